@@ -1,0 +1,23 @@
+// The console of the graphical programs: text they print lands on the screen at a text cursor
+// (teletype: line feed, carriage return, wrap at the right edge, back to the top row past the
+// bottom), and replies are typed in the window, echoed, and corrected with Backspace. When the
+// process's standard output is not a terminal, printed text is also written to it.
+#pragma once
+#include <cstddef>
+
+namespace platform {
+
+void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void console_write(const char* text);
+
+enum class ReadResult {
+  ok,        // buf holds one word, terminated
+  too_long,  // the word did not fit in buf (size - 1 characters); buf holds an empty string
+};
+
+// Reads one whitespace-delimited word, as a formatted "%s" read would: lines that hold only
+// blanks are skipped (Return on an empty line does not end the input), the first word of the
+// line is taken and the rest of that line is discarded.
+ReadResult console_read_word(char* buf, std::size_t size);
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// The screen memory: 640x480 colour indices and the 16-entry palette they are shown through.
+// Drawing writes indices only; a palette change recolours what is already on the screen.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace platform {
+
+constexpr int screen_width = 640;
+constexpr int screen_height = 480;
+
+struct Rgb {
+  std::uint8_t red, green, blue;  // 0..255
+};
+
+struct Framebuffer {
+  std::array<std::uint8_t, screen_width * screen_height> pixels{};  // row-major colour indices
+  std::array<Rgb, 16> palette{};
+
+  std::uint8_t at(int x, int y) const { return pixels[y * screen_width + x]; }
+};
+
+// The default 16-colour palette (black, blue, green, cyan, red, magenta, brown, light grey,
+// dark grey, light blue, light green, light cyan, light red, light magenta, yellow, white).
+const std::array<Rgb, 16>& default_palette();
+
+Framebuffer& framebuffer();
+bool graphics_active();  // false while the text screen is shown
+
+// Set whenever the framebuffer or palette changes; the backend clears it when it presents.
+bool screen_dirty();
+void mark_screen_dirty();
+void clear_screen_dirty();
+
+}  // namespace platform

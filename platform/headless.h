@@ -1,0 +1,51 @@
+// The headless backend for scenario tests: a script of mouse states, keys and typed replies
+// drives a program's real loop; a virtual clock makes delay() instant; the framebuffer, the
+// console text and the exit status come out.
+//
+// Each poll point (a mouse query, kbhit, getch, delay, line input) applies at most one script
+// step; getch and line input apply steps until a key is there. When the script is used up, the
+// next poll ends the run (Outcome::exited false), so every step is fully handled first.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::headless {
+
+struct Step {
+  enum class Kind { mouse, key } kind;
+  int x = 0, y = 0, buttons = 0;  // mouse
+  int code = 0;                   // key: one code of the keyboard queue
+};
+
+class Script {
+ public:
+  Script& mouse(int x, int y, int buttons = 0);
+  Script& key(int code);        // a character or control code (13 Return, 8 Backspace)
+  Script& extended(int scan);   // 0 then the scan code, as one step
+  Script& text(std::string_view characters);  // all characters at once, as one step
+  Script& line(std::string_view reply);       // text followed by Return
+  const std::vector<std::vector<Step>>& steps() const { return steps_; }
+
+ private:
+  std::vector<std::vector<Step>> steps_;
+};
+
+struct Options {
+  bool mouse_present = true;  // false: no display, so mReset finds no driver
+  bool graphics_ok = true;    // false: initgraph fails with grNotDetected
+};
+
+struct Outcome {
+  bool exited = false;  // the program ended through exit_program
+  int status = 0;
+  std::string console;  // every character written to the console, in order
+};
+
+Outcome run(const Script& script, void (*program_main)(), Options options = {});
+
+unsigned long virtual_time_ms();
+// Writes the framebuffer through its palette to a PNG file; false on failure.
+bool write_png(const std::string& path);
+
+}  // namespace platform::headless

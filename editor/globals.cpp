@@ -1,0 +1,54 @@
+// Definitions and start values of the editor's globals.
+#include "globals.h"
+
+#include <cstring>
+
+namespace vexdraw {
+
+int16 vectorlist[shape_count][max_points][3];
+int16 last_vector[shape_count];
+int16 scratchlist[max_points][3];
+int16 scratchlast;
+int16 current;
+
+int16 color;
+int16 grid;
+int16 hidden;
+int16 all;
+int16 rotation;
+float zoom;
+
+char filename[text_size];
+char message[text_size];
+
+resetRec* z;
+locRec* rodent;
+
+int16 x, y, b, key, oldx, oldy, length;
+
+std::uint8_t transform[record_bytes];
+
+int g_driver, g_mode, g_error;
+
+void reset_globals() {
+  std::memset(vectorlist, 0, sizeof vectorlist);
+  std::memset(last_vector, 0, sizeof last_vector);
+  std::memset(scratchlist, 0, sizeof scratchlist);
+  scratchlast = 0;
+  current = 0;
+  color = 1;
+  grid = 3;
+  hidden = 0;
+  all = 0;
+  rotation = 0;
+  zoom = 1.0f;
+  std::strcpy(filename, "No file loaded");
+  message[0] = '\0';
+  z = nullptr;
+  rodent = nullptr;
+  x = y = b = key = oldx = oldy = length = 0;
+  std::memset(transform, 0, sizeof transform);
+  g_driver = g_mode = g_error = 0;
+}
+
+}  // namespace vexdraw

@@ -1,0 +1,61 @@
+// Replace-on-success saving: a temporary file in the target's folder, renamed over the target.
+#include "safe_save.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdarg>
+
+namespace vexdraw {
+
+namespace {
+
+// Files made by mkstemp are private to the owner; give the new file the mode a plain fopen
+// would have given it.
+void give_default_mode(int fd) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+}
+
+}  // namespace
+
+bool begin_save(SaveFile& save, const char* name) {
+  save = SaveFile{};
+  save.target = name;
+  std::string pattern = save.target + ".XXXXXX";
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) return false;
+  give_default_mode(fd);
+  save.file = fdopen(fd, "wb");
+  if (save.file == nullptr) {
+    close(fd);
+    unlink(pattern.c_str());
+    return false;
+  }
+  save.temp = pattern;
+  save.ok = true;
+  return true;
+}
+
+void save_text(SaveFile& save, const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  if (std::vfprintf(save.file, format, args) < 0) save.ok = false;
+  va_end(args);
+}
+
+void save_byte(SaveFile& save, std::uint8_t byte) {
+  if (std::fputc(byte, save.file) == EOF) save.ok = false;
+}
+
+bool end_save(SaveFile& save) {
+  if (std::fflush(save.file) != 0) save.ok = false;
+  if (std::fclose(save.file) != 0) save.ok = false;
+  save.file = nullptr;
+  if (save.ok && std::rename(save.temp.c_str(), save.target.c_str()) != 0) save.ok = false;
+  if (!save.ok) std::remove(save.temp.c_str());
+  return save.ok;
+}
+
+}  // namespace vexdraw

@@ -1,0 +1,104 @@
+// Saving never destroys the file it replaces: failed opens, writes and replacements leave the
+// old file as it was and no new file behind.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "safe_save.h"
+#include "test_folder.h"
+
+namespace vexdraw {
+namespace {
+
+using testing::folder_entries;
+using testing::read_file;
+using testing::TestFolder;
+using testing::write_file;
+
+// Lets files grow to at most `bytes` while it lives: larger writes fail with EFBIG, as on a
+// full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+void write_lines(SaveFile& save, int lines) {
+  for (int i = 0; i < lines; ++i) save_text(save, "%d\r\n", i);
+}
+
+TEST(SafeSave, ReplacesTheOldFileAndLeavesNothingElse) {
+  TestFolder folder;
+  write_file("bank.g80", "old contents");
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "bank.g80"));
+  save_text(save, "%d\r\n", 42);
+  save_byte(save, 0x0A);
+  ASSERT_TRUE(end_save(save));
+  EXPECT_EQ(read_file("bank.g80"), "42\r\n\n");
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
+TEST(SafeSave, NewFileGetsTheUsualMode) {
+  TestFolder folder;
+  const mode_t mask = umask(022);
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "x.bin"));
+  ASSERT_TRUE(end_save(save));
+  umask(mask);
+  struct stat info {};
+  ASSERT_EQ(stat("x.bin", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+TEST(SafeSave, OpenFailureCreatesNothing) {
+  TestFolder folder;
+  SaveFile save;
+  EXPECT_FALSE(begin_save(save, "no-such-folder/bank.g80"));
+  EXPECT_TRUE(folder_entries(".").empty());
+}
+
+TEST(SafeSave, WriteFailureKeepsTheOldFile) {
+  TestFolder folder;
+  write_file("bank.g80", "old contents");
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "bank.g80"));
+  {
+    FileSizeLimit limit(100);
+    write_lines(save, 2000);  // far more than the 100 bytes allowed
+    EXPECT_FALSE(end_save(save));
+  }
+  EXPECT_EQ(read_file("bank.g80"), "old contents");
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
+TEST(SafeSave, FailedReplacementKeepsTheTargetAndRemovesTheNewFile) {
+  TestFolder folder;
+  std::filesystem::create_directory("shapes.g80");
+  write_file("shapes.g80/inside", "kept");
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "shapes.g80"));
+  write_lines(save, 3);
+  EXPECT_FALSE(end_save(save));
+  EXPECT_EQ(read_file("shapes.g80/inside"), "kept");
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"shapes.g80"});
+}
+
+}  // namespace
+}  // namespace vexdraw

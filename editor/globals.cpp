@@ -21,8 +21,8 @@ float zoom;
 char filename[text_size];
 char message[text_size];
 
-resetRec* z;
-locRec* rodent;
+mousey::resetRec* z;
+mousey::locRec* rodent;
 
 int16 x, y, b, key, oldx, oldy, length;
 

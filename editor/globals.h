@@ -5,8 +5,10 @@
 
 #include "g80_record.h"
 
+namespace mousey {
 struct resetRec;
 struct locRec;
+}  // namespace mousey
 
 namespace vexdraw {
 
@@ -39,8 +41,8 @@ extern float zoom;      // preview scale
 extern char filename[text_size];  // shown at the foot of the screen
 extern char message[text_size];   // every status text is formatted here first
 
-extern resetRec* z;     // the mouse reset answer
-extern locRec* rodent;  // the latest mouse position answer
+extern mousey::resetRec* z;     // the mouse reset answer
+extern mousey::locRec* rodent;  // the latest mouse position answer
 
 // The main loop's position, button and gauge state, kept across passes and shared with the
 // gestures: raw position at the top of a pass, snapped inside a gesture.

@@ -1,0 +1,95 @@
+// Start-up and the busy loop of passes: poll the mouse, show the position, dispatch a waiting
+// key, run a gesture or the colour pick.
+#include "main_loop.h"
+
+#include "console.h"
+#include "far_memory.h"
+#include "gestures.h"
+#include "graphics.h"
+#include "keyboard.h"
+#include "keys.h"
+#include "mousey.h"
+#include "program.h"
+#include "screen.h"
+#include "store.h"
+
+namespace vexdraw {
+
+using namespace platform;
+using namespace mousey;
+
+namespace {
+
+constexpr int status_colour = 1;
+
+void install_pointer() {
+  const FarAddress masks = far_address(cursor, sizeof cursor);
+  mGraphCursor(hsx1, hsy1, masks.segment, masks.offset);
+}
+
+}  // namespace
+
+void messages(int16 sx, int16 sy, int16 gauge) {
+  setcolor(status_colour);
+  clear_status(0, 56);
+  show_text(status_x, 16, "x=%3d y=%3d", sx, sy);
+  show_text(status_x, 32, "length=%d", gauge);
+  show_text(status_x, 48, "sprite=%d", current);
+}
+
+void debounce() {
+  do rodent = mPos();
+  while (rodent->buttonStatus != 0);
+}
+
+void init_mouse() {
+  z = mReset();
+  if (z->exists == -1) {
+    console_printf("Mouse Driver/Mouse present.\n%d button mouse. ", z->nButtons);
+  } else {
+    console_printf("Mouse Driver/Mouse not detected. \n [Hit Any Key]");
+    getch();
+    exit_program(1);
+  }
+  mColRange(4, 639);
+  mRowRange(0, 397);
+  install_pointer();
+}
+
+void pass() {
+  rodent = mPos();
+  x = rodent->column;
+  y = rodent->row;
+  b = rodent->buttonStatus;
+  if (x != oldx || y != oldy) messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+  oldx = x;
+  oldy = y;
+  if (kbhit()) dispatch_key();
+  if (b == 1) {
+    if (x < drawing_area_width)
+      left_gesture();
+    else
+      colour_pick();
+  }
+  if (b == 2 && x < drawing_area_width) right_gesture();
+}
+
+void program_main() {
+  reset_globals();
+  clear_all();
+  zoom = 1.0f;
+  grid = 3;
+  init_mouse();
+  install_vga();
+  draw_box();
+  color = 1;
+  current = 0;
+  show_vcount();
+  hidden = 0;
+  all = 0;
+  install_pointer();
+  mShow();
+  for (;;) pass();
+}
+
+}  // namespace vexdraw

@@ -1,0 +1,34 @@
+// Test helpers for scenario tests: the editor's real loop run on the headless backend from a
+// script of mouse states, keys and typed replies, and looks at the screen it leaves.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "headless.h"
+
+namespace vexdraw::testing {
+
+using platform::headless::Options;
+using platform::headless::Outcome;
+using platform::headless::Script;
+
+constexpr int left = 1;
+constexpr int right = 2;
+
+// Runs the editor from start-up to the end of the script (or its own end).
+Outcome run_editor(const Script& script, Options options = {});
+
+// Appends `passes` poll steps with the pointer resting at (px, py), no button down: room for
+// the program to finish what the steps before started.
+Script& rest(Script& script, int px, int py, int passes = 4);
+// A drag with `buttons` held from (x0, y0) to (x1, y1), released there.
+Script& drag(Script& script, int x0, int y0, int x1, int y1, int buttons);
+
+// True when the 8x8 text drawn at (tx, ty) in `colour` is exactly what the screen shows there
+// (the cells behind it being black apart from the text).
+bool shows_text(int tx, int ty, std::string_view text, int colour);
+// Pixels of `colour` in the rectangle from (x0, y0) to (x1, y1), both corners included.
+int count_colour(int x0, int y0, int x1, int y1, int colour);
+int pixel(int px, int py);
+
+}  // namespace vexdraw::testing

@@ -1,0 +1,20 @@
+// The shape file dialogues on the console: the directory listing, saving the bank (F2) and
+// loading it (F1), and the pieces of dialogue the ROM export shares.
+#pragma once
+
+namespace vexdraw {
+
+constexpr int name_size = 20;  // a typed file name: at most 19 characters
+
+void directory();    // the listing of the current folder and the current file
+void save_shapes();  // asks for a name, writes all 78 shapes, reports, redraws
+void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, redraws
+
+// Reads the typed file name; a name too long for the buffer is refused with a message and a
+// key, and false returned.
+bool read_name(char (&name)[name_size]);
+// The message after a save that could not be started, and after a save that ran, then a key.
+void report_open_failure();
+void report_save(bool saved, const char* name);
+
+}  // namespace vexdraw

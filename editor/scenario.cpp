@@ -6,6 +6,7 @@
 
 #include "framebuffer.h"
 #include "graphics.h"
+#include "globals.h"
 #include "main_loop.h"
 
 namespace vexdraw::testing {
@@ -50,6 +51,24 @@ bool shows_text(int tx, int ty, std::string_view text, int colour) {
       same = same && screen.at(px, py) == saved[py * platform::screen_width + px];
   screen.pixels = saved;
   return same;
+}
+
+}  // namespace vexdraw::testing
+
+namespace vexdraw::testing {
+
+void start_editor() {
+  Script script;
+  run_editor(rest(script, 600, 390, 2));
+}
+
+void set_shape(std::initializer_list<std::array<int, 3>> points) {
+  int k = 0;
+  for (const auto& p : points) {
+    for (int i = 0; i < 3; ++i) vectorlist[current][k][i] = static_cast<int16>(p[i]);
+    ++k;
+  }
+  last_vector[current] = static_cast<int16>(k);
 }
 
 }  // namespace vexdraw::testing

@@ -1,6 +1,8 @@
 // Test helpers for scenario tests: the editor's real loop run on the headless backend from a
 // script of mouse states, keys and typed replies, and looks at the screen it leaves.
 #pragma once
+#include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,5 +32,15 @@ bool shows_text(int tx, int ty, std::string_view text, int colour);
 // Pixels of `colour` in the rectangle from (x0, y0) to (x1, y1), both corners included.
 int count_colour(int x0, int y0, int x1, int y1, int colour);
 int pixel(int px, int py);
+
+}  // namespace vexdraw::testing
+
+namespace vexdraw::testing {
+
+// Starts the editor and leaves it at rest with graphics up, so that a test can call the
+// program's operations directly on its globals.
+void start_editor();
+// Makes `points` (x, y, colour) the current shape.
+void set_shape(std::initializer_list<std::array<int, 3>> points);
 
 }  // namespace vexdraw::testing

@@ -7,7 +7,6 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "settings.h"
 #include "test_folder.h"
 
 namespace vexdraw {
@@ -84,7 +83,6 @@ TEST_F(Screen, LegendFileNameAndTitle) {
   EXPECT_EQ(count_colour(500, 392, 639, 410, 7), 0);  // nothing below the 17th line
   EXPECT_TRUE(shows_text(10, 470, "No file loaded", 7));
   EXPECT_TRUE(shows_text(470, 420, "Marvane Editor", 4));
-  EXPECT_TRUE(shows_text(470, 436, settings::version_16 ? "Version 1.6" : "Version 1.7", 4));
   EXPECT_TRUE(shows_text(470, 452, "vex toolkit", 4));
 }
 

@@ -1,0 +1,88 @@
+// The origin tool (o): the crosshair wait for a left click, the snapped target and the move of
+// every point of the current shape.
+#include <gtest/gtest.h>
+
+#include "globals.h"
+#include "keyboard.h"
+#include "mouse_driver.h"
+#include "scenario.h"
+#include "test_folder.h"
+
+namespace vexdraw {
+namespace {
+
+using namespace testing;
+namespace scan = platform::scan;
+
+class Origin : public ::testing::Test {
+ protected:
+  TestFolder folder;
+};
+
+// After `setup`, o with the pointer at (sx, sy), the button states `waits` (none of them a left
+// button alone), then a left click at (cx, cy).
+Script& origin_click(Script& script, int sx, int sy, std::initializer_list<int> waits, int cx, int cy) {
+  rest(script, sx, sy, 1).key('o').mouse(sx, sy).mouse(sx, sy);
+  for (int buttons : waits) script.mouse(cx, cy, buttons);
+  script.mouse(cx, cy, left);
+  return rest(script, cx, cy, 3);
+}
+
+TEST_F(Origin, MovesEveryPointByTheClickedOffset) {
+  Script script;
+  drag(script, 230, 232, 300, 300, left);  // point (304, 296)
+  origin_click(script, 300, 300, {0, right, 3, 4}, 301, 299);
+  run_editor(script);
+  // At grid 3 the click snaps to (296, 296) without the gestures' 8: delta (-72, -64).
+  ASSERT_EQ(last_vector[0], 2);
+  EXPECT_EQ(vectorlist[0][0][0], 224 - 72);
+  EXPECT_EQ(vectorlist[0][0][1], 232 - 64);
+  EXPECT_EQ(vectorlist[0][1][0], 304 - 72);
+  EXPECT_EQ(vectorlist[0][1][1], 296 - 64);
+  EXPECT_EQ(vectorlist[0][1][2], 1);
+  // Redrawn: the moved line is there, the old one gone.
+  EXPECT_EQ(pixel(232, 232), 1);
+  EXPECT_EQ(pixel(152, 168), 1);
+  EXPECT_EQ(count_colour(300, 290, 310, 300, 1), 0);
+}
+
+TEST_F(Origin, AClickOnTheCrossingChangesNothing) {
+  Script script;
+  drag(script, 230, 232, 300, 300, left);
+  run_editor(origin_click(script, 300, 300, {}, 227, 239));
+  EXPECT_EQ(vectorlist[0][0][0], 224);
+  EXPECT_EQ(vectorlist[0][0][1], 232);
+  EXPECT_EQ(vectorlist[0][1][0], 304);
+}
+
+TEST_F(Origin, GridFourMovesInSteps16AndNeverLeavesYAlone) {
+  Script script;
+  rest(script.extended(scan::F6), 600, 390, 1);
+  run_editor(origin_click(script, 300, 300, {}, 231, 239));
+  // (224, 224): deltax 0, deltay 8, an odd multiple of 8.
+  ASSERT_EQ(last_vector[0], 1);
+  EXPECT_EQ(vectorlist[0][0][0], 224);
+  EXPECT_EQ(vectorlist[0][0][1], 240);
+}
+
+TEST_F(Origin, StartedRightOfTheDrawingAreaDoesNothing) {
+  Script script;
+  drag(script, 230, 232, 300, 300, left);
+  run_editor(origin_click(script, 460, 300, {}, 100, 100));
+  EXPECT_EQ(vectorlist[0][0][0], 224);
+  EXPECT_EQ(vectorlist[0][1][0], 304);
+  EXPECT_TRUE(platform::pointer_view().visible);
+}
+
+TEST_F(Origin, StatusShowsTheSnappedTargetWhileWaiting) {
+  Script script;
+  rest(script, 300, 300, 1).key('o').mouse(300, 300).mouse(300, 300).mouse(251, 203).mouse(251, 203);
+  run_editor(script);  // ends while the tool waits
+  EXPECT_TRUE(shows_text(500, 16, "x= 24 y= 32", 1));  // (248, 200) from the crossing
+  EXPECT_TRUE(shows_text(500, 32, "length=0", 1));
+  EXPECT_EQ(count_colour(1, 200, 450, 200, 1), 0);  // the crosshair lines are XORed away
+  EXPECT_EQ(count_colour(248, 1, 248, 450, 1), 0);
+}
+
+}  // namespace
+}  // namespace vexdraw

@@ -1,0 +1,186 @@
+// The shape file dialogues through the loop: F2 and F1 with their listing, prompts and every
+// message, the 19-character name limit, and saves that fail without losing the old file.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "directory.h"
+#include "globals.h"
+#include "keyboard.h"
+#include "scenario.h"
+#include "test_folder.h"
+
+namespace vexdraw {
+namespace {
+
+using namespace testing;
+namespace scan = platform::scan;
+
+constexpr int rest_x = 600, rest_y = 390;
+const std::string mouse_message = "Mouse Driver/Mouse present.\n2 button mouse. ";
+
+std::string repeated(const std::string& block, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += block;
+  return all;
+}
+
+// The script of one dialogue: the key, the typed reply and, when a key is awaited, that key.
+Script& dialogue(Script& script, int scan_code, const std::string& reply, bool key_awaited) {
+  rest(script, rest_x, rest_y, 1).extended(scan_code).line(reply);
+  if (key_awaited) script.key('x');
+  return rest(script, rest_x, rest_y, 2);
+}
+
+class ShapeFile : public ::testing::Test {
+ protected:
+  TestFolder folder;
+};
+
+const std::string empty_listing = "Directory listing of *.*\n\nCurrent File: No file loaded";
+const std::string save_prompt = "\nEnter the filename to save (filename.g80): ";
+const std::string load_prompt = "\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ";
+
+TEST_F(ShapeFile, FreshStoreSavesAs312Lines) {
+  Script script;
+  const Outcome out = run_editor(dialogue(script, scan::F2, "bank.g80", true));
+  EXPECT_EQ(out.console, mouse_message + empty_listing + save_prompt + "bank.g80\n" +
+                             "bank.g80 has been saved. Press any key.");
+  EXPECT_EQ(read_file("bank.g80"), repeated("1\r\n224\r\n232\r\n0\r\n", 78));
+  EXPECT_STREQ(filename, "No file loaded");  // saving does not change it
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
+TEST_F(ShapeFile, SaveEraseLoadGivesTheShapesBack) {
+  Script script;
+  drag(script, 230, 232, 300, 300, left);
+  drag(script, 230, 232, 100, 300, right);
+  rest(script.extended(scan::F4), rest_x, rest_y, 1);
+  drag(script, 230, 232, 150, 100, left);
+  dialogue(script, scan::F2, "two.g80", true);
+  rest(script.extended(scan::F10), rest_x, rest_y, 1);
+  dialogue(script, scan::F1, "two.g80", false);
+  dialogue(script, scan::F1, "~", true);  // a way out: no file of that name
+  const Outcome out = run_editor(script);
+  EXPECT_EQ(current, 1);
+  ASSERT_EQ(last_vector[0], 3);
+  EXPECT_EQ(vectorlist[0][1][0], 304);
+  EXPECT_EQ(vectorlist[0][2][0], 104);
+  EXPECT_EQ(vectorlist[0][2][2], 0);
+  ASSERT_EQ(last_vector[1], 2);
+  EXPECT_EQ(vectorlist[1][1][1], 96);
+  EXPECT_STREQ(filename, "File: two.g80");
+  EXPECT_TRUE(shows_text(10, 470, "File: two.g80", 7));
+  const std::string tail = "two.g80        \nCurrent File: File: two.g80" + load_prompt + "~\n" +
+                           "No file loaded!  (Error opening file.)  Hit any key.\n";
+  EXPECT_EQ(out.console.substr(out.console.size() - tail.size()), tail);
+}
+
+TEST_F(ShapeFile, ListingPutsFiveNamesToALine) {
+  for (int files : {5, 7}) {
+    for (int i = 0; i < files; ++i) write_file("f" + std::to_string(i), "");
+    std::filesystem::create_directory("folder");  // not listed
+    write_file(".hidden", "");                     // not listed
+    Script script;
+    const Outcome out = run_editor(dialogue(script, scan::F1, "~", true));
+    std::string listing = "Directory listing of *.*\n";
+    int on_line = 0;
+    const auto names = platform::list_ordinary_files();
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(files));
+    for (const auto& name : names) {
+      listing += name + std::string(15 - name.size(), ' ');
+      if (++on_line == 5) {
+        listing += "\n";
+        on_line = 0;
+      }
+    }
+    listing += "\nCurrent File: No file loaded";
+    EXPECT_EQ(out.console.substr(mouse_message.size(), listing.size()), listing) << files;
+    if (files == 5) {
+      EXPECT_NE(listing.find("\n\nCurrent File"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ShapeFile, LoadRefusesOutOfRangeValuesAndKeepsTheStore) {
+  write_file("bad.g80", "2\n1\n1\n0\n5\n5\n16\n");
+  Script script;
+  drag(script, 230, 232, 300, 300, left);
+  const Outcome out = run_editor(dialogue(script, scan::F1, "bad.g80", true));
+  EXPECT_NE(out.console.find("bad.g80\nNo file loaded!  (bad.g80 holds a count outside 0..100 or a "
+                             "colour outside 0..15.)  Hit any key.\n"),
+            std::string::npos);
+  EXPECT_EQ(last_vector[0], 2);
+  EXPECT_EQ(vectorlist[0][1][0], 304);
+  EXPECT_STREQ(filename, "No file loaded");
+}
+
+TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {
+  const std::string too_long(20, 'n');
+  const std::string longest(19, 'n');
+  const std::string refusal = "File name too long: at most 19 characters.  Hit any key.\n";
+  for (int key : {scan::F2, scan::F1}) {
+    Script script;
+    const Outcome out = run_editor(dialogue(script, key, too_long, true));
+    EXPECT_EQ(out.console.substr(out.console.size() - refusal.size()), refusal);
+    EXPECT_TRUE(folder_entries(".").empty());
+  }
+  Script script;
+  run_editor(dialogue(script, scan::F2, longest, true));
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{longest});
+}
+
+TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
+  Script script;
+  const Outcome out = run_editor(dialogue(script, scan::F2, "nowhere/bank.g80", true));
+  const std::string message = "nowhere/bank.g80\nProblem saving file!  Is your disk ok?  Hit any key.\n";
+  EXPECT_EQ(out.console.substr(out.console.size() - message.size()), message);
+  EXPECT_TRUE(folder_entries(".").empty());
+}
+
+// Files may grow to 100 bytes only while it lives: writes beyond fail as on a full disk.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    old_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved_;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, old_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*old_)(int) = nullptr;
+};
+
+TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
+  write_file("old.g80", "1\n1\n1\n1\n");
+  std::filesystem::create_directory("dir.g80");
+  const struct { const char* name; bool limit; } cases[] = {{"old.g80", true}, {"dir.g80", false}};
+  for (const auto& c : cases) {
+    Script script;
+    Outcome out;
+    if (c.limit) {
+      FileSizeLimit limit;
+      out = run_editor(dialogue(script, scan::F2, c.name, true));
+    } else {
+      out = run_editor(dialogue(script, scan::F2, c.name, true));
+    }
+    const std::string message = std::string(c.name) + " was NOT saved without errors! Press any key.";
+    EXPECT_EQ(out.console.substr(out.console.size() - message.size()), message) << c.name;
+  }
+  EXPECT_EQ(read_file("old.g80"), "1\n1\n1\n1\n");
+  EXPECT_TRUE(std::filesystem::is_directory("dir.g80"));
+  EXPECT_EQ(folder_entries("."), (std::vector<std::string>{"dir.g80", "old.g80"}));
+}
+
+}  // namespace
+}  // namespace vexdraw

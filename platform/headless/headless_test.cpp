@@ -54,6 +54,30 @@ TEST(Headless, GetchTakesStepsUntilAKeyIsThereAndReadsBothCodesOfAnExtendedKey) 
   EXPECT_EQ(seen, (std::vector<int>{0, 67, 2, 27}));
 }
 
+TEST(Headless, KeysArriveAsPcCodesAndSpecialKeysAsZeroThenTheirScanCode) {
+  struct Key {
+    int scan;
+    int pc_code;
+  };
+  const Key special[] = {{scan::F1, 59},   {scan::F2, 60},   {scan::F3, 61},  {scan::F4, 62},
+                         {scan::F5, 63},   {scan::F6, 64},   {scan::F7, 65},  {scan::F8, 66},
+                         {scan::F9, 67},   {scan::F10, 68},  {scan::Up, 72},  {scan::Left, 75},
+                         {scan::Right, 77}, {scan::Down, 80}, {scan::Delete, 83}};
+  Script script;
+  std::vector<int> expected;
+  for (const auto& k : special) {
+    script.extended(k.scan);
+    expected.insert(expected.end(), {0, k.pc_code});
+  }
+  script.key(13).key(8).key(27).key(9).text("@ .");
+  expected.insert(expected.end(), {13, 8, 27, 9, '@', ' ', '.'});
+  seen.clear();
+  run(script, [] {
+    for (;;) seen.push_back(getch());
+  });
+  EXPECT_EQ(seen, expected);
+}
+
 TEST(Headless, DelayAdvancesTheVirtualClockWithoutTakingSteps) {
   static unsigned long after = 0;
   seen.clear();

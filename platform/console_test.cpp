@@ -10,8 +10,10 @@
 #include "framebuffer.h"
 #include "graphics.h"
 #include "headless.h"
+#include "key_queue.h"
 #include "keyboard.h"
 #include "platform_state.h"
+#include "test_display.h"
 
 namespace platform {
 namespace {
@@ -140,6 +142,22 @@ TEST(Console, AWordLongerThanTheBufferIsRefused) {
 TEST(Console, ExtendedKeysAreNotTakenAsCharacters) {
   headless::run(Script{}.extended(59).line("x"), [] { result = console_read_word(word, sizeof word); });
   EXPECT_STREQ(word, "x") << "the scan code 59 is ';' as a character";
+}
+
+TEST(Console, RedirectedStandardOutputGetsThePrintedTextButNotTheEcho) {
+  reset_platform();
+  testing::CountingDisplay display;
+  set_backend(&display);
+  for (int code : {int{'a'}, int{'b'}, 13}) push_key(code);
+  ::testing::internal::CaptureStdout();  // standard output is now a file, not a terminal
+  console_printf("name? ");
+  console_read_word(word, sizeof word);
+  console_printf("got %s\n", word);
+  const std::string written = ::testing::internal::GetCapturedStdout();
+  set_backend(nullptr);
+  EXPECT_EQ(written, "name? got ab\n");
+  EXPECT_TRUE(cell_shows(6, 0, 'a', 7)) << "the screen shows the echo";
+  EXPECT_TRUE(cell_shows(0, 1, 'g', 7));
 }
 
 TEST(Console, WithoutADisplayTextGoesToStandardOutputOnly) {

@@ -1,11 +1,12 @@
 // The console: teletype placement on the text and graphics screens, line editing of replies,
 // and where the text goes with and without a display.
+#include "console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "backend.h"
-#include "console.h"
 #include "font.h"
 #include "framebuffer.h"
 #include "graphics.h"
@@ -94,9 +95,8 @@ char word[20];
 ReadResult result;
 
 TEST(Console, BackspaceCorrectsTheReplyOnTheScreenToo) {
-  const auto outcome = headless::run(Script{}.key(8).text("abc").key(8).key(8).text("z").line(" q"), [] {
-    result = console_read_word(word, sizeof word);
-  });
+  const auto outcome = headless::run(Script{}.key(8).text("abc").key(8).key(8).text("z").line(" q"),
+                                     [] { result = console_read_word(word, sizeof word); });
   EXPECT_EQ(result, ReadResult::ok);
   EXPECT_STREQ(word, "az");
   EXPECT_EQ(outcome.console, "abc\b\bz q\n") << "a Backspace with nothing typed does nothing";
@@ -140,7 +140,8 @@ TEST(Console, AWordLongerThanTheBufferIsRefused) {
 }
 
 TEST(Console, ExtendedKeysAreNotTakenAsCharacters) {
-  headless::run(Script{}.extended(59).line("x"), [] { result = console_read_word(word, sizeof word); });
+  headless::run(Script{}.extended(59).line("x"),
+                [] { result = console_read_word(word, sizeof word); });
   EXPECT_STREQ(word, "x") << "the scan code 59 is ';' as a character";
 }
 

@@ -20,6 +20,7 @@ constexpr std::size_t bytes_per_line = 16;
 // The longest text one byte adds: a label "\n0xFFF0: " and "FF ".
 constexpr std::size_t most_per_byte = 9 + 3;
 constexpr std::size_t block = 4096;
+static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
 
 romtools::ByteReader image;
 romtools::TextOutput out;

@@ -21,6 +21,7 @@ constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};
 // The longest text one byte adds: a line start and "h'FF, ".
 constexpr std::size_t most_per_byte = sizeof line_start + 6;
 constexpr std::size_t block = 4096;
+static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
 
 romtools::ByteReader image;
 romtools::TextOutput out;

@@ -3,6 +3,7 @@
 // record whose end-of-shape flag is set, that is, where the next shape begins.
 #include "vexprobe.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <span>
@@ -26,6 +27,7 @@ constexpr std::uint16_t record_size = std::tuple_size_v<g80::Record>;
 // The text of one shape start: "\n0x" and up to four digits.
 constexpr std::size_t most_per_record = 7;
 constexpr std::size_t block = 4096;
+static_assert((block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
 
 romtools::ByteReader image;
 romtools::TextOutput out;

@@ -85,8 +85,15 @@ std::vector<std::uint8_t> font_file() {
   const int first = drawings[0].code;
   const int last = drawings[std::size(drawings) - 1].code;
   chr::Font_Layout layout{
-      "vex example stroke font: digits, signs and capitals, drawn for the vex toolkit\r\n",
-      "VEXF", first, last - first + 1, cap_height, 0, 0, {}};
+      .description =
+          "vex example stroke font: digits, signs and capitals, drawn for the vex toolkit\r\n",
+      .name = "VEXF",
+      .first = first,
+      .nchrs = last - first + 1,
+      .org_to_cap = cap_height,
+      .org_to_base = 0,
+      .org_to_dec = 0,
+      .glyphs = {}};
   for (const Drawing& drawing : drawings)
     layout.glyphs.push_back({drawing.code, glyph_width, commands_of(drawing.path)});
   return chr::build_font(layout);

@@ -1,12 +1,13 @@
 // The committed example: the generator reproduces the font, vexfont reproduces the bank from
 // it, and the bank's shapes fit the editor.
+#include "example_font.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "example_font.h"
 #include "run_program.h"
 
 namespace {
@@ -38,7 +39,8 @@ TEST(ExampleFont, BankFitsTheEditor) {
     for (int k = 0; k < count; ++k) {
       int x = -1, y = -1, colour = -1;
       bank >> x >> y >> colour;
-      EXPECT_TRUE(x >= 0 && x <= 448 && y >= 8 && y <= 456) << "shape " << shapes << ": " << x << "," << y;
+      EXPECT_TRUE(x >= 0 && x <= 448 && y >= 8 && y <= 456)
+          << "shape " << shapes << ": " << x << "," << y;
       EXPECT_TRUE(colour == 0 || colour == 14) << "shape " << shapes;
     }
   }

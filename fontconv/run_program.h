@@ -9,8 +9,8 @@
 namespace testing_support {
 
 struct Run_Options {
-  std::string stdout_path;          // empty: standard output is caught
-  long long file_size_limit = -1;   // a limit on the size of files the program writes
+  std::string stdout_path;         // empty: standard output is caught
+  long long file_size_limit = -1;  // a limit on the size of files the program writes
 };
 
 struct Run_Result {

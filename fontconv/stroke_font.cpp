@@ -89,8 +89,8 @@ void read_tables(const std::uint8_t* p) {
 Read_Result check_character(int code) {
   const int offset = Offset[code];
   if (offset < 0 || static_cast<std::size_t>(offset) >= Font_Length)
-    return refuse("the offset %d of character %02x points outside the stroke definitions",
-                  offset, code);
+    return refuse("the offset %d of character %02x points outside the stroke definitions", offset,
+                  code);
   for (std::size_t at = offset; at + command_size <= Font_Length; at += command_size)
     if (opcode_at(Font.get() + at) == End) return Read_Result::accepted;
   return refuse("the strokes of character %02x reach the end of the file without an End command",
@@ -126,7 +126,8 @@ std::int16_t unpack(const std::uint8_t* buf, int index, std::unique_ptr<Stroke[]
   if (!*new_records) return count;
   for (std::int16_t k = 0; k < count; ++k) {
     Stroke& record = (*new_records)[k];
-    record.opcode = static_cast<std::int8_t>(decode(commands + command_size * k, &record.x, &record.y));
+    record.opcode =
+        static_cast<std::int8_t>(decode(commands + command_size * k, &record.x, &record.y));
   }
   return count;
 }

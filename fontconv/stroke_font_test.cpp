@@ -18,8 +18,8 @@ struct Decoded {
 };
 
 const Decoded decoded[] = {
-    {0x85, 0x02, Move_To, 5, 2},   {0x85, 0x82, Line_To, 5, 2}, {0x05, 0x82, Do_Scan, 5, 2},
-    {0x00, 0x00, End, 0, 0},       {0x7F, 0x40, End, -1, -64},  {0x3F, 0x3F, End, 63, 63},
+    {0x85, 0x02, Move_To, 5, 2},    {0x85, 0x82, Line_To, 5, 2},   {0x05, 0x82, Do_Scan, 5, 2},
+    {0x00, 0x00, End, 0, 0},        {0x7F, 0x40, End, -1, -64},    {0x3F, 0x3F, End, 63, 63},
     {0xFF, 0xC0, Line_To, -1, -64}, {0xBF, 0x3F, Move_To, 63, 63},
 };
 
@@ -44,8 +44,8 @@ TEST(Unpack, BareEndIsOneRecord) {
 
 TEST(Unpack, RecordsUpToAndIncludingTheFirstEnd) {
   std::vector<std::uint8_t> definitions;
-  for (const chr::Command& command :
-       {chr::move_to(1, 2), chr::line_to(3, -2), chr::Command{1, -5, 7}, chr::end, chr::move_to(9, 9)}) {
+  for (const chr::Command& command : {chr::move_to(1, 2), chr::line_to(3, -2),
+                                      chr::Command{1, -5, 7}, chr::end, chr::move_to(9, 9)}) {
     const auto pair = chr::encode(command);
     definitions.insert(definitions.end(), pair.begin(), pair.end());
   }
@@ -60,7 +60,13 @@ TEST(Unpack, RecordsUpToAndIncludingTheFirstEnd) {
 }
 
 chr::Font_Layout small_layout() {
-  return {"test font\r\n", "TEST", 0x30, 3, 8, 0, -2,
+  return {"test font\r\n",
+          "TEST",
+          0x30,
+          3,
+          8,
+          0,
+          -2,
           {{0x30, 7, {chr::move_to(1, 2), chr::end}}, {0x32, 5, {chr::line_to(3, 4), chr::end}}}};
 }
 
@@ -103,7 +109,8 @@ TEST(ReadFont, AcceptsAFileOneByteShorterThan64KiB) {
 }
 
 TEST(ReadFont, AcceptsCodesUpTo255) {
-  const auto image = chr::build_font({"", "TEST", 0x7F, 129, 8, 0, 0, {{0x7F, 4, {chr::end}}, {0xFF, 4, {chr::end}}}});
+  const auto image = chr::build_font(
+      {"", "TEST", 0x7F, 129, 8, 0, 0, {{0x7F, 4, {chr::end}}, {0xFF, 4, {chr::end}}}});
   ASSERT_EQ(read_font(image.data(), image.size()), Read_Result::accepted) << refusal;
   EXPECT_TRUE(present(0xFF));
   EXPECT_EQ(Offset[0xFF], 2);

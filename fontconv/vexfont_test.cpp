@@ -33,13 +33,10 @@ struct Conversion {
 
 const Conversion conversions[] = {
     {"move, line and end; the first character 0x30 comes first",
-     font(0x30, 1, {{0x30, 6, {move_to(1, 2), line_to(3, 2), end}}}),
-     "Converting: 30 (0)\n",
+     font(0x30, 1, {{0x30, 6, {move_to(1, 2), line_to(3, 2), end}}}), "Converting: 30 (0)\n",
      "3\n240\n200\n0\n272\n200\n14\n272\n200\n14\n"},
-    {"a bare End repeats the start point",
-     font(0x30, 1, {{0x30, 6, {end}}}),
-     "Converting: 30 (0)\n",
-     "1\n224\n232\n0\n"},
+    {"a bare End repeats the start point", font(0x30, 1, {{0x30, 6, {end}}}),
+     "Converting: 30 (0)\n", "1\n224\n232\n0\n"},
     {"an absent character writes nothing",
      font(0x30, 3, {{0x30, 6, {move_to(1, 1), end}}, {0x32, 6, {line_to(2, 2), end}}}),
      "Converting: 30 (0)\nConverting: 32 (2)\n",
@@ -49,19 +46,16 @@ const Conversion conversions[] = {
      "Converting: 30 (0)\nConverting: 31 (1)\n",
      "2\n240\n216\n0\n240\n216\n0\n2\n240\n216\n0\n240\n216\n0\n"},
     {"below 0x30 only Line To changes the point",
-     font(0x2E, 3, {{0x2E, 6, {move_to(5, 5), line_to(2, 3), move_to(4, 4), end}},
-                    {0x2F, 6, {move_to(6, 6), do_scan, end}},
-                    {0x30, 6, {end}}}),
-     "Converting: 30 (0)\n",
-     "1\n256\n184\n14\n"},
+     font(0x2E, 3,
+          {{0x2E, 6, {move_to(5, 5), line_to(2, 3), move_to(4, 4), end}},
+           {0x2F, 6, {move_to(6, 6), do_scan, end}},
+           {0x30, 6, {end}}}),
+     "Converting: 30 (0)\n", "1\n256\n184\n14\n"},
     {"above 0x7A nothing is written",
      font(0x7A, 2, {{0x7A, 6, {move_to(1, 1), end}}, {0x7B, 6, {line_to(2, 2), end}}}),
-     "Converting: 7a (z)\n",
-     "2\n240\n216\n0\n240\n216\n0\n"},
-    {"extreme coordinates",
-     font(0x30, 1, {{0x30, 6, {move_to(-64, 63), line_to(63, -64), end}}}),
-     "Converting: 30 (0)\n",
-     "3\n-800\n-776\n0\n1232\n1256\n14\n1232\n1256\n14\n"},
+     "Converting: 7a (z)\n", "2\n240\n216\n0\n240\n216\n0\n"},
+    {"extreme coordinates", font(0x30, 1, {{0x30, 6, {move_to(-64, 63), line_to(63, -64), end}}}),
+     "Converting: 30 (0)\n", "3\n-800\n-776\n0\n1232\n1256\n14\n1232\n1256\n14\n"},
 };
 
 TEST(Vexfont, WritesShapesToANamedFile) {
@@ -81,8 +75,9 @@ TEST(Vexfont, WritesShapesToANamedFile) {
 TEST(Vexfont, InterleavesProgressAndShapesOnStandardOutput) {
   Scratch_Folder folder;
   write_file(folder / "font.chr",
-             chr::build_font(font(0x30, 2, {{0x30, 6, {move_to(1, 2), line_to(3, 2), end}},
-                                            {0x31, 6, {line_to(0, 0), end}}})));
+             chr::build_font(font(0x30, 2,
+                                  {{0x30, 6, {move_to(1, 2), line_to(3, 2), end}},
+                                   {0x31, 6, {line_to(0, 0), end}}})));
   const Run_Result run = run_program({vexfont, folder / "font.chr"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
@@ -139,7 +134,8 @@ TEST(Vexfont, InputThatCannotBeRead) {
 
 // Malformed fonts, each a small valid font with one fault.
 std::vector<std::uint8_t> two_characters() {
-  return chr::build_font(font(0x30, 2, {{0x30, 6, {move_to(1, 2), end}}, {0x31, 6, {line_to(1, 1), end}}}));
+  return chr::build_font(
+      font(0x30, 2, {{0x30, 6, {move_to(1, 2), end}}, {0x31, 6, {line_to(1, 1), end}}}));
 }
 
 std::vector<std::uint8_t> patched(std::vector<std::uint8_t> bytes, std::size_t at,
@@ -167,7 +163,8 @@ struct Refusal {
 };
 
 const Refusal refusals[] = {
-    {"shorter than the header", resized(two_characters(), 143), "the file is shorter than its header"},
+    {"shorter than the header", resized(two_characters(), 143),
+     "the file is shorter than its header"},
     {"shorter than the tables", resized(two_characters(), 149),
      "the file is shorter than its offset and width tables"},
     {"no characters", patched(two_characters(), nchrs_at, {0x00, 0x00}),
@@ -198,7 +195,8 @@ TEST(Vexfont, RefusesMalformedFontsBeforeAnyOutput) {
     SCOPED_TRACE(r.name);
     Scratch_Folder folder;
     write_file(folder / "font.chr", r.image);
-    const std::string message = "\nFontDisplay: Can not convert " + folder / "font.chr" + ": " + r.reason + ".\n";
+    const std::string message =
+        "\nFontDisplay: Can not convert " + folder / "font.chr" + ": " + r.reason + ".\n";
     for (const bool named : {true, false}) {
       std::vector<std::string> args{vexfont, folder / "font.chr"};
       if (named) args.push_back(folder / "out.g80");

@@ -90,7 +90,6 @@ int convert() {
   if (!read_input()) return failure;
   if (const int status = load_font(); status != 0) return status;
   std::fputs(banner, stdout);
-  Console = stdout;
   if (!convert_font()) {
     std::fputs("DMPFNT: Out of memory decoding font\n", stderr);
     return out_of_memory;

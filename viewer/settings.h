@@ -54,6 +54,7 @@ constexpr bool draw_box_clears_screen = !v010;
 constexpr bool draw_box_calls_labels = !v010;
 constexpr bool third_palette_entry = !v010;  // entry 8 = (64, 64, 0)
 constexpr int legend_colour = v010 ? keep_colour : 7;
+constexpr int title_colour = v010 ? 7 : 4;
 constexpr const char* version_line = v010 ? "Version 0.10" : "Version 0.20";
 
 // The Down key's legend line and the contact line are this program's own texts.

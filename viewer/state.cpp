@@ -15,6 +15,8 @@ bool colors[colour_codes];
 std::int16_t vector_count;
 std::uint8_t sprites[65][8][8];
 std::int16_t g_driver, g_mode, g_error;
+mousey::resetRec* z;
+mousey::locRec* rodent;
 
 void reset_state() {
   std::fill(std::begin(vectorlist), std::end(vectorlist), std::uint8_t{0});
@@ -28,6 +30,8 @@ void reset_state() {
   g_driver = 0;
   g_mode = 0;
   g_error = 0;
+  z = nullptr;
+  rodent = nullptr;
 }
 
 }  // namespace vexview

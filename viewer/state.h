@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "mousey.h"
 #include "settings.h"
 
 namespace vexview {
@@ -20,6 +21,8 @@ extern bool colors[colour_codes];    // colour codes seen by the last census
 extern std::int16_t vector_count;    // records counted by the last census
 extern std::uint8_t sprites[65][8][8];  // [entry][x][y]; nothing ever writes it
 extern std::int16_t g_driver, g_mode, g_error;
+extern mousey::resetRec* z;  // the answer of the mouse reset
+extern mousey::locRec* rodent;  // the last answer of the position query
 
 void reset_state();
 

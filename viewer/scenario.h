@@ -1,0 +1,74 @@
+// Test helper for scenario tests: runs the viewer's real loop on the headless backend in a fresh
+// temporary folder, and reads the results off the framebuffer and the console text.
+#pragma once
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "font.h"
+#include "framebuffer.h"
+#include "headless.h"
+#include "keyboard.h"
+#include "test_folder.h"
+#include "viewer.h"
+
+namespace vexview::testing {
+
+using platform::headless::Options;
+using platform::headless::Outcome;
+using platform::headless::Script;
+namespace scan = platform::scan;
+
+class Scenario : public InTempFolder {
+ protected:
+  static Outcome run(const Script& script, Options options = {}) {
+    return platform::headless::run(script, program_main, options);
+  }
+
+  // Whether the 8x8 cells from (x, y) show `text` in `colour`: every glyph pixel in that colour
+  // and no other pixel of the cells.
+  static bool shows(int x, int y, std::string_view text, int colour) {
+    for (std::size_t k = 0; k < text.size(); ++k) {
+      const platform::Glyph& g = platform::glyph(static_cast<unsigned char>(text[k]));
+      for (int row = 0; row < 8; ++row) {
+        for (int col = 0; col < 8; ++col) {
+          const bool ink = (g[row] & (0x80 >> col)) != 0;
+          const int px = x + 8 * static_cast<int>(k) + col;
+          if ((platform::framebuffer().at(px, y + row) == colour) != ink) return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // Pixels of `colour` in the rectangle (x0, y0)-(x1, y1), corners included.
+  static int count_colour(int colour, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += platform::framebuffer().at(x, y) == colour;
+    return n;
+  }
+  static int count_colour(int colour) { return count_colour(colour, 0, 0, 639, 479); }
+
+  // The trace lines in the console text ("%f, %f, %i, %f"), in order. A trace line can follow a
+  // prompt on the same line, since the typed reply is not part of the printed text.
+  static std::vector<std::string> trace_lines(const std::string& console) {
+    static const std::regex trace(R"((-?\d+\.\d{6}, -?\d+\.\d{6}, \d+, -?\d+\.\d{6})$)");
+    std::vector<std::string> lines;
+    std::istringstream in(console);
+    std::smatch match;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_search(line, match, trace)) lines.push_back(match[1]);
+    }
+    return lines;
+  }
+
+  // A script that loads `name` with F1.
+  static Script& load(Script& script, const std::string& name) {
+    return script.extended(scan::F1).line(name);
+  }
+};
+
+}  // namespace vexview::testing

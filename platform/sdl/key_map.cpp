@@ -1,0 +1,48 @@
+// Window key events -> PC key codes (see key_map.h).
+#include "key_map.h"
+
+#include "keyboard.h"
+
+namespace platform::sdl {
+namespace {
+
+struct KeyEntry {
+  SDL_Scancode scancode;
+  int code;  // control code, or the scan code of an extended key
+  bool extended;
+};
+
+constexpr KeyEntry key_table[] = {
+    {SDL_SCANCODE_F1, scan::F1, true},       {SDL_SCANCODE_F2, scan::F2, true},
+    {SDL_SCANCODE_F3, scan::F3, true},       {SDL_SCANCODE_F4, scan::F4, true},
+    {SDL_SCANCODE_F5, scan::F5, true},       {SDL_SCANCODE_F6, scan::F6, true},
+    {SDL_SCANCODE_F7, scan::F7, true},       {SDL_SCANCODE_F8, scan::F8, true},
+    {SDL_SCANCODE_F9, scan::F9, true},       {SDL_SCANCODE_F10, scan::F10, true},
+    {SDL_SCANCODE_UP, scan::Up, true},       {SDL_SCANCODE_LEFT, scan::Left, true},
+    {SDL_SCANCODE_RIGHT, scan::Right, true}, {SDL_SCANCODE_DOWN, scan::Down, true},
+    {SDL_SCANCODE_DELETE, scan::Delete, true},
+    {SDL_SCANCODE_RETURN, 13, false},        {SDL_SCANCODE_KP_ENTER, 13, false},
+    {SDL_SCANCODE_BACKSPACE, 8, false},      {SDL_SCANCODE_TAB, 9, false},
+    {SDL_SCANCODE_ESCAPE, 27, false},
+};
+
+}  // namespace
+
+std::vector<int> key_codes(SDL_Scancode scancode) {
+  for (const KeyEntry& key : key_table) {
+    if (key.scancode != scancode) continue;
+    if (key.extended) return {0, key.code};
+    return {key.code};
+  }
+  return {};
+}
+
+std::vector<int> text_codes(const std::string& utf8) {
+  std::vector<int> codes;
+  for (unsigned char c : utf8) {
+    if (c >= 32 && c <= 126) codes.push_back(c);
+  }
+  return codes;
+}
+
+}  // namespace platform::sdl

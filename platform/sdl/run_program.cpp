@@ -1,0 +1,37 @@
+// The start of a window program: open the SDL window (or, without a display, go on with none:
+// the program then finds no mouse and ends with its own message) and run the program's entry.
+#include <cstring>
+#include <memory>
+
+#include "backend.h"
+#include "mouse_driver.h"
+#include "program.h"
+#include "sdl_backend.h"
+
+namespace platform {
+namespace {
+
+// The window title: the program's file name without its folder.
+const char* program_name(int argc, char** argv) {
+  if (argc < 1 || !argv[0] || !*argv[0]) return "vex";
+  const char* slash = std::strrchr(argv[0], '/');
+  return slash ? slash + 1 : argv[0];
+}
+
+}  // namespace
+
+int run_program(void (*program_main)(), int argc, char** argv) {
+  static std::unique_ptr<sdl::SdlBackend> window;
+  window = sdl::SdlBackend::open(program_name(argc, argv));
+  if (window) {
+    set_backend(window.get());
+    mouse_driver_set_present(true);
+  } else {
+    set_backend(nullptr);
+  }
+  program_main();
+  if (window) window->close();
+  return 0;
+}
+
+}  // namespace platform

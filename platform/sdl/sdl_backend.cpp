@@ -1,0 +1,231 @@
+// The SDL2 window backend (see sdl_backend.h).
+#include "sdl_backend.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "frame_compose.h"
+#include "framebuffer.h"
+#include "key_map.h"
+#include "key_queue.h"
+#include "latency.h"
+#include "program.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr unsigned present_interval_ms = 16;  // about one display refresh
+constexpr unsigned idle_wait_ms = 5;          // an idle poll waits this long for an event
+
+struct ButtonBit {
+  std::uint8_t button;
+  int bit;
+};
+constexpr ButtonBit button_bits[] = {
+    {SDL_BUTTON_LEFT, 1}, {SDL_BUTTON_RIGHT, 2}, {SDL_BUTTON_MIDDLE, 4}};
+
+// The largest integer scale at which the 640x480 screen fits the desktop's usable area.
+int fitting_scale() {
+  SDL_Rect area;
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return 1;
+  return std::max(1, std::min(area.w / screen_width, area.h / screen_height));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SDL_Quit();
+    return nullptr;
+  }
+  std::unique_ptr<SdlBackend> backend(new SdlBackend);
+  if (!backend->create_window(title)) return nullptr;  // the destructor closes SDL again
+  return backend;
+}
+
+bool SdlBackend::create_window(const char* title) {
+  const int scale = fitting_scale();
+  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             screen_width * scale, screen_height * scale,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) return false;
+  SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: a present must never block a poll
+  if (!renderer_) return false;
+  SDL_RenderSetLogicalSize(renderer_, screen_width, screen_height);
+  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                               screen_width, screen_height);
+  if (!texture_) return false;
+  SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  take_initial_pointer();
+  return true;
+}
+
+// A pointer already resting over the window sends no motion until it moves: start from it.
+void SdlBackend::take_initial_pointer() {
+  SDL_PumpEvents();
+  if (SDL_GetMouseFocus() != window_) return;
+  int x, y;
+  SDL_GetMouseState(&x, &y);
+  float lx, ly;
+  SDL_RenderWindowToLogical(renderer_, x, y, &lx, &ly);
+  move_pointer(int(lx), int(ly));
+}
+
+SdlBackend::~SdlBackend() { close(); }
+
+void SdlBackend::close() {
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+}
+
+void SdlBackend::exit(int status) {
+  close();
+  std::exit(status);
+}
+
+void SdlBackend::poll() {
+  pump();
+  present_if_needed();
+  if (key_waiting() || changed()) return;  // the program has work: never sleep then
+  if (wait_event(idle_wait_ms)) present_if_needed();
+}
+
+void SdlBackend::wait_for_key() {
+  for (;;) {
+    pump();
+    present_if_needed();
+    if (key_waiting()) return;
+    settle(idle_wait_ms);
+  }
+}
+
+void SdlBackend::delay(unsigned milliseconds) {
+  const std::uint64_t end = SDL_GetTicks64() + milliseconds;
+  for (;;) {
+    pump();
+    present_if_needed();
+    const std::uint64_t now = SDL_GetTicks64();
+    if (now >= end) return;
+    settle(unsigned(std::min<std::uint64_t>(end - now, idle_wait_ms)));
+  }
+}
+
+void SdlBackend::settle(unsigned longest) {
+  wait_event(changed() ? std::min(longest, until_due()) : longest);
+}
+
+void SdlBackend::pump() {
+  const std::uint64_t now = SDL_GetTicks64();
+  if (now == last_pump_ms_) return;
+  last_pump_ms_ = now;
+  SDL_PumpEvents();
+  drain();
+}
+
+void SdlBackend::drain() {
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
+}
+
+bool SdlBackend::wait_event(unsigned milliseconds) {
+  SDL_Event event;
+  if (SDL_WaitEventTimeout(&event, int(milliseconds)) == 0) return false;  // time-out or error
+  handle(event);
+  drain();
+  return true;
+}
+
+void SdlBackend::handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      exit_program(1);  // closing the window quits as the program's own quit does
+    case SDL_WINDOWEVENT:
+      handle_window(event.window);
+      break;
+    case SDL_MOUSEMOTION:
+      move_pointer(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      move_pointer(event.button.x, event.button.y);
+      set_button(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_KEYDOWN:
+      for (int code : key_codes(event.key.keysym.scancode)) push_key(code);
+      break;
+    case SDL_TEXTINPUT:
+      for (int code : text_codes(event.text.text)) push_key(code);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::handle_window(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      must_present_ = true;
+      break;
+    default:
+      break;
+  }
+}
+
+// Positions arrive in logical pixels; those from the letterbox bars lie off the screen.
+void SdlBackend::move_pointer(int x, int y) {
+  mouse_driver_move_to(std::clamp(x, 0, screen_width - 1), std::clamp(y, 0, screen_height - 1));
+  if (!same_pointer(pointer_view(), shown_pointer_)) latency_input();
+}
+
+void SdlBackend::set_button(std::uint8_t button, bool down) {
+  for (const ButtonBit& b : button_bits) {
+    if (b.button == button) buttons_ = down ? (buttons_ | b.bit) : (buttons_ & ~b.bit);
+  }
+  mouse_driver_set_buttons(buttons_);
+}
+
+bool SdlBackend::changed() const {
+  return must_present_ || screen_dirty() || !same_pointer(pointer_view(), shown_pointer_);
+}
+
+unsigned SdlBackend::until_due() const {
+  const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
+  return since >= present_interval_ms ? 0 : unsigned(present_interval_ms - since);
+}
+
+void SdlBackend::present_if_needed() {
+  if (changed() && until_due() == 0) present_now();
+}
+
+void SdlBackend::present_now() {
+  const PointerView pointer = pointer_view();
+  void* pixels;
+  int pitch;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    compose_frame(framebuffer(), pointer, static_cast<std::uint32_t*>(pixels),
+                  pitch / int(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(texture_);
+  }
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  clear_screen_dirty();
+  shown_pointer_ = pointer;
+  must_present_ = false;
+  last_present_ms_ = SDL_GetTicks64();
+  latency_presented();
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,126 @@
+# Shell helpers for the end-to-end tests: a private X server, a window program started from
+# $VEX_BIN, xdotool input, screenshots and pixel reads, the program's exit status.
+# Source it, call e2e_start_xvfb, then e2e_start PROGRAM and e2e_wait_window PROGRAM.
+# Needs: Xvfb, xdotool, xwd (x11-apps), convert (ImageMagick).
+
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/vex-e2e.XXXXXX")  # the test's own folder, removed at the end
+E2E_XVFB_PID=""
+E2E_PID=""   # the program under test
+E2E_WID=""   # its window
+E2E_STATUS="" # its exit status, once e2e_wait_exit saw it end
+E2E_OUT="$E2E_TMP/stdout.txt"  # the program's standard output
+E2E_ERR="$E2E_TMP/stderr.txt"  # the program's error stream
+
+# Prints a message to the error stream and ends the test with failure.
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$E2E_OUT" ]; then echo "--- program output:" >&2; cat "$E2E_OUT" >&2; fi
+  if [ -s "$E2E_ERR" ]; then echo "--- program errors:" >&2; cat "$E2E_ERR" >&2; fi
+  exit 1
+}
+
+# Kills the program and the X server (when still running) and removes the test folder.
+e2e_cleanup() {
+  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+  [ -n "$E2E_PID" ] && wait "$E2E_PID" 2>/dev/null || true
+  [ -n "$E2E_XVFB_PID" ] && wait "$E2E_XVFB_PID" 2>/dev/null || true
+  if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
+}
+trap e2e_cleanup EXIT
+
+# Starts Xvfb (1280x1024x24) on a display it picks itself, so parallel tests never collide; exports DISPLAY.
+e2e_start_xvfb() {
+  local fifo="$E2E_TMP/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+  E2E_XVFB_PID=$!
+  local display
+  read -r -t 20 display <"$fifo" || e2e_fail "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+  export DISPLAY=":$display"
+}
+
+# Starts PROGRAM [ARGS...] from $VEX_BIN in the test folder with the software renderer; output to E2E_OUT/E2E_ERR.
+e2e_start() {
+  local program="$1"; shift
+  [ -x "$VEX_BIN/$program" ] || e2e_fail "no program $VEX_BIN/$program"
+  (cd "$E2E_TMP" && exec env SDL_RENDER_DRIVER=software "$VEX_BIN/$program" "$@" \
+      >"$E2E_OUT" 2>"$E2E_ERR" </dev/null) &
+  E2E_PID=$!
+}
+
+# Waits (at most 20 s) for the window titled exactly NAME to be mapped; sets E2E_WID.
+e2e_wait_window() {
+  E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+    e2e_fail "no window named $1"
+  [ -n "$E2E_WID" ] || e2e_fail "no window named $1"
+}
+
+# Moves the pointer to window pixel X Y (window coordinates, not logical ones).
+e2e_move() {
+  xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
+}
+
+# Clicks mouse button N (1 left, 2 middle, 3 right) where the pointer is.
+e2e_click() {
+  xdotool click --window "$E2E_WID" "$1"
+}
+
+# Presses and releases the keys named (xdotool key names: F9, Return, a, at ...).
+e2e_key() {
+  xdotool key --window "$E2E_WID" "$@"
+}
+
+# Types TEXT as key presses into the window.
+e2e_type() {
+  xdotool type --window "$E2E_WID" --delay 20 "$1"
+}
+
+# Resizes the window to W x H window pixels and waits until the server has done it.
+e2e_resize() {
+  xdotool windowsize --sync "$E2E_WID" "$1" "$2"
+}
+
+# Writes a screenshot of the window to FILE.png (xwd reads an SDL window's real pixels).
+e2e_screenshot() {
+  xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
+}
+
+# Prints the colour of pixel X Y of PNG FILE as "R,G,B" (0..255 each).
+e2e_pixel() {
+  convert "$1" -format '%[fx:round(255*p{'"$2,$3"'}.r)],%[fx:round(255*p{'"$2,$3"'}.g)],%[fx:round(255*p{'"$2,$3"'}.b)]' info:
+}
+
+# Fails unless pixel X Y of PNG FILE has colour "R,G,B"; WHAT names it in the message.
+e2e_expect_pixel() {
+  local file="$1" x="$2" y="$3" want="$4" what="$5" got
+  got=$(e2e_pixel "$file" "$x" "$y")
+  [ "$got" = "$want" ] || e2e_fail "$what: pixel ($x,$y) is $got, expected $want"
+}
+
+# Waits (at most SECONDS, default 10) until the program's output has a line matching the grep PATTERN.
+e2e_wait_output() {
+  local pattern="$1" limit="${2:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    grep -q -- "$pattern" "$E2E_OUT" 2>/dev/null && return 0
+    sleep 0.05
+  done
+  e2e_fail "no output line matching '$pattern'"
+}
+
+# Waits (at most SECONDS, default 10) for the program to end; sets E2E_STATUS to its exit status.
+e2e_wait_exit() {
+  local limit="${1:-10}" i
+  for ((i = 0; i < limit * 20; i++)); do
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      E2E_STATUS=0
+      wait "$E2E_PID" || E2E_STATUS=$?
+      E2E_PID=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  e2e_fail "the program did not end within $limit s"
+}

@@ -21,10 +21,48 @@ using platform::headless::Outcome;
 using platform::headless::Script;
 namespace scan = platform::scan;
 
+// Builds the scripts of the scenarios. The loop polls twice a pass (the mouse, then the keyboard)
+// and handles one key a pass, so every key is followed by a step that repeats the mouse state,
+// and every mouse state is given twice: the script never runs ahead of the loop, and a step that
+// falls on the other poll of a pass changes nothing.
+class Steps {
+ public:
+  Steps& press(int scan_code) {
+    script_.extended(scan_code);
+    return still();
+  }
+  Steps& key(int code) {
+    script_.key(code);
+    return still();
+  }
+  Steps& line(std::string_view reply) {  // a reply to a prompt
+    script_.line(reply);
+    return *this;
+  }
+  Steps& mouse(int x, int y, int buttons = 0) {
+    x_ = x;
+    y_ = y;
+    buttons_ = buttons;
+    script_.mouse(x, y, buttons);
+    return still();
+  }
+  Steps& right_click(int x, int y) { return mouse(x, y, 2).mouse(x, y, 0); }
+  Steps& load(std::string_view name) { return press(scan::F1).line(name); }
+  const Script& script() const { return script_; }
+
+ private:
+  Steps& still() {
+    script_.mouse(x_, y_, buttons_);
+    return *this;
+  }
+  Script script_;
+  int x_ = 320, y_ = 240, buttons_ = 0;
+};
+
 class Scenario : public InTempFolder {
  protected:
-  static Outcome run(const Script& script, Options options = {}) {
-    return platform::headless::run(script, program_main, options);
+  static Outcome run(const Steps& steps, Options options = {}) {
+    return platform::headless::run(steps.script(), program_main, options);
   }
 
   // Whether the 8x8 cells from (x, y) show `text` in `colour`: every glyph pixel in that colour
@@ -52,8 +90,8 @@ class Scenario : public InTempFolder {
   }
   static int count_colour(int colour) { return count_colour(colour, 0, 0, 639, 479); }
 
-  // The trace lines in the console text ("%f, %f, %i, %f"), in order. A trace line can follow a
-  // prompt on the same line, since the typed reply is not part of the printed text.
+  // The trace lines in the console text ("%f, %f, %i, %f"), in order; one may follow other text
+  // on its line.
   static std::vector<std::string> trace_lines(const std::string& console) {
     static const std::regex trace(R"((-?\d+\.\d{6}, -?\d+\.\d{6}, \d+, -?\d+\.\d{6})$)");
     std::vector<std::string> lines;
@@ -63,11 +101,6 @@ class Scenario : public InTempFolder {
       if (std::regex_search(line, match, trace)) lines.push_back(match[1]);
     }
     return lines;
-  }
-
-  // A script that loads `name` with F1.
-  static Script& load(Script& script, const std::string& name) {
-    return script.extended(scan::F1).line(name);
   }
 };
 

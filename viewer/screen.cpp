@@ -19,9 +19,10 @@ constexpr std::size_t palette_entries = settings::third_palette_entry ? 3 : 2;
 constexpr int grid_lines = 23;  // 23 x 23 dots, 20 pixels apart
 constexpr int legend_x = 500, legend_y = 200, legend_spacing = 16;
 constexpr int title_x = 470, title_y = 400, title_spacing = 16;
-// The file-name line sits below the drawing frame, where no status fill reaches it and the
-// longest name ("File: " and 19 characters) fits on the screen.
-constexpr int file_name_x = 8, file_name_y = 464;
+// The file-name line sits below the drawing frame, where no status fill reaches it, right of
+// where the trace lines land on the console (40 columns at most), and where the longest name
+// ("File: " and 19 characters) still fits on the screen.
+constexpr int file_name_x = 432, file_name_y = 464;
 
 void grid() {
   for (int r = 0; r < grid_lines; ++r)

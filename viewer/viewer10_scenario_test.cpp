@@ -6,14 +6,14 @@ namespace vexview {
 namespace {
 
 using testing::Bytes;
-using testing::Script;
-using testing::scan;
+using testing::Steps;
+namespace scan = platform::scan;
 using Viewer10Scenario = testing::Scenario;
 
 constexpr int walk_colour = 4;
 
 TEST_F(Viewer10Scenario, StartsWithTheShapeStatusAndItsOwnLegend) {
-  const auto out = run(Script{});
+  const auto out = run(Steps{});
   EXPECT_TRUE(shows(500, 32, "colors=1", 2));
   EXPECT_TRUE(shows(500, 48, "vectors= 1024", 2));
   EXPECT_TRUE(shows(500, 64, "addr=0x0000", 2));
@@ -33,7 +33,7 @@ TEST_F(Viewer10Scenario, StartsWithTheShapeStatusAndItsOwnLegend) {
 TEST_F(Viewer10Scenario, WalkUsesTheFullConstantFromTenAboveTheCrossing) {
   // right 10, down 10, then a record with high byte 4 (a full turn: up 10) that ends the shape
   write_file("rom.bin", Bytes{0x01, 10, 0, 1, 0x01, 10, 0, 2, 0x81, 10, 0, 4});
-  const auto out = run(load(Script{}, "rom.bin"));
+  const auto out = run(Steps{}.load("rom.bin"));
   EXPECT_TRUE(shows(500, 48, "vectors= 3", 2));
   EXPECT_EQ(count_colour(walk_colour, 220, 220, 230, 220), 11);  // 10 pixels, not 9
   EXPECT_EQ(count_colour(walk_colour, 230, 220, 230, 230), 11);
@@ -43,31 +43,31 @@ TEST_F(Viewer10Scenario, WalkUsesTheFullConstantFromTenAboveTheCrossing) {
 
 TEST_F(Viewer10Scenario, NegativeAnglesFromLargeHighBytes) {
   write_file("rom.bin", Bytes{0x81, 10, 0xFF, 0xFF});  // angle -1: a hair left of up
-  run(load(Script{}, "rom.bin"));
+  run(Steps{}.load("rom.bin"));
   EXPECT_EQ(count_colour(walk_colour, 220, 211, 220, 220), 10);  // 9.9998 up, truncated
   EXPECT_EQ(count_colour(walk_colour, 0, 0, 460, 460), 10);
 }
 
 TEST_F(Viewer10Scenario, DirectoryAndPromptOnTheTextScreen) {
   write_file("rom.bin", Bytes{0x81, 10, 0, 1});
-  auto out = run(Script{}.extended(scan::F1));  // the run ends while the prompt waits
+  auto out = run(Steps{}.press(scan::F1));  // the run ends while the prompt waits
   EXPECT_FALSE(platform::graphics_active());
   EXPECT_NE(out.console.find("Directory listing of *.*\nrom.bin        \n\n\nEnter the filename"),
             std::string::npos);
   EXPECT_EQ(out.console.find("Current File:"), std::string::npos);
 
-  out = run(load(Script{}, "rom.bin"));
+  out = run(Steps{}.load("rom.bin"));
   EXPECT_TRUE(platform::graphics_active());
   EXPECT_TRUE(shows(500, 200, "F1= load file", walk_colour));  // labels after the load
   EXPECT_EQ(count_colour(walk_colour, 220, 220, 230, 220), 11);
 
-  run(load(Script{}, "missing.bin"));  // the run ends at the key wait, still in text mode
+  run(Steps{}.load("missing.bin"));  // the run ends at the key wait, still in text mode
   EXPECT_FALSE(platform::graphics_active());
 }
 
 TEST_F(Viewer10Scenario, ArrowsClearOnlyTheDrawingArea) {
   write_file("rom.bin", Bytes{0x01, 10, 0, 1, 0x81, 10, 0, 0});
-  run(load(Script{}, "rom.bin").extended(scan::Right));
+  run(Steps{}.load("rom.bin").press(scan::Right));
   EXPECT_EQ(address, 4);
   EXPECT_TRUE(shows(500, 200, "F1= load file", walk_colour));  // the legend stays
   EXPECT_EQ(count_colour(walk_colour, 0, 0, 460, 460), 11);      // only the second record
@@ -76,22 +76,22 @@ TEST_F(Viewer10Scenario, ArrowsClearOnlyTheDrawingArea) {
 
 TEST_F(Viewer10Scenario, KeysOfTheOlderVersion) {
   write_file("rom.bin", Bytes{0x81, 10, 0, 1});
-  run(load(Script{}, "rom.bin").extended(scan::F2).key('.'));  // F2 takes the "." as its key
+  run(Steps{}.load("rom.bin").press(scan::F2).key('.'));  // F2 takes the "." as its key
   EXPECT_EQ(address, 0);
-  run(load(Script{}, "rom.bin").key('.'));
+  run(Steps{}.load("rom.bin").key('.'));
   EXPECT_EQ(address, 4);
-  const auto out = run(Script{}.extended(scan::F7).extended(scan::F8).extended(scan::F6));
+  const auto out = run(Steps{}.press(scan::F7).press(scan::F8).press(scan::F6));
   EXPECT_EQ(out.console.find("Enter Address"), std::string::npos);
   EXPECT_EQ(zoom, 1.0f);
-  run(Script{}.mouse(300, 5, 2).mouse(300, 5, 0));
+  run(Steps{}.right_click(300, 5));
   EXPECT_FALSE(platform::graphics_active());
 }
 
 TEST_F(Viewer10Scenario, SaveFontOnTheTextScreen) {
-  const auto out = run(Script{}.mouse(300, 30, 2).mouse(300, 30, 0).line("t.fnt").key('x'));
+  const auto out = run(Steps{}.right_click(300, 30).line("t.fnt").key('x'));
   EXPECT_EQ(read_file("t.fnt"), Bytes(4096, 0));
   EXPECT_NE(out.console.find("Directory listing of *.*\n\nEnter the filename to save (filename.fnt): "
-                             "t.fnt has been saved. Press any key."),
+                             "t.fnt\nt.fnt has been saved. Press any key."),
             std::string::npos);
   EXPECT_TRUE(platform::graphics_active());
 }

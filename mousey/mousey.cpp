@@ -77,7 +77,8 @@ void mRowRange(std::int16_t vmin, std::int16_t vmax) {
   call(8, static_cast<std::uint16_t>(vmin), static_cast<std::uint16_t>(vmax));
 }
 
-void mGraphCursor(std::int16_t hHot, std::int16_t vHot, std::uint16_t maskSeg, std::uint16_t maskOfs) {
+void mGraphCursor(std::int16_t hHot, std::int16_t vHot, std::uint16_t maskSeg,
+                  std::uint16_t maskOfs) {
   inreg.bx = static_cast<std::uint16_t>(hHot);
   segregs.es = maskSeg;
   call(9, static_cast<std::uint16_t>(vHot), maskOfs);

@@ -38,7 +38,8 @@ locRec* mPressed(std::int16_t button);
 locRec* mReleased(std::int16_t button);
 void mColRange(std::int16_t hmin, std::int16_t hmax);
 void mRowRange(std::int16_t vmin, std::int16_t vmax);
-void mGraphCursor(std::int16_t hHot, std::int16_t vHot, std::uint16_t maskSeg, std::uint16_t maskOfs);
+void mGraphCursor(std::int16_t hHot, std::int16_t vHot, std::uint16_t maskSeg,
+                  std::uint16_t maskOfs);
 void mTextCursor(std::int16_t curstype, std::uint16_t arg1, std::uint16_t arg2);
 moveRec* mMotion();
 void mInstTask(std::uint16_t mask, std::uint16_t taskSeg, std::uint16_t taskOfs);

@@ -1,5 +1,7 @@
 // The pointer library over the emulated driver: its answer records, its shared registers, the
 // two pointer shapes, and a small program run from start to exit on the headless backend.
+#include "mousey.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -10,15 +12,14 @@
 #include "framebuffer.h"
 #include "graphics.h"
 #include "headless.h"
-#include "mousey.h"
 #include "program.h"
 
 namespace mousey {
 namespace {
 
 using platform::headless::Options;
-using platform::headless::Script;
 using platform::headless::run;
+using platform::headless::Script;
 
 void start_graphics() {
   int driver = platform::VGA, mode = platform::VGAHI;
@@ -62,10 +63,13 @@ TEST(Mousey, PositionQueriesLeaveTheOperationCountAtZero) {
 
 TEST(Mousey, WithoutADriverResetFindsNoMouseAndLeavesTheOtherRegisters) {
   static resetRec answer{};
-  run(Script{}, [] {
-    mPressed(1);  // leaves BX = 1 in the shared input registers
-    answer = *mReset();
-  }, Options{.mouse_present = false});
+  run(
+      Script{},
+      [] {
+        mPressed(1);  // leaves BX = 1 in the shared input registers
+        answer = *mReset();
+      },
+      Options{.mouse_present = false});
   EXPECT_EQ(answer.exists, 0);
   EXPECT_EQ(answer.nButtons, 1) << "BX keeps what the previous function put there";
 }
@@ -97,7 +101,8 @@ TEST(Mousey, AnotherHotSpotMovesOnlyWhereTheShapeIsDrawn) {
     mGraphCursor(7, 8, at.segment, at.offset);
     before = *mPos();
     view_before = platform::pointer_view();
-    mGraphCursor(static_cast<std::int16_t>(hsx1), static_cast<std::int16_t>(hsy1), at.segment, at.offset);
+    mGraphCursor(static_cast<std::int16_t>(hsx1), static_cast<std::int16_t>(hsy1), at.segment,
+                 at.offset);
     after = *mPos();
     view_after = platform::pointer_view();
     platform::exit_program(0);
@@ -131,7 +136,8 @@ TEST(Mousey, TheCrosshairAtHotSpotOneFourteenCentresSixRightAndSixAbove) {
     mReset();
     start_graphics();
     const auto at = platform::far_address(cursor, sizeof cursor);
-    mGraphCursor(static_cast<std::int16_t>(hsx1), static_cast<std::int16_t>(hsy1), at.segment, at.offset);
+    mGraphCursor(static_cast<std::int16_t>(hsx1), static_cast<std::int16_t>(hsy1), at.segment,
+                 at.offset);
     mPos();
     mShow();
     drawn = pointer_pixels();
@@ -151,7 +157,8 @@ TEST(Mousey, ThePencilsTipIsItsHotSpot) {
   EXPECT_TRUE(cursor1[16 + hsy1] & bit) << "the pointer mask draws the tip";
   EXPECT_FALSE(cursor1[hsy1] & bit) << "the screen mask clears under the tip";
   for (int row = 0; row < 16; ++row) {
-    EXPECT_EQ(cursor1[row] & cursor1[16 + row], 0) << "row " << row << ": every drawn pixel is opaque";
+    EXPECT_EQ(cursor1[row] & cursor1[16 + row], 0)
+        << "row " << row << ": every drawn pixel is opaque";
   }
 }
 
@@ -177,7 +184,8 @@ void tiny_program() {
 }
 
 TEST(Mousey, AScenarioRunsAProgramFromItsMouseCheckToItsExit) {
-  const auto outcome = run(Script{}.mouse(1, 1).mouse(50, 450, 0).mouse(50, 450, 1).line("bob"), tiny_program);
+  const auto outcome =
+      run(Script{}.mouse(1, 1).mouse(50, 450, 0).mouse(50, 450, 1).line("bob"), tiny_program);
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.status, 3);
   EXPECT_EQ(outcome.console, "2 button mouse. name? bob\nhello bob\n");

@@ -1,17 +1,20 @@
 // The console: teletype placement on the text and graphics screens, line editing of replies,
 // and where the text goes with and without a display.
+#include "console.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "backend.h"
-#include "console.h"
 #include "font.h"
 #include "framebuffer.h"
 #include "graphics.h"
 #include "headless.h"
+#include "key_queue.h"
 #include "keyboard.h"
 #include "platform_state.h"
+#include "test_display.h"
 
 namespace platform {
 namespace {
@@ -92,9 +95,8 @@ char word[20];
 ReadResult result;
 
 TEST(Console, BackspaceCorrectsTheReplyOnTheScreenToo) {
-  const auto outcome = headless::run(Script{}.key(8).text("abc").key(8).key(8).text("z").line(" q"), [] {
-    result = console_read_word(word, sizeof word);
-  });
+  const auto outcome = headless::run(Script{}.key(8).text("abc").key(8).key(8).text("z").line(" q"),
+                                     [] { result = console_read_word(word, sizeof word); });
   EXPECT_EQ(result, ReadResult::ok);
   EXPECT_STREQ(word, "az");
   EXPECT_EQ(outcome.console, "abc\b\bz q\n") << "a Backspace with nothing typed does nothing";
@@ -138,8 +140,25 @@ TEST(Console, AWordLongerThanTheBufferIsRefused) {
 }
 
 TEST(Console, ExtendedKeysAreNotTakenAsCharacters) {
-  headless::run(Script{}.extended(59).line("x"), [] { result = console_read_word(word, sizeof word); });
+  headless::run(Script{}.extended(59).line("x"),
+                [] { result = console_read_word(word, sizeof word); });
   EXPECT_STREQ(word, "x") << "the scan code 59 is ';' as a character";
+}
+
+TEST(Console, RedirectedStandardOutputGetsThePrintedTextButNotTheEcho) {
+  reset_platform();
+  testing::CountingDisplay display;
+  set_backend(&display);
+  for (int code : {int{'a'}, int{'b'}, 13}) push_key(code);
+  ::testing::internal::CaptureStdout();  // standard output is now a file, not a terminal
+  console_printf("name? ");
+  console_read_word(word, sizeof word);
+  console_printf("got %s\n", word);
+  const std::string written = ::testing::internal::GetCapturedStdout();
+  set_backend(nullptr);
+  EXPECT_EQ(written, "name? got ab\n");
+  EXPECT_TRUE(cell_shows(6, 0, 'a', 7)) << "the screen shows the echo";
+  EXPECT_TRUE(cell_shows(0, 1, 'g', 7));
 }
 
 TEST(Console, WithoutADisplayTextGoesToStandardOutputOnly) {

@@ -20,7 +20,9 @@ struct Block {
 std::array<Block, 64> blocks{};
 std::size_t block_count = 0;
 
-std::uint16_t segment_of(std::size_t index) { return static_cast<std::uint16_t>(first_segment + index); }
+std::uint16_t segment_of(std::size_t index) {
+  return static_cast<std::uint16_t>(first_segment + index);
+}
 
 }  // namespace
 

@@ -1,9 +1,10 @@
 // Segment:offset addresses resolve back to the memory they name, and to nothing else.
+#include "far_memory.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "far_memory.h"
 #include "platform_state.h"
 
 namespace platform {

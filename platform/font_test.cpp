@@ -1,7 +1,7 @@
 // The font table: every printable character drawn, no two alike, a gap between neighbours.
-#include <gtest/gtest.h>
-
 #include "font.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {
@@ -15,7 +15,8 @@ bool empty(const Glyph& g) {
 
 TEST(Font, EveryPrintableCharacterButSpaceHasPixels) {
   EXPECT_TRUE(empty(glyph(' ')));
-  for (int c = 33; c <= 126; ++c) EXPECT_FALSE(empty(glyph(static_cast<unsigned char>(c)))) << char(c);
+  for (int c = 33; c <= 126; ++c)
+    EXPECT_FALSE(empty(glyph(static_cast<unsigned char>(c)))) << char(c);
 }
 
 TEST(Font, NoTwoCharactersShareAGlyph) {
@@ -34,7 +35,8 @@ TEST(Font, TheLeftAndRightColumnsStayBlankSoNeighboursDoNotTouch) {
 }
 
 TEST(Font, CharactersOutsideThePrintableRangeAreBlank) {
-  for (int c : {0, 9, 31, 127, 128, 255}) EXPECT_TRUE(empty(glyph(static_cast<unsigned char>(c)))) << c;
+  for (int c : {0, 9, 31, 127, 128, 255})
+    EXPECT_TRUE(empty(glyph(static_cast<unsigned char>(c)))) << c;
 }
 
 }  // namespace

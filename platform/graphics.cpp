@@ -66,8 +66,10 @@ void draw_line(int x1, int y1, int x2, int y2) {
 }
 
 void fill(int x1, int y1, int x2, int y2, std::uint8_t color) {
-  const int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), screen_width - 1);
-  const int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), screen_height - 1);
+  const int left = std::max(std::min(x1, x2), 0),
+            right = std::min(std::max(x1, x2), screen_width - 1);
+  const int top = std::max(std::min(y1, y2), 0),
+            bottom = std::min(std::max(y1, y2), screen_height - 1);
   auto& pixels = framebuffer().pixels;
   for (int y = top; y <= bottom; ++y) {
     for (int x = left; x <= right; ++x) pixels[y * screen_width + x] = color;
@@ -75,7 +77,9 @@ void fill(int x1, int y1, int x2, int y2, std::uint8_t color) {
   mark_screen_dirty();
 }
 
-std::uint8_t component(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 63) * 255 / 63); }
+std::uint8_t component(int value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0, 63) * 255 / 63);
+}
 
 }  // namespace
 

@@ -1,4 +1,6 @@
 // The drawing operations: end points, XOR erasing, corners, clipping, text, palette, set-up.
+#include "graphics.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "font.h"
 #include "framebuffer.h"
-#include "graphics.h"
 #include "test_display.h"
 
 namespace platform {
@@ -32,14 +33,15 @@ TEST_F(Drawing, LinesIncludeBothEndPoints) {
   struct Case {
     int x1, y1, x2, y2;
   };
-  const Case cases[] = {{10, 10, 20, 10}, {5, 15, 5, 5},  {0, 0, 9, 9},   {3, 4, 3, 4},
-                        {20, 10, 10, 13}, {0, 0, 3, 10},  {639, 479, 600, 470}};
+  const Case cases[] = {{10, 10, 20, 10}, {5, 15, 5, 5}, {0, 0, 9, 9},        {3, 4, 3, 4},
+                        {20, 10, 10, 13}, {0, 0, 3, 10}, {639, 479, 600, 470}};
   for (const auto& c : cases) {
     setfillstyle(SOLID_FILL, 0);
     bar(0, 0, 639, 479);
     line(c.x1, c.y1, c.x2, c.y2);
     const Pixels points = lit();
-    const auto longer = static_cast<std::size_t>(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1)));
+    const auto longer =
+        static_cast<std::size_t>(std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1)));
     EXPECT_EQ(points.size(), longer + 1) << c.x1 << "," << c.y1 << " - " << c.x2 << "," << c.y2;
     EXPECT_TRUE(points.contains({c.x1, c.y1}));
     EXPECT_TRUE(points.contains({c.x2, c.y2}));
@@ -172,7 +174,8 @@ TEST_F(Drawing, PaletteComponentsOf0To63ScaleTo255AndRecolourTheScreen) {
   setrgbpalette(2, 0, 30, 0);
   setrgbpalette(8, 64, 64, 0);
   const auto& palette = framebuffer().palette;
-  EXPECT_EQ((std::array{palette[1].red, palette[1].green, palette[1].blue}), (std::array<std::uint8_t, 3>{0, 80, 0}));
+  EXPECT_EQ((std::array{palette[1].red, palette[1].green, palette[1].blue}),
+            (std::array<std::uint8_t, 3>{0, 80, 0}));
   EXPECT_EQ(palette[2].green, 121);
   EXPECT_EQ((std::array{palette[8].red, palette[8].green, palette[8].blue}),
             (std::array<std::uint8_t, 3>{255, 255, 0}))

@@ -7,7 +7,7 @@ namespace platform {
 namespace {
 
 std::array<int, key_queue_capacity> codes{};
-int head = 0;   // next code to read
+int head = 0;  // next code to read
 int count = 0;
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The keyboard buffer keeps order and drops what does not fit.
-#include <gtest/gtest.h>
-
 #include "key_queue.h"
+
+#include <gtest/gtest.h>
 
 namespace platform {
 namespace {

@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr int mouse_interrupt = 0x33;
-constexpr int button_count = 2;  // what the reset service reports
+constexpr int button_count = 2;     // what the reset service reports
 constexpr int tracked_buttons = 3;  // left, right, middle
 constexpr std::size_t shape_bytes = 32 * sizeof(std::uint16_t);
 
@@ -47,7 +47,8 @@ struct Driver {
 Driver make_driver() {
   Driver d;
   d.cursor_mask = arrow;
-  for (std::size_t row = 0; row < 16; ++row) d.screen_mask[row] = static_cast<std::uint16_t>(~arrow[row]);
+  for (std::size_t row = 0; row < 16; ++row)
+    d.screen_mask[row] = static_cast<std::uint16_t>(~arrow[row]);
   return d;
 }
 
@@ -112,9 +113,15 @@ void shape_service(const Registers& r, const SegmentRegisters* segments) {
 
 void service(Registers& r, const SegmentRegisters* segments) {
   switch (r.ax) {
-    case 0: reset_service(r); break;
-    case 1: driver.visibility = std::min(driver.visibility + 1, 0); break;
-    case 2: --driver.visibility; break;
+    case 0:
+      reset_service(r);
+      break;
+    case 1:
+      driver.visibility = std::min(driver.visibility + 1, 0);
+      break;
+    case 2:
+      --driver.visibility;
+      break;
     case 3:
       backend().poll();
       r.bx = as_word(driver.buttons);
@@ -126,18 +133,29 @@ void service(Registers& r, const SegmentRegisters* segments) {
       driver.y = as_signed(r.dx);
       clamp_position();
       break;
-    case 5: button_log_service(driver.presses, r); break;
-    case 6: button_log_service(driver.releases, r); break;
-    case 7: set_range(driver.min_x, driver.max_x, r); break;
-    case 8: set_range(driver.min_y, driver.max_y, r); break;
-    case 9: shape_service(r, segments); break;
+    case 5:
+      button_log_service(driver.presses, r);
+      break;
+    case 6:
+      button_log_service(driver.releases, r);
+      break;
+    case 7:
+      set_range(driver.min_x, driver.max_x, r);
+      break;
+    case 8:
+      set_range(driver.min_y, driver.max_y, r);
+      break;
+    case 9:
+      shape_service(r, segments);
+      break;
     case 11:
       backend().poll();
       r.cx = driver.motion_x;
       r.dx = driver.motion_y;
       driver.motion_x = driver.motion_y = 0;
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

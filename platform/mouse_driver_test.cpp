@@ -1,5 +1,7 @@
 // The emulated mouse driver: presence, the show/hide counter, ranges, button and motion counts,
 // poll points, the pointer shape, and a pointer that never reaches the framebuffer.
+#include "mouse_driver.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,7 +10,6 @@
 #include "far_memory.h"
 #include "framebuffer.h"
 #include "graphics.h"
-#include "mouse_driver.h"
 #include "test_display.h"
 
 namespace platform {
@@ -61,9 +62,9 @@ TEST_F(Driver, ShowUndoesOneHideAndNeverGoesAboveShown) {
     const char* calls;  // S show, H hide, after a reset
     bool visible;
   };
-  const Case cases[] = {{"", false},     {"S", true},    {"SS", true},     {"SSH", false},
-                        {"HS", false},   {"HSS", true},  {"HHSS", false},  {"HHSSS", true},
-                        {"SHS", true}};
+  const Case cases[] = {{"", false},     {"S", true},     {"SS", true},
+                        {"SSH", false},  {"HS", false},   {"HSS", true},
+                        {"HHSS", false}, {"HHSSS", true}, {"SHS", true}};
   for (const auto& c : cases) {
     call(0);
     for (const char* p = c.calls; *p != '\0'; ++p) call(*p == 'S' ? 1 : 2);
@@ -128,7 +129,7 @@ TEST_F(Driver, PositionButtonAndMotionQueriesArePollPoints) {
     std::uint16_t service;
     bool polls;
   };
-  const Case cases[] = {{1, false}, {2, false}, {3, true}, {4, false}, {5, true},
+  const Case cases[] = {{1, false}, {2, false}, {3, true},  {4, false}, {5, true},
                         {6, true},  {7, false}, {8, false}, {11, true}, {15, false}};
   for (const auto& c : cases) {
     const int before = display.polls;
@@ -166,7 +167,7 @@ TEST_F(Driver, PointerIsComposedOverACopyAndNeverSeenByGetpixel) {
   call(4, 0, 100, 100);
   call(1);
   ASSERT_TRUE(pointer_view().visible);
-  std::array<std::uint8_t, screen_width * screen_height> shown = framebuffer().pixels;
+  std::array<std::uint8_t, screen_width* screen_height> shown = framebuffer().pixels;
   compose_pointer(shown.data());
   const auto at_screen = [&](int x, int y) { return shown[y * screen_width + x]; };
   EXPECT_EQ(at_screen(99, 100), 6) << "kept";

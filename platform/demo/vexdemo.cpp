@@ -15,6 +15,7 @@
 namespace vexdemo {
 
 using namespace platform;
+using namespace mousey;
 
 constexpr int status_top = 440;  // the status line's field at the bottom of the screen
 constexpr int name_size = 20;    // a reply of at most 19 characters

@@ -1,5 +1,7 @@
 // The headless backend: one script step per poll point, the run's end by exit or by the end of
 // the script, the virtual clock, a clean platform for every run, and the PNG picture.
+#include "headless.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -10,7 +12,6 @@
 
 #include "framebuffer.h"
 #include "graphics.h"
-#include "headless.h"
 #include "key_queue.h"
 #include "keyboard.h"
 #include "mouse_driver.h"
@@ -52,6 +53,30 @@ TEST(Headless, GetchTakesStepsUntilAKeyIsThereAndReadsBothCodesOfAnExtendedKey) 
   EXPECT_TRUE(outcome.exited);
   EXPECT_EQ(outcome.status, 1);
   EXPECT_EQ(seen, (std::vector<int>{0, 67, 2, 27}));
+}
+
+TEST(Headless, KeysArriveAsPcCodesAndSpecialKeysAsZeroThenTheirScanCode) {
+  struct Key {
+    int scan;
+    int pc_code;
+  };
+  const Key special[] = {{scan::F1, 59},    {scan::F2, 60},   {scan::F3, 61},    {scan::F4, 62},
+                         {scan::F5, 63},    {scan::F6, 64},   {scan::F7, 65},    {scan::F8, 66},
+                         {scan::F9, 67},    {scan::F10, 68},  {scan::Up, 72},    {scan::Left, 75},
+                         {scan::Right, 77}, {scan::Down, 80}, {scan::Delete, 83}};
+  Script script;
+  std::vector<int> expected;
+  for (const auto& k : special) {
+    script.extended(k.scan);
+    expected.insert(expected.end(), {0, k.pc_code});
+  }
+  script.key(13).key(8).key(27).key(9).text("@ .");
+  expected.insert(expected.end(), {13, 8, 27, 9, '@', ' ', '.'});
+  seen.clear();
+  run(script, [] {
+    for (;;) seen.push_back(getch());
+  });
+  EXPECT_EQ(seen, expected);
 }
 
 TEST(Headless, DelayAdvancesTheVirtualClockWithoutTakingSteps) {
@@ -106,16 +131,22 @@ TEST(Headless, EveryRunStartsFromACleanPlatform) {
 TEST(Headless, OptionsTakeAwayTheMouseOrTheDisplay) {
   static Registers answer{};
   static int result = 0;
-  run(Script{}, [] {
-    Registers r{0, 0, 0, 0, 0, 0, 0, 0};
-    int86x(0x33, &r, &answer, nullptr);
-  }, Options{.mouse_present = false});
+  run(
+      Script{},
+      [] {
+        Registers r{0, 0, 0, 0, 0, 0, 0, 0};
+        int86x(0x33, &r, &answer, nullptr);
+      },
+      Options{.mouse_present = false});
   EXPECT_EQ(answer.ax, 0);
-  run(Script{}, [] {
-    int driver = VGA, mode = VGAHI;
-    initgraph(&driver, &mode, "");
-    result = graphresult();
-  }, Options{.graphics_ok = false});
+  run(
+      Script{},
+      [] {
+        int driver = VGA, mode = VGAHI;
+        initgraph(&driver, &mode, "");
+        result = graphresult();
+      },
+      Options{.graphics_ok = false});
   EXPECT_EQ(result, grNotDetected);
 }
 
@@ -127,7 +158,8 @@ TEST(Headless, WritesTheScreenThroughItsPaletteAsPng) {
     setrgbpalette(1, 63, 0, 63);
     putpixel(639, 479, 14);
   });
-  const std::string path = (std::filesystem::temp_directory_path() / "vex_headless_test.png").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "vex_headless_test.png").string();
   ASSERT_TRUE(write_png(path));
   png_image image;
   std::memset(&image, 0, sizeof image);

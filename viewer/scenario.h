@@ -1,7 +1,7 @@
 // Test helper for scenario tests: runs the viewer's real loop on the headless backend in a fresh
 // temporary folder, and reads the results off the framebuffer and the console text.
 #pragma once
-#include <regex>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -90,15 +90,27 @@ class Scenario : public InTempFolder {
   }
   static int count_colour(int colour) { return count_colour(colour, 0, 0, 639, 479); }
 
-  // The trace lines in the console text ("%f, %f, %i, %f"), in order; one may follow other text
-  // on its line.
+  // Whether `text` is one whole trace line ("%f, %f, %i, %f").
+  static bool is_trace(const char* text) {
+    double dx, dy, theta;
+    unsigned flags;
+    int used = -1;
+    return std::sscanf(text, "%lf, %lf, %u, %lf%n", &dx, &dy, &flags, &theta, &used) == 4 &&
+           text[used] == '\0';
+  }
+
+  // The trace lines in the console text, in order; one may end a line that other text began
+  // (the first walk after start-up follows the mouse message).
   static std::vector<std::string> trace_lines(const std::string& console) {
-    static const std::regex trace(R"((-?\d+\.\d{6}, -?\d+\.\d{6}, \d+, -?\d+\.\d{6})$)");
     std::vector<std::string> lines;
     std::istringstream in(console);
-    std::smatch match;
     for (std::string line; std::getline(in, line);) {
-      if (std::regex_search(line, match, trace)) lines.push_back(match[1]);
+      for (std::size_t k = 0; k < line.size(); ++k) {
+        if ((k == 0 || line[k - 1] == ' ') && is_trace(line.c_str() + k)) {
+          lines.push_back(line.substr(k));
+          break;
+        }
+      }
     }
     return lines;
   }

@@ -52,8 +52,7 @@ void show_loaded_image() {
     plot();
     labels();
   } else {
-    platform::setfillstyle(platform::SOLID_FILL, 0);
-    platform::bar(0, 0, 639, 479);
+    clear_screen();
     redraw();
   }
 }

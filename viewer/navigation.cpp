@@ -12,17 +12,17 @@ namespace {
 
 constexpr long refused = -1;
 
-void clear_screen() {
-  platform::setfillstyle(platform::SOLID_FILL, 0);
-  platform::bar(0, 0, 639, 479);
-}
-
 void step(AddressStep s) {
   address = stepped_address(s);
   redraw_view();
 }
 
 }  // namespace
+
+void clear_screen() {
+  platform::setfillstyle(platform::SOLID_FILL, 0);
+  platform::bar(0, 0, 639, 479);
+}
 
 void redraw() {
   draw_box();

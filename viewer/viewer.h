@@ -21,8 +21,9 @@ void labels();
 void plot();
 
 // Navigation (navigation.cpp) and files (files.cpp).
-void redraw();       // draw_box, then plot
-void redraw_view();  // the same after the version-0.10 clearing of the drawing area
+void clear_screen();  // the whole screen in colour 0
+void redraw();        // draw_box, then plot
+void redraw_view();   // the same after the version-0.10 clearing of the drawing area
 void skip();
 void skip_back();
 void gotoaddr();

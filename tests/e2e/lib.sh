@@ -21,12 +21,19 @@ e2e_fail() {
   exit 1
 }
 
-# Kills the program and the X server (when still running) and removes the test folder.
+# Ends the program (then, if it lingers, kills it), then the X server, and removes the test folder.
 e2e_cleanup() {
-  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
-  [ -n "$E2E_PID" ] && wait "$E2E_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && wait "$E2E_XVFB_PID" 2>/dev/null || true
+  local i
+  if [ -n "$E2E_PID" ]; then
+    kill "$E2E_PID" 2>/dev/null || true
+    for ((i = 0; i < 40; i++)); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$E2E_PID" 2>/dev/null || true
+    wait "$E2E_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
 }
 trap e2e_cleanup EXIT
@@ -63,9 +70,22 @@ e2e_move() {
   xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
 }
 
-# Clicks mouse button N (1 left, 2 middle, 3 right) where the pointer is.
+# Presses mouse button N (1 left, 2 middle, 3 right) where the pointer is, through the server
+# (SDL takes no button events sent to a window directly).
+e2e_press() {
+  xdotool mousedown "$1"
+}
+
+# Releases mouse button N.
+e2e_release() {
+  xdotool mouseup "$1"
+}
+
+# Clicks button N, held for 0.1 s as a hand would, so that a program polling the buttons sees it.
 e2e_click() {
-  xdotool click --window "$E2E_WID" "$1"
+  e2e_press "$1"
+  sleep 0.1
+  e2e_release "$1"
 }
 
 # Presses and releases the keys named (xdotool key names: F9, Return, a, at ...).

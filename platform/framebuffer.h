@@ -11,6 +11,7 @@ constexpr int screen_height = 480;
 
 struct Rgb {
   std::uint8_t red, green, blue;  // 0..255
+  friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 struct Framebuffer {

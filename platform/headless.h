@@ -2,9 +2,15 @@
 // drives a program's real loop; a virtual clock makes delay() instant; the framebuffer, the
 // console text and the exit status come out.
 //
-// Each poll point (a mouse query, kbhit, getch, delay, line input) applies at most one script
-// step; getch and line input apply steps until a key is there. When the script is used up, the
-// next poll ends the run (Outcome::exited false), so every step is fully handled first.
+// Each poll point (a mouse query of services 3, 5, 6 or 11, kbhit) applies one script step;
+// getch and line input apply steps until a key is there (none when one is already waiting);
+// delay only advances the virtual clock. When the script is used up, the next poll ends the run
+// (Outcome::exited false), so every step is fully handled first.
+//
+// run() first puts the whole platform back to its start state (screen, palette, drawing state,
+// key queue, mouse driver, console cursor, clock), so runs in one process do not see each other;
+// after it returns, framebuffer() still holds the final screen. A program's exit_program unwinds
+// to run() with an exception of the backend's own type (no std::exception).
 #pragma once
 #include <string>
 #include <string_view>
@@ -32,14 +38,16 @@ class Script {
 };
 
 struct Options {
-  bool mouse_present = true;  // false: no display, so mReset finds no driver
-  bool graphics_ok = true;    // false: initgraph fails with grNotDetected
+  bool mouse_present = true;  // false: no mouse driver answers, so mReset finds none
+  bool graphics_ok = true;    // false: no display, so initgraph fails with grNotDetected
 };
 
 struct Outcome {
   bool exited = false;  // the program ended through exit_program
   int status = 0;
-  std::string console;  // every character written to the console, in order
+  // Every character written to the console, in order, the echo of typed replies included (a
+  // Backspace that erased one as '\b'). Not written to standard output.
+  std::string console;
 };
 
 Outcome run(const Script& script, void (*program_main)(), Options options = {});

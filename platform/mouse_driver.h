@@ -28,6 +28,10 @@ struct PointerView {
   std::uint16_t cursor_mask[16];
 };
 PointerView pointer_view();
+// Draws the pointer, when it is shown, into a copy of the screen's 640x480 colour indices: each
+// pixel under the shape is ANDed with the screen mask and XORed with the pointer mask (all four
+// colour bits at once). The framebuffer itself is never touched.
+void compose_pointer(std::uint8_t* indices);
 
 // Fed by the backends.
 void mouse_driver_set_present(bool present);

@@ -1,0 +1,206 @@
+// The console of the graphical programs: printed text is drawn at a text cursor of 80 columns by
+// 60 rows of 8x8 cells, teletype style, and typed replies are echoed there. On the text screen a
+// character is light grey (7) on black; on the graphics screen it is white (15) on a cell cleared
+// to black, so that a prompt stays readable over any picture. When standard output is not a
+// terminal the printed text (not the echo of replies) also goes there; a scenario run captures
+// it instead. Without a display the standard streams are all there is.
+#include "console.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "backend.h"
+#include "font.h"
+#include "framebuffer.h"
+#include "key_queue.h"
+#include "platform_state.h"
+
+namespace platform {
+namespace {
+
+constexpr int columns = screen_width / 8;
+constexpr int rows = screen_height / 8;
+constexpr std::size_t line_capacity = 80;  // a typed line holds 79 characters and a terminator
+constexpr int return_key = 13, backspace_key = 8;
+
+int column = 0, row = 0;
+std::string* capture = nullptr;
+int redirected = -1;  // whether standard output is not a terminal; -1 until first asked
+
+bool stdout_redirected() {
+  if (redirected < 0) redirected = isatty(STDOUT_FILENO) ? 0 : 1;
+  return redirected == 1;
+}
+
+void draw_cell(unsigned char character) {
+  const std::uint8_t ink = graphics_active() ? 15 : 7;
+  const Glyph& rows_of = glyph(character);
+  std::uint8_t* cell = &framebuffer().pixels[row * 8 * screen_width + column * 8];
+  for (int y = 0; y < 8; ++y, cell += screen_width) {
+    for (int x = 0; x < 8; ++x) cell[x] = (rows_of[y] & (0x80 >> x)) ? ink : 0;
+  }
+}
+
+void next_row() { row = (row + 1) % rows; }
+
+void put(unsigned char character) {
+  if (character == '\n') {
+    column = 0;
+    next_row();
+  } else if (character == '\r') {
+    column = 0;
+  } else if (character >= 32) {
+    draw_cell(character);
+    if (++column == columns) {
+      column = 0;
+      next_row();
+    }
+  }
+}
+
+void show(const char* text, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) put(static_cast<unsigned char>(text[i]));
+  mark_screen_dirty();
+}
+
+// Printed text: the screen, and the capture or a redirected standard output.
+void emit(const char* text, std::size_t length) {
+  const bool display = backend().display_available();
+  if (display) show(text, length);
+  if (capture != nullptr) {
+    capture->append(text, length);
+  } else if (!display || stdout_redirected()) {
+    std::fwrite(text, 1, length, stdout);
+  }
+}
+
+// The echo of a typed reply: the screen and the capture only.
+void echo(const char* text, std::size_t length) {
+  if (backend().display_available()) show(text, length);
+  if (capture != nullptr) capture->append(text, length);
+}
+
+void erase_last() {
+  if (column > 0) {
+    --column;
+  } else {
+    column = columns - 1;
+    row = (row + rows - 1) % rows;
+  }
+  if (backend().display_available()) {
+    draw_cell(' ');
+    mark_screen_dirty();
+  }
+  if (capture != nullptr) capture->push_back('\b');
+}
+
+int next_key() {
+  while (!key_waiting()) backend().wait_for_key();
+  return pop_key();
+}
+
+// One line typed in the window, echoed and corrected with Backspace; ends with Return.
+void type_line(char* line) {
+  std::size_t length = 0;
+  for (;;) {
+    const int code = next_key();
+    if (code == 0) {
+      next_key();  // an extended key: its scan code is no character
+    } else if (code == return_key) {
+      echo("\n", 1);
+      line[length] = '\0';
+      return;
+    } else if (code == backspace_key) {
+      if (length > 0) {
+        --length;
+        erase_last();
+      }
+    } else if (code >= 32 && code <= 126 && length < line_capacity - 1) {
+      line[length++] = static_cast<char>(code);
+      echo(&line[length - 1], 1);
+    }
+  }
+}
+
+// One line of standard input, cut to the line capacity; false at the end of the input.
+bool read_stdin_line(char* line) {
+  std::fflush(stdout);
+  std::size_t length = 0;
+  int c;
+  while ((c = std::getchar()) != EOF && c != '\n') {
+    if (length < line_capacity - 1) line[length++] = static_cast<char>(c);
+  }
+  line[length] = '\0';
+  return c != EOF || length > 0;
+}
+
+bool read_line(char* line) {
+  if (standard_streams_only()) return read_stdin_line(line);
+  type_line(line);
+  return true;
+}
+
+}  // namespace
+
+void console_write(const char* text) { emit(text, std::strlen(text)); }
+
+void console_printf(const char* format, ...) {
+  char text[1024];
+  std::va_list args;
+  va_start(args, format);
+  const int length = std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  if (length < 0) return;
+  if (static_cast<std::size_t>(length) < sizeof text) {
+    emit(text, static_cast<std::size_t>(length));
+    return;
+  }
+  std::string long_text(static_cast<std::size_t>(length) + 1, '\0');
+  va_start(args, format);
+  std::vsnprintf(long_text.data(), long_text.size(), format, args);
+  va_end(args);
+  emit(long_text.data(), static_cast<std::size_t>(length));
+}
+
+ReadResult console_read_word(char* buf, std::size_t size) {
+  char line[line_capacity];
+  for (;;) {
+    if (!read_line(line)) {  // the input ended: an empty word
+      if (size > 0) buf[0] = '\0';
+      return ReadResult::ok;
+    }
+    const char* start = line;
+    while (*start != '\0' && std::isspace(static_cast<unsigned char>(*start))) ++start;
+    if (*start == '\0') continue;  // a blank line does not end the input
+    const char* end = start;
+    while (*end != '\0' && !std::isspace(static_cast<unsigned char>(*end))) ++end;
+    const auto length = static_cast<std::size_t>(end - start);
+    if (length >= size) {
+      if (size > 0) buf[0] = '\0';
+      return ReadResult::too_long;
+    }
+    std::memcpy(buf, start, length);
+    buf[length] = '\0';
+    return ReadResult::ok;
+  }
+}
+
+void console_home() {
+  column = 0;
+  row = 0;
+}
+
+void console_capture(std::string* sink) { capture = sink; }
+
+void reset_console() {
+  console_home();
+  capture = nullptr;
+  redirected = -1;
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+// The headless backend: a script of mouse states and keys stands in for the user, one step per
+// poll point; delay only advances a virtual clock; the end of the program (or of the script)
+// ends the run with an outcome instead of ending the process.
+#include "headless.h"
+
+#include "backend.h"
+#include "key_queue.h"
+#include "mouse_driver.h"
+#include "platform_state.h"
+
+namespace platform::headless {
+namespace {
+
+// Thrown to unwind the program to run(). Deliberately no std::exception, so a handler for those
+// in the program under test does not take it.
+struct RunEnd {
+  bool exited;
+  int status;
+};
+
+unsigned long clock_ms = 0;
+
+class ScriptBackend : public Backend {
+ public:
+  ScriptBackend(const Script& script, Options options) : script_(script), options_(options) {}
+
+  void poll() override {
+    const auto& steps = script_.steps();
+    if (next_ == steps.size()) throw RunEnd{false, 0};
+    for (const Step& step : steps[next_++]) apply(step);
+  }
+  void wait_for_key() override {
+    while (!key_waiting()) poll();
+  }
+  void delay(unsigned milliseconds) override { clock_ms += milliseconds; }
+  bool display_available() override { return options_.graphics_ok; }
+  [[noreturn]] void exit(int status) override { throw RunEnd{true, status}; }
+
+ private:
+  static void apply(const Step& step) {
+    if (step.kind == Step::Kind::key) {
+      push_key(step.code);
+      return;
+    }
+    mouse_driver_move_to(step.x, step.y);
+    mouse_driver_set_buttons(step.buttons);
+  }
+
+  const Script& script_;
+  Options options_;
+  std::size_t next_ = 0;
+};
+
+// Puts the platform back to the no-display state however the run ends.
+struct Installed {
+  explicit Installed(ScriptBackend& b, std::string& console) {
+    set_backend(&b);
+    console_capture(&console);
+  }
+  ~Installed() {
+    console_capture(nullptr);
+    set_backend(nullptr);
+  }
+  Installed(const Installed&) = delete;
+  Installed& operator=(const Installed&) = delete;
+};
+
+Step key_step(int code) { return Step{Step::Kind::key, 0, 0, 0, code}; }
+
+}  // namespace
+
+Script& Script::mouse(int x, int y, int buttons) {
+  steps_.push_back({Step{Step::Kind::mouse, x, y, buttons, 0}});
+  return *this;
+}
+
+Script& Script::key(int code) {
+  steps_.push_back({key_step(code)});
+  return *this;
+}
+
+Script& Script::extended(int scan) {
+  steps_.push_back({key_step(0), key_step(scan)});
+  return *this;
+}
+
+Script& Script::text(std::string_view characters) {
+  std::vector<Step> step;
+  for (char c : characters) step.push_back(key_step(static_cast<unsigned char>(c)));
+  steps_.push_back(std::move(step));
+  return *this;
+}
+
+Script& Script::line(std::string_view reply) {
+  text(reply);
+  steps_.back().push_back(key_step(13));
+  return *this;
+}
+
+Outcome run(const Script& script, void (*program_main)(), Options options) {
+  reset_platform();
+  clock_ms = 0;
+  mouse_driver_set_present(options.mouse_present);
+  Outcome outcome;
+  ScriptBackend backend(script, options);
+  Installed installed(backend, outcome.console);
+  try {
+    program_main();
+  } catch (const RunEnd& end) {
+    outcome.exited = end.exited;
+    outcome.status = end.status;
+  }
+  return outcome;
+}
+
+unsigned long virtual_time_ms() { return clock_ms; }
+
+}  // namespace platform::headless

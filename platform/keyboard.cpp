@@ -1,0 +1,21 @@
+// kbhit, getch and delay: the key queue read through the backend's poll and wait points.
+#include "keyboard.h"
+
+#include "backend.h"
+#include "key_queue.h"
+
+namespace platform {
+
+int kbhit() {
+  backend().poll();
+  return key_waiting() ? 1 : 0;
+}
+
+int getch() {
+  while (!key_waiting()) backend().wait_for_key();
+  return pop_key();
+}
+
+void delay(unsigned milliseconds) { backend().delay(milliseconds); }
+
+}  // namespace platform

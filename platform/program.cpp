@@ -1,0 +1,16 @@
+// The one way a graphical program ends: through its backend, which may end the process or, in a
+// scenario test, only the run.
+#include "program.h"
+
+#include <cstdlib>
+
+#include "backend.h"
+
+namespace platform {
+
+void exit_program(int status) {
+  backend().exit(status);
+  std::abort();  // a backend's exit never returns; this keeps the promise if one did
+}
+
+}  // namespace platform

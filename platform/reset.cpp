@@ -1,0 +1,16 @@
+// Puts every part of the platform back to its start state, for a fresh run in the same process.
+#include "key_queue.h"
+#include "platform_state.h"
+
+namespace platform {
+
+void reset_platform() {
+  reset_framebuffer();
+  reset_graphics();
+  reset_console();
+  clear_keys();
+  reset_mouse_driver();
+  reset_far_memory();
+}
+
+}  // namespace platform

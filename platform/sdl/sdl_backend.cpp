@@ -236,7 +236,7 @@ void SdlBackend::present_now() {
   void* pixels;
   int pitch;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    compose_frame(framebuffer(), pointer, static_cast<std::uint32_t*>(pixels),
+    compose_frame(framebuffer(), static_cast<std::uint32_t*>(pixels),
                   pitch / int(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
   }

@@ -93,6 +93,11 @@ e2e_key() {
   xdotool key --window "$E2E_WID" "$@"
 }
 
+# Presses a KEY that ends the program: the window may be gone before the release is sent.
+e2e_key_last() {
+  xdotool key --window "$E2E_WID" "$1" 2>/dev/null || true
+}
+
 # Types TEXT as key presses into the window.
 e2e_type() {
   xdotool type --window "$E2E_WID" --delay 20 "$1"

@@ -23,7 +23,7 @@ e2e_start vexdemo
 e2e_wait_window vexdemo
 e2e_type Ann
 e2e_key Return
-e2e_wait_output "^Hello, Ann\.\$"
+e2e_wait_output "Hello, Ann\.\$"
 sleep 1
 : >"$VEX_LATENCY_LOG"
 

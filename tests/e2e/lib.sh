@@ -49,11 +49,14 @@ e2e_start_xvfb() {
   export DISPLAY=":$display"
 }
 
-# Starts PROGRAM [ARGS...] from $VEX_BIN in the test folder with the software renderer; output to E2E_OUT/E2E_ERR.
+# Starts PROGRAM [ARGS...] from $VEX_BIN in the test folder, with the software renderer unless
+# SDL_RENDER_DRIVER names another; output to E2E_OUT/E2E_ERR.
 e2e_start() {
   local program="$1"; shift
   [ -x "$VEX_BIN/$program" ] || e2e_fail "no program $VEX_BIN/$program"
-  (cd "$E2E_TMP" && exec env SDL_RENDER_DRIVER=software "$VEX_BIN/$program" "$@" \
+  local exe
+  exe="$(cd "$VEX_BIN" && pwd)/$program"
+  (cd "$E2E_TMP" && exec env SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}" "$exe" "$@" \
       >"$E2E_OUT" 2>"$E2E_ERR" </dev/null) &
   E2E_PID=$!
 }

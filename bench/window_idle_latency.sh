@@ -43,5 +43,5 @@ for i in $(seq 1 100); do e2e_move $((700 - i * 4)) $((500 - i * 3)); done
 sleep 0.2
 echo "back-to-back moves: $(latency_summary)"
 
-e2e_key F9
+e2e_key_last F9
 e2e_wait_exit 10

@@ -2,7 +2,7 @@
 # The window backend end to end: vexdemo under Xvfb opens its window at scale 2, takes typed text
 # ("@" included), keys and clicks, reports pointer positions in logical pixels at scale 2, at
 # scale 1 and from the letterbox bars (clamped); screenshots show the drawing with the pointer
-# composed over it; F9 ends the program with status 1.
+# composed over it; F9, and closing, end the program with status 1.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 white=255,255,255
@@ -78,4 +78,12 @@ e2e_wait_output "^button 1 at 320,479\$"
 e2e_key_last F9
 e2e_wait_exit 10
 [ "$E2E_STATUS" = 1 ] || e2e_fail "F9 ended vexdemo with status $E2E_STATUS, expected 1"
+
+# Asked to close (SDL turns a termination request into the same quit event as the window's close
+# button), the program ends as by its own quit.
+e2e_start vexdemo
+e2e_wait_window vexdemo
+kill -TERM "$E2E_PID"
+e2e_wait_exit 10
+[ "$E2E_STATUS" = 1 ] || e2e_fail "closing ended vexdemo with status $E2E_STATUS, expected 1"
 echo "platform_window: ok"

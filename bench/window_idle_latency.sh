@@ -13,8 +13,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$E2E_PID/stat"; }
 
 # Prints count, mean and maximum of the latency figures logged since the last call.
 latency_summary() {
-  awk '{ n++; s += $1; if ($1 > m) m = $1 } END { printf "%d presents, mean %.2f ms, max %.2f ms\n", n, s / n, m }' \
-    "$VEX_LATENCY_LOG"
+  awk '{ n++; s += $1; if ($1 > m) m = $1 }
+       END { printf "%d presents, mean %.2f ms, max %.2f ms\n", n, s / n, m }' "$VEX_LATENCY_LOG"
   : >"$VEX_LATENCY_LOG"
 }
 
@@ -30,7 +30,9 @@ sleep 1
 before=$(cpu_ticks)
 sleep 5
 after=$(cpu_ticks)
-echo "idle busy loop: $(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * t / hz / 5 }')% of one core"
+percent=$(awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" \
+  'BEGIN { printf "%.2f", 100 * t / hz / 5 }')
+echo "idle busy loop: $percent% of one core"
 
 for i in $(seq 1 100); do
   e2e_move $((300 + i * 4)) $((200 + i * 3))

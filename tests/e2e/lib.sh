@@ -38,7 +38,8 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb (1280x1024x24) on a display it picks itself, so parallel tests never collide; exports DISPLAY.
+# Starts Xvfb (1280x1024x24) on a display it picks itself, so that parallel tests never collide;
+# exports DISPLAY.
 e2e_start_xvfb() {
   local fifo="$E2E_TMP/displayfd"
   mkfifo "$fifo"
@@ -118,7 +119,8 @@ e2e_screenshot() {
 
 # Prints the colour of pixel X Y of PNG FILE as "R,G,B" (0..255 each).
 e2e_pixel() {
-  convert "$1" -format '%[fx:round(255*p{'"$2,$3"'}.r)],%[fx:round(255*p{'"$2,$3"'}.g)],%[fx:round(255*p{'"$2,$3"'}.b)]' info:
+  local at="p{$2,$3}"
+  convert "$1" -format "%[fx:round(255*$at.r)],%[fx:round(255*$at.g)],%[fx:round(255*$at.b)]" info:
 }
 
 # Fails unless pixel X Y of PNG FILE has colour "R,G,B"; WHAT names it in the message.
@@ -128,7 +130,8 @@ e2e_expect_pixel() {
   [ "$got" = "$want" ] || e2e_fail "$what: pixel ($x,$y) is $got, expected $want"
 }
 
-# Waits (at most SECONDS, default 10) until the program's output has a line matching the grep PATTERN.
+# Waits (at most SECONDS, default 10) until the program's output has a line matching the grep
+# PATTERN.
 e2e_wait_output() {
   local pattern="$1" limit="${2:-10}" i
   for ((i = 0; i < limit * 20; i++)); do

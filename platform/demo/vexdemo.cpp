@@ -116,10 +116,12 @@ void quit() {
   exit_program(1);
 }
 
+// Reports a key with the pointer position of the same moment.
 void take_key() {
   last_key = getch();
   last_scan = last_key == 0 ? getch() : -1;
   if (last_key == 0 && last_scan == scan::F9) quit();
+  follow_mouse();
   console_printf("key %d %d at %d,%d\n", last_key, last_scan, shown_column, shown_row);
   show_status();
 }

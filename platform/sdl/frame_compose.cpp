@@ -1,4 +1,4 @@
-// Index framebuffer + palette + pointer -> ARGB8888 (see frame_compose.h).
+// Index framebuffer + pointer + palette -> ARGB8888 (see frame_compose.h).
 #include "frame_compose.h"
 
 #include <algorithm>
@@ -18,37 +18,17 @@ Argb palette_argb(const std::array<Rgb, 16>& palette) {
   return argb;
 }
 
-void convert_rows(const Framebuffer& frame, const Argb& argb, std::uint32_t* out, int pitch) {
-  const std::uint8_t* in = frame.pixels.data();
+}  // namespace
+
+void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch) {
+  static std::array<std::uint8_t, screen_width * screen_height> shown;
+  shown = frame.pixels;
+  compose_pointer(shown.data());
+  const Argb argb = palette_argb(frame.palette);
+  const std::uint8_t* in = shown.data();
   for (int y = 0; y < screen_height; ++y, in += screen_width, out += pitch) {
     for (int x = 0; x < screen_width; ++x) out[x] = argb[in[x] & 15];
   }
-}
-
-// Each shape pixel: index AND (screen bit ? 15 : 0), then XOR (cursor bit ? 15 : 0).
-void compose_pointer(const Framebuffer& frame, const PointerView& pointer, const Argb& argb,
-                     std::uint32_t* out, int pitch) {
-  const int left = pointer.x - pointer.hot_x;
-  const int top = pointer.y - pointer.hot_y;
-  for (int row = std::max(0, -top); row < 16 && top + row < screen_height; ++row) {
-    const int y = top + row;
-    for (int col = std::max(0, -left); col < 16 && left + col < screen_width; ++col) {
-      const int x = left + col;
-      const unsigned bit = 0x8000u >> col;
-      const unsigned and_mask = (pointer.screen_mask[row] & bit) ? 15u : 0u;
-      const unsigned xor_mask = (pointer.cursor_mask[row] & bit) ? 15u : 0u;
-      out[y * pitch + x] = argb[((frame.at(x, y) & and_mask) ^ xor_mask) & 15];
-    }
-  }
-}
-
-}  // namespace
-
-void compose_frame(const Framebuffer& frame, const PointerView& pointer, std::uint32_t* out,
-                   int pitch) {
-  const Argb argb = palette_argb(frame.palette);
-  convert_rows(frame, argb, out, pitch);
-  if (pointer.visible) compose_pointer(frame, pointer, argb, out, pitch);
 }
 
 bool same_pointer(const PointerView& a, const PointerView& b) {

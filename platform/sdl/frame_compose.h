@@ -1,7 +1,7 @@
-// Turns the index framebuffer into the ARGB8888 picture that is shown: every index through the
-// palette, then the mouse pointer composed on top from its AND/XOR masks at its hot spot. The
-// pointer works on colour indices, as the 16-colour card's driver did (on black the pointer mask
-// shows index 15), and only the copy is changed, never the framebuffer.
+// Turns the index framebuffer into the ARGB8888 picture that is shown: the mouse pointer is
+// composed by the driver onto a copy of the colour indices (on black its pointer mask shows
+// index 15, as the 16-colour card's driver did), then every index goes through the palette. The
+// framebuffer itself is never changed.
 #pragma once
 #include <cstdint>
 
@@ -11,8 +11,7 @@
 namespace platform::sdl {
 
 // `out` holds screen_height rows of `pitch` pixels (pitch >= screen_width).
-void compose_frame(const Framebuffer& frame, const PointerView& pointer, std::uint32_t* out,
-                   int pitch);
+void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch);
 
 // Whether two pointer views draw the same picture (an invisible pointer draws nothing).
 bool same_pointer(const PointerView& a, const PointerView& b);

@@ -1,10 +1,14 @@
-// The presented picture: indices through the palette, the pointer's AND/XOR masks on colour
-// indices at the hot spot, clipped at the screen edges, drawn into the copy only.
+// The presented picture: indices through the palette into rows of any pitch, the pointer
+// composed into the picture (clipped at the screen's corners) and never into the framebuffer.
 #include "frame_compose.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "far_memory.h"
+#include "graphics.h"
+#include "test_display.h"
 
 namespace platform::sdl {
 namespace {
@@ -15,104 +19,90 @@ constexpr std::uint32_t guard = 0x12345678;
 struct Picture {
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(pitch * screen_height, guard);
   std::uint32_t at(int x, int y) const { return pixels[y * pitch + x]; }
+  bool padding_untouched() const {
+    for (int y = 0; y < screen_height; ++y) {
+      for (int x = screen_width; x < pitch; ++x) {
+        if (at(x, y) != guard) return false;
+      }
+    }
+    return true;
+  }
 };
 
-Framebuffer grey_palette_frame() {
-  Framebuffer frame;
-  for (int i = 0; i < 16; ++i) {
-    frame.palette[i] = {std::uint8_t(i * 16), std::uint8_t(i * 16 + 1), std::uint8_t(i * 16 + 2)};
-  }
-  return frame;
-}
-
-std::uint32_t argb(const Framebuffer& frame, int index) {
-  const Rgb& c = frame.palette[index];
-  return 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
-}
-
-// A one-pixel pointer at shape pixel (col, row) with the given mask bits, hot spot at (hx, hy).
-PointerView dot_pointer(int x, int y, int hx, int hy, int col, int row, bool and_bit,
-                        bool xor_bit) {
-  PointerView p{true, x, y, hx, hy, {}, {}};
-  for (auto& m : p.screen_mask) m = 0xFFFF;
-  if (!and_bit) p.screen_mask[row] = std::uint16_t(0xFFFF & ~(0x8000u >> col));
-  if (xor_bit) p.cursor_mask[row] = std::uint16_t(0x8000u >> col);
-  return p;
-}
-
-Picture compose(const Framebuffer& frame, const PointerView& pointer) {
+Picture compose() {
   Picture picture;
-  compose_frame(frame, pointer, picture.pixels.data(), pitch);
+  compose_frame(framebuffer(), picture.pixels.data(), pitch);
   return picture;
 }
 
-TEST(FrameCompose, IndicesGoThroughThePalette) {
-  Framebuffer frame = grey_palette_frame();
-  for (int x = 0; x < 16; ++x) frame.pixels[100 * screen_width + x] = std::uint8_t(x);
-  const Picture picture = compose(frame, PointerView{});
-  for (int x = 0; x < 16; ++x) EXPECT_EQ(picture.at(x, 100), argb(frame, x)) << x;
-  EXPECT_EQ(picture.at(639, 479), argb(frame, 0));
-  for (int y = 0; y < screen_height; ++y) {
-    for (int x = screen_width; x < pitch; ++x) ASSERT_EQ(picture.at(x, y), guard);
+std::uint32_t argb(int index) {
+  const Rgb& c = framebuffer().palette[index];
+  return 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+}
+
+void call_driver(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
+                 std::uint16_t dx = 0, std::uint16_t es = 0) {
+  Registers in{ax, bx, cx, dx, 0, 0, 0, 0}, out{};
+  SegmentRegisters segments{es, 0, 0, 0};
+  int86x(0x33, &in, &out, &segments);
+}
+
+class FrameCompose : public testing::GraphicsScreen {
+ protected:
+  // A pointer that inverts all of its 16x16 pixels, hot spot (hx, hy), shown at (x, y).
+  void show_square_pointer(int x, int y, int hx, int hy) {
+    mouse_driver_set_present(true);
+    call_driver(0);
+    static std::uint16_t square[32];
+    for (int row = 0; row < 16; ++row) square[row] = square[16 + row] = 0xFFFF;
+    const FarAddress at = far_address(square, sizeof square);
+    call_driver(9, std::uint16_t(hx), std::uint16_t(hy), at.offset, at.segment);
+    mouse_driver_move_to(x, y);
+    call_driver(1);
   }
+};
+
+TEST_F(FrameCompose, IndicesGoThroughThePalette) {
+  for (int x = 0; x < 16; ++x) putpixel(x, 100, x);
+  setrgbpalette(3, 63, 0, 21);
+  const Picture picture = compose();
+  for (int x = 0; x < 16; ++x) EXPECT_EQ(picture.at(x, 100), argb(x)) << x;
+  EXPECT_EQ(picture.at(3, 100), 0xFFFF0055u);
+  EXPECT_EQ(picture.at(639, 479), argb(0));
+  EXPECT_TRUE(picture.padding_untouched());
 }
 
-TEST(FrameCompose, PointerMasksActOnColourIndices) {
-  const struct {
-    int under;
-    bool and_bit, xor_bit;
-    int shown;
-  } cases[] = {
-      {0, true, true, 15},    // on black the pointer mask shows white
-      {1, true, true, 14},    // XOR with 15
-      {9, false, false, 0},   // screen mask bit clear: black
-      {9, false, true, 15},   // cleared, then set
-      {9, true, false, 9},    // transparent
-  };
-  for (const auto& c : cases) {
-    Framebuffer frame = grey_palette_frame();
-    frame.pixels[203 * screen_width + 105] = std::uint8_t(c.under);
-    // Shape pixel (3, 5) with hot spot (1, 2) stands at position + (2, 3).
-    const Picture picture = compose(frame, dot_pointer(103, 200, 1, 2, 3, 5, c.and_bit, c.xor_bit));
-    EXPECT_EQ(picture.at(105, 203), argb(frame, c.shown)) << c.under;
-    EXPECT_EQ(frame.at(105, 203), c.under);
-  }
+TEST_F(FrameCompose, PointerIsComposedIntoThePictureOnly) {
+  setfillstyle(SOLID_FILL, 1);
+  bar(100, 100, 200, 200);
+  show_square_pointer(150, 150, 0, 0);
+  const Picture picture = compose();
+  EXPECT_EQ(picture.at(150, 150), argb(1 ^ 15));
+  EXPECT_EQ(picture.at(165, 165), argb(1 ^ 15));
+  EXPECT_EQ(picture.at(166, 166), argb(1));
+  EXPECT_EQ(getpixel(150, 150), 1);
 }
 
-TEST(FrameCompose, InvisiblePointerDrawsNothing) {
-  const Framebuffer frame = grey_palette_frame();
-  PointerView pointer = dot_pointer(100, 100, 0, 0, 0, 0, true, true);
-  pointer.visible = false;
-  EXPECT_EQ(compose(frame, pointer).at(100, 100), argb(frame, 0));
-}
-
-TEST(FrameCompose, PointerIsClippedAtEveryEdge) {
-  const Framebuffer frame = grey_palette_frame();
-  PointerView full{true, 0, 0, 0, 0, {}, {}};
-  for (auto& m : full.screen_mask) m = 0xFFFF;
-  for (auto& m : full.cursor_mask) m = 0xFFFF;
+TEST_F(FrameCompose, PointerIsClippedAtTheCorners) {
   const struct {
     int x, y, hot_x, hot_y;
-    int inside_x, inside_y;  // a screen pixel the shape covers
-  } cases[] = {
-      {0, 0, 15, 15, 0, 0},
-      {639, 479, 0, 0, 639, 479},
-      {-5, 300, 0, 0, 10, 300},
-      {300, 470, 0, 0, 300, 479},
-  };
+  } cases[] = {{0, 0, 15, 15}, {639, 479, 0, 0}, {639, 0, 0, 15}, {0, 479, 15, 0}};
   for (const auto& c : cases) {
-    PointerView p = full;
-    p.x = c.x, p.y = c.y, p.hot_x = c.hot_x, p.hot_y = c.hot_y;
-    const Picture picture = compose(frame, p);
-    EXPECT_EQ(picture.at(c.inside_x, c.inside_y), argb(frame, 15)) << c.x << "," << c.y;
-    for (int y = 0; y < screen_height; ++y) {
-      for (int x = screen_width; x < pitch; ++x) ASSERT_EQ(picture.at(x, y), guard);
-    }
+    show_square_pointer(c.x, c.y, c.hot_x, c.hot_y);
+    const Picture picture = compose();
+    EXPECT_EQ(picture.at(c.x, c.y), argb(15)) << c.x << "," << c.y;
+    EXPECT_TRUE(picture.padding_untouched()) << c.x << "," << c.y;
   }
 }
 
-TEST(FrameCompose, SamePointerComparesOnlyWhatIsDrawn) {
-  const PointerView a = dot_pointer(10, 20, 1, 1, 0, 0, true, true);
+PointerView visible_view() {
+  PointerView p{true, 10, 20, 1, 1, {}, {}};
+  p.cursor_mask[3] = 0x0100;
+  return p;
+}
+
+TEST(SamePointer, ComparesOnlyWhatIsDrawn) {
+  const PointerView a = visible_view();
   PointerView b = a;
   EXPECT_TRUE(same_pointer(a, b));
   b.x = 11;

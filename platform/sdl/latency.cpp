@@ -3,17 +3,17 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
 namespace platform::sdl {
 namespace {
 
-LatencyStats stats;
 std::uint64_t pending_since = 0;  // performance counter of the oldest unshown input, 0: none
 
 std::FILE* log_file() {
-  static std::FILE* file = [] {
+  static std::FILE* const file = [] {
     const char* path = std::getenv("VEX_LATENCY_LOG");
     return path && *path ? std::fopen(path, "a") : nullptr;
   }();
@@ -22,15 +22,8 @@ std::FILE* log_file() {
 
 }  // namespace
 
-const LatencyStats& latency_stats() { return stats; }
-
-void reset_latency_stats() {
-  stats = {};
-  pending_since = 0;
-}
-
 void latency_input() {
-  if (pending_since == 0) pending_since = SDL_GetPerformanceCounter();
+  if (pending_since == 0 && log_file()) pending_since = SDL_GetPerformanceCounter();
 }
 
 void latency_presented() {
@@ -38,13 +31,8 @@ void latency_presented() {
   const double ms = double(SDL_GetPerformanceCounter() - pending_since) * 1000.0 /
                     double(SDL_GetPerformanceFrequency());
   pending_since = 0;
-  ++stats.count;
-  stats.total_ms += ms;
-  if (ms > stats.max_ms) stats.max_ms = ms;
-  if (std::FILE* file = log_file()) {
-    std::fprintf(file, "%.3f\n", ms);
-    std::fflush(file);
-  }
+  std::fprintf(log_file(), "%.3f\n", ms);
+  std::fflush(log_file());
 }
 
 }  // namespace platform::sdl

@@ -1,22 +1,12 @@
-// Event-to-present latency of the window: from the oldest input event not yet shown to the end
-// of the present that shows it. Kept as running figures for benchmarks; when the environment
-// variable VEX_LATENCY_LOG names a file, each figure is also appended to it in milliseconds, one
-// per line, so that a run driven from outside can be measured.
+// Event-to-present latency of the window: from taking in the oldest pointer motion not yet shown
+// to the end of the present that shows it. When the environment variable VEX_LATENCY_LOG names a
+// file, each figure is appended to it in milliseconds, one per line, so that a run driven from
+// outside (bench/window_idle_latency.sh) can be measured; otherwise nothing is recorded.
 #pragma once
-#include <cstdint>
 
 namespace platform::sdl {
 
-struct LatencyStats {
-  unsigned long count = 0;  // presents that followed input
-  double total_ms = 0;
-  double max_ms = 0;
-};
-
-const LatencyStats& latency_stats();
-void reset_latency_stats();
-
-// Called by the backend: an input event was taken in / the screen was presented.
+// Called by the backend: input that changes the picture was taken in / the screen was presented.
 void latency_input();
 void latency_presented();
 

@@ -1,7 +1,6 @@
 // The start of a window program: open the SDL window (or, without a display, go on with none:
 // the program then finds no mouse and ends with its own message) and run the program's entry.
 #include <cstring>
-#include <memory>
 
 #include "backend.h"
 #include "mouse_driver.h"
@@ -21,10 +20,11 @@ const char* program_name(int argc, char** argv) {
 }  // namespace
 
 int run_program(void (*program_main)(), int argc, char** argv) {
-  static std::unique_ptr<sdl::SdlBackend> window;
-  window = sdl::SdlBackend::open(program_name(argc, argv));
+  // Never destroyed: when the display goes away, Xlib ends the process with exit(), and closing
+  // SDL from a destructor then would wait for a server that is gone.
+  sdl::SdlBackend* const window = sdl::SdlBackend::open(program_name(argc, argv)).release();
   if (window) {
-    set_backend(window.get());
+    set_backend(window);
     mouse_driver_set_present(true);
   } else {
     set_backend(nullptr);

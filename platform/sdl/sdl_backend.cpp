@@ -2,7 +2,9 @@
 #include "sdl_backend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "frame_compose.h"
 #include "framebuffer.h"
@@ -15,7 +17,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr unsigned present_interval_ms = 16;  // about one display refresh
-constexpr unsigned idle_wait_ms = 5;          // an idle poll waits this long for an event
+constexpr unsigned idle_wait_ms = 10;         // an idle poll waits this long for an event
 
 struct ButtonBit {
   std::uint8_t button;
@@ -31,10 +33,28 @@ int fitting_scale() {
   return std::max(1, std::min(area.w / screen_width, area.h / screen_height));
 }
 
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Whether a desktop is named at all: without one, SDL is not even asked (its probing would
+// print complaints of the display libraries on the error stream).
+bool display_named() {
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
+}
+
+// Video drivers that SDL falls back to when there is no display: no screen, no input.
+bool displayless(const char* driver) {
+  return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+         std::strcmp(driver, "dummy") == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (!display_named()) return nullptr;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || displayless(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
     return nullptr;
   }
@@ -47,7 +67,7 @@ bool SdlBackend::create_window(const char* title) {
   const int scale = fitting_scale();
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              screen_width * scale, screen_height * scale,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) return false;
   SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
   renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: a present must never block a poll
@@ -58,6 +78,7 @@ bool SdlBackend::create_window(const char* title) {
                                screen_width, screen_height);
   if (!texture_) return false;
   SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+  SDL_ShowWindow(window_);  // shown only now: making the renderer may have remade the window
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   take_initial_pointer();
@@ -127,6 +148,7 @@ void SdlBackend::pump() {
   const std::uint64_t now = SDL_GetTicks64();
   if (now == last_pump_ms_) return;
   last_pump_ms_ = now;
+  std::fflush(stdout);  // console text copied to a redirected output is seen while we wait
   SDL_PumpEvents();
   drain();
 }
@@ -214,7 +236,7 @@ void SdlBackend::present_now() {
   void* pixels;
   int pitch;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    compose_frame(framebuffer(), pointer, static_cast<std::uint32_t*>(pixels),
+    compose_frame(framebuffer(), static_cast<std::uint32_t*>(pixels),
                   pitch / int(sizeof(std::uint32_t)));
     SDL_UnlockTexture(texture_);
   }

@@ -21,17 +21,25 @@ e2e_fail() {
   exit 1
 }
 
-# Kills the program and the X server (when still running) and removes the test folder.
+# Ends the program (then, if it lingers, kills it), then the X server, and removes the test folder.
 e2e_cleanup() {
-  [ -n "$E2E_PID" ] && kill "$E2E_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
-  [ -n "$E2E_PID" ] && wait "$E2E_PID" 2>/dev/null || true
-  [ -n "$E2E_XVFB_PID" ] && wait "$E2E_XVFB_PID" 2>/dev/null || true
+  local i
+  if [ -n "$E2E_PID" ]; then
+    kill "$E2E_PID" 2>/dev/null || true
+    for ((i = 0; i < 40; i++)); do kill -0 "$E2E_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -9 "$E2E_PID" 2>/dev/null || true
+    wait "$E2E_PID" 2>/dev/null || true
+  fi
+  if [ -n "$E2E_XVFB_PID" ]; then
+    kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait "$E2E_XVFB_PID" 2>/dev/null || true
+  fi
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_TMP" >&2; else rm -rf "$E2E_TMP"; fi
 }
 trap e2e_cleanup EXIT
 
-# Starts Xvfb (1280x1024x24) on a display it picks itself, so parallel tests never collide; exports DISPLAY.
+# Starts Xvfb (1280x1024x24) on a display it picks itself, so that parallel tests never collide;
+# exports DISPLAY.
 e2e_start_xvfb() {
   local fifo="$E2E_TMP/displayfd"
   mkfifo "$fifo"
@@ -42,11 +50,14 @@ e2e_start_xvfb() {
   export DISPLAY=":$display"
 }
 
-# Starts PROGRAM [ARGS...] from $VEX_BIN in the test folder with the software renderer; output to E2E_OUT/E2E_ERR.
+# Starts PROGRAM [ARGS...] from $VEX_BIN in the test folder, with the software renderer unless
+# SDL_RENDER_DRIVER names another; output to E2E_OUT/E2E_ERR.
 e2e_start() {
   local program="$1"; shift
   [ -x "$VEX_BIN/$program" ] || e2e_fail "no program $VEX_BIN/$program"
-  (cd "$E2E_TMP" && exec env SDL_RENDER_DRIVER=software "$VEX_BIN/$program" "$@" \
+  local exe
+  exe="$(cd "$VEX_BIN" && pwd)/$program"
+  (cd "$E2E_TMP" && exec env SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}" "$exe" "$@" \
       >"$E2E_OUT" 2>"$E2E_ERR" </dev/null) &
   E2E_PID=$!
 }
@@ -63,14 +74,32 @@ e2e_move() {
   xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
 }
 
-# Clicks mouse button N (1 left, 2 middle, 3 right) where the pointer is.
+# Presses mouse button N (1 left, 2 middle, 3 right) where the pointer is, through the server
+# (SDL takes no button events sent to a window directly).
+e2e_press() {
+  xdotool mousedown "$1"
+}
+
+# Releases mouse button N.
+e2e_release() {
+  xdotool mouseup "$1"
+}
+
+# Clicks button N, held for 0.1 s as a hand would, so that a program polling the buttons sees it.
 e2e_click() {
-  xdotool click --window "$E2E_WID" "$1"
+  e2e_press "$1"
+  sleep 0.1
+  e2e_release "$1"
 }
 
 # Presses and releases the keys named (xdotool key names: F9, Return, a, at ...).
 e2e_key() {
   xdotool key --window "$E2E_WID" "$@"
+}
+
+# Presses a KEY that ends the program: the window may be gone before the release is sent.
+e2e_key_last() {
+  xdotool key --window "$E2E_WID" "$1" 2>/dev/null || true
 }
 
 # Types TEXT as key presses into the window.
@@ -90,7 +119,8 @@ e2e_screenshot() {
 
 # Prints the colour of pixel X Y of PNG FILE as "R,G,B" (0..255 each).
 e2e_pixel() {
-  convert "$1" -format '%[fx:round(255*p{'"$2,$3"'}.r)],%[fx:round(255*p{'"$2,$3"'}.g)],%[fx:round(255*p{'"$2,$3"'}.b)]' info:
+  local at="p{$2,$3}"
+  convert "$1" -format "%[fx:round(255*$at.r)],%[fx:round(255*$at.g)],%[fx:round(255*$at.b)]" info:
 }
 
 # Fails unless pixel X Y of PNG FILE has colour "R,G,B"; WHAT names it in the message.
@@ -100,7 +130,8 @@ e2e_expect_pixel() {
   [ "$got" = "$want" ] || e2e_fail "$what: pixel ($x,$y) is $got, expected $want"
 }
 
-# Waits (at most SECONDS, default 10) until the program's output has a line matching the grep PATTERN.
+# Waits (at most SECONDS, default 10) until the program's output has a line matching the grep
+# PATTERN.
 e2e_wait_output() {
   local pattern="$1" limit="${2:-10}" i
   for ((i = 0; i < limit * 20; i++)); do

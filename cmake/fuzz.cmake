@@ -1,0 +1,29 @@
+# libFuzzer targets. With VEX_FUZZ (a clang build) every library is compiled with coverage
+# instrumentation, and each target registered here becomes a test that fuzzes for
+# VEX_FUZZ_SECONDS from a copy of its committed seed corpus and fails on any finding.
+option(VEX_FUZZ "Build libFuzzer targets (clang only) and run each as a bounded test" OFF)
+set(VEX_FUZZ_SECONDS 12 CACHE STRING "How long each fuzz test runs")
+
+if(VEX_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VEX_FUZZ needs clang (CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
+# vex_add_fuzz_target(NAME SOURCES file... LIBS lib... CORPUS folder [MAX_LEN bytes])
+function(vex_add_fuzz_target name)
+  cmake_parse_arguments(F "" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_MAX_LEN)
+    set(F_MAX_LEN 70000)
+  endif()
+  if(NOT VEX_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  add_test(NAME ${name}
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh $<TARGET_FILE:${name}> ${F_CORPUS} ${VEX_FUZZ_SECONDS} ${F_MAX_LEN})
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
+endfunction()

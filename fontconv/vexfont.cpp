@@ -1,0 +1,115 @@
+// vexfont's main routine. The whole font is read and checked before anything is written, so a
+// refused font produces no banner, no progress line and no output file.
+#include "vexfont.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+#include "font_writer.h"
+#include "output_file.h"
+#include "stroke_font.h"
+
+namespace vexfont {
+
+namespace {
+
+constexpr const char* help_text =
+    "Borland to G-80 Vector Font Convertor\n"
+    "Written by the vex toolkit developers <vex-dev@example.org>\n"
+    "Stroke font reading written for the vex toolkit from the font file layout\n"
+    "\n"
+    "Usage is:  vexfont [input file name] [output file name] \n";
+
+constexpr const char* banner =
+    "Borland to G-80 Font Convertor (vex toolkit developers <vex-dev@example.org>)\n";
+
+constexpr int failure = 1;
+constexpr int out_of_memory = 100;
+
+std::FILE* ffile;
+const char* input_name;
+const char* output_name;  // null: the shapes go to standard output
+
+// The font file as read; one byte more than any acceptable font, so that a longer file shows.
+std::uint8_t Image[size_limit];
+std::size_t Image_Length;
+
+bool open_files() {
+  ffile = std::fopen(input_name, "rb");
+  if (!ffile) {
+    std::fprintf(stderr, "\nFontDisplay: Can not open input file %s.\n", input_name);
+    return false;
+  }
+  OFile = output_name ? open_output(output_name) : stdout;
+  if (!OFile) {
+    std::fprintf(stderr, "\nFontDisplay: Can not open output file %s.\n", output_name);
+    std::fclose(ffile);
+    return false;
+  }
+  return true;
+}
+
+bool read_input() {
+  Image_Length = std::fread(Image, 1, sizeof Image, ffile);
+  const bool read = !std::ferror(ffile);
+  std::fclose(ffile);
+  if (!read) std::fprintf(stderr, "\nFontDisplay: Can not read input file %s.\n", input_name);
+  return read;
+}
+
+// Reads the image into the font's tables; 0 when the font was accepted, else the exit status.
+int load_font() {
+  switch (read_font(Image, Image_Length)) {
+    case Read_Result::accepted:
+      return 0;
+    case Read_Result::no_memory:
+      std::fputs("FontDisplay: Not Enough Memory to load Font.\n\n", stderr);
+      return failure;
+    case Read_Result::refused:
+      break;
+  }
+  std::fprintf(stderr, "\nFontDisplay: Can not convert %s: %s.\n", input_name, refusal);
+  return failure;
+}
+
+// Puts the output in place and checks that everything reached it.
+int finish() {
+  if (output_name && !commit_output()) {
+    std::fprintf(stderr, "\nFontDisplay: Can not write output file %s.\n", output_name);
+    return failure;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fputs("\nFontDisplay: Can not write standard output.\n", stderr);
+    return failure;
+  }
+  return 0;
+}
+
+int convert() {
+  if (!read_input()) return failure;
+  if (const int status = load_font(); status != 0) return status;
+  std::fputs(banner, stdout);
+  if (!convert_font()) {
+    std::fputs("DMPFNT: Out of memory decoding font\n", stderr);
+    return out_of_memory;
+  }
+  return finish();
+}
+
+}  // namespace
+
+int program_main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fputs(help_text, stderr);
+    return failure;
+  }
+  input_name = argv[1];
+  output_name = argc == 3 ? argv[2] : nullptr;
+  if (!open_files()) return failure;
+  const int status = convert();
+  if (status != 0 && output_name) abandon_output();
+  return status;
+}
+
+}  // namespace vexfont

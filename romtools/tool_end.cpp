@@ -1,0 +1,34 @@
+// How the ROM tools end a run.
+#include "tool_end.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace romtools {
+
+int end_open_failed(TextOutput& out) {
+  out.put(open_error);
+  end_output(out);
+  return status_failed;
+}
+
+int end_listing(TextOutput& out, ByteReader& file) {
+  const int read_error = file.error();
+  file.close();
+  if (read_error == 0) {
+    out.put("\n");
+    return end_output(out);
+  }
+  end_output(out);
+  std::fprintf(stderr, "Error reading file (%s)... Exiting.\n", std::strerror(read_error));
+  return status_failed;
+}
+
+int end_output(TextOutput& out) {
+  const int write_error = out.flush();
+  if (write_error == 0) return status_normal;
+  std::fprintf(stderr, "Error writing output (%s)... Exiting.\n", std::strerror(write_error));
+  return status_failed;
+}
+
+}  // namespace romtools

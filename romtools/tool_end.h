@@ -1,0 +1,27 @@
+// How the ROM tools end a run: the texts and exit statuses of a normal end and of the failures,
+// shared by every tool so that a failure never ends like a normal run.
+#pragma once
+#include <string_view>
+
+#include "byte_reader.h"
+#include "text_output.h"
+
+namespace romtools {
+
+constexpr std::string_view open_error = "Error opening file... Exiting.\n";
+
+constexpr int status_normal = 0;
+constexpr int status_failed = 1;
+
+// The file could not be opened: the open error after what was printed, status 1.
+int end_open_failed(TextOutput& out);
+
+// The listing of `file` is over. When every read succeeded: the final line end, status 0.
+// After a read error: what was listed so far, a message on the error stream, status 1.
+int end_listing(TextOutput& out, ByteReader& file);
+
+// Writes out what is left: status 0, or a message on the error stream and status 1 when a
+// write failed.
+int end_output(TextOutput& out);
+
+}  // namespace romtools

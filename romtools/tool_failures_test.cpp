@@ -1,0 +1,147 @@
+// How the file-reading tools end when something fails: a file that cannot be opened, no file
+// name at all, a read error part-way through a file, and an output that cannot be written.
+// None of them may end like a normal run.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "byte_reader.h"
+#include "tool_process.h"
+#include "vexhex.h"
+#include "vexlist.h"
+#include "vexprobe.h"
+
+namespace {
+
+constexpr char open_error[] = "Error opening file... Exiting.\n";
+constexpr char probe_dialogue[] = "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: ";
+
+struct ArgumentTool {
+  const char* program;
+  const char* banner;
+};
+
+const ArgumentTool argument_tools[] = {
+    {VEXHEX, "G-80 Sprite Reader-- \t"},
+    {VEXLIST, "G-80 Sprite ASCIItizer-- \t"},
+};
+
+using ToolFailureTest = ToolTest;
+
+TEST_F(ToolFailureTest, MissingFileEndsWithTheOpenError) {
+  for (const ArgumentTool& tool : argument_tools) {
+    const ToolResult result = run(tool.program, {"missing.bin"});
+    EXPECT_EQ(result.status, 1) << tool.program;
+    EXPECT_EQ(result.out, std::string(tool.banner) + "missing.bin\n" + open_error) << tool.program;
+  }
+  const ToolResult result = run(VEXPROBE, {}, "missing.bin 0\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, std::string(probe_dialogue) + open_error);
+}
+
+TEST_F(ToolFailureTest, NoArgumentNamesNullAndFailsToOpen) {
+  for (const ArgumentTool& tool : argument_tools) {
+    const ToolResult result = run(tool.program, {});
+    EXPECT_EQ(result.status, 1) << tool.program;
+    EXPECT_EQ(result.out, std::string(tool.banner) + "(null)\n" + open_error) << tool.program;
+  }
+}
+
+TEST_F(ToolFailureTest, UnreadableFileEndsWithAReadError) {
+  std::filesystem::create_directory(folder / "folder");
+  const char* message = "Error reading file (Is a directory)... Exiting.\n";
+  for (const ArgumentTool& tool : argument_tools) {
+    const ToolResult result = run(tool.program, {"folder"});
+    EXPECT_EQ(result.status, 1) << tool.program;
+    EXPECT_EQ(result.out, std::string(tool.banner) + "folder\n") << tool.program;
+    EXPECT_EQ(result.err, message) << tool.program;
+  }
+  const ToolResult result = run(VEXPROBE, {}, "folder 0\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, std::string(probe_dialogue) + "0x00");
+  EXPECT_EQ(result.err, message);
+}
+
+TEST_F(ToolFailureTest, FullOutputEndsWithAWriteError) {
+  const std::string name = fixture("image.bin", Bytes(64, 0x80));
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string input;
+  } runs[] = {{VEXHEX, {name}, ""}, {VEXLIST, {name}, ""}, {VEXPROBE, {}, name + " 0\n"},
+              {VEXMAP, {}, ""}};
+  for (const auto& tool : runs) {
+    const ToolResult result = run(tool.program, tool.arguments, tool.input, "> /dev/full");
+    EXPECT_EQ(result.status, 1) << tool.program;
+    EXPECT_EQ(result.err, "Error writing output (No space left on device)... Exiting.\n")
+        << tool.program;
+  }
+}
+
+// A read source that hands out the first `readable` bytes of the file, then fails.
+std::size_t readable;
+
+ssize_t read_then_fail(int fd, void* buffer, std::size_t count) {
+  if (readable == 0) {
+    errno = EIO;
+    return -1;
+  }
+  const ssize_t got = ::read(fd, buffer, std::min(count, readable));
+  if (got > 0) readable -= static_cast<std::size_t>(got);
+  return got;
+}
+
+class MidFileReadErrorTest : public ToolTest {
+ protected:
+  void SetUp() override {
+    ToolTest::SetUp();
+    name = (folder / fixture("image.bin", Bytes(40, 0x80))).string();
+    readable = 20;
+    romtools::read_call = read_then_fail;
+  }
+  void TearDown() override {
+    romtools::read_call = ::read;
+    ToolTest::TearDown();
+  }
+
+  std::string name;
+  const std::string message = "Error reading file (Input/output error)... Exiting.\n";
+};
+
+TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
+  char* argv[] = {const_cast<char*>("vexhex"), name.data(), nullptr};
+  const ToolResult result = capture([&] { return vexhex::run(2, argv); });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "G-80 Sprite Reader-- \t" + name +
+                            "\n"
+                            "\n0x00: 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 "
+                            "\n0x10: 80 80 80 80 ");
+  EXPECT_EQ(result.err, message);
+}
+
+TEST_F(MidFileReadErrorTest, ListingStopsAfterTheBytesRead) {
+  char* argv[] = {const_cast<char*>("vexlist"), name.data(), nullptr};
+  const ToolResult result = capture([&] { return vexlist::run(2, argv); });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "G-80 Sprite ASCIItizer-- \t" + name +
+                            "\n"
+                            "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
+                            "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
+                            "\n\t.db\th'80, h'80, h'80, h'80, ");
+  EXPECT_EQ(result.err, message);
+}
+
+TEST_F(MidFileReadErrorTest, ScanStopsAfterTheBytesRead) {
+  ASSERT_LT(name.size(), sizeof vexprobe::filename);
+  std::copy(name.begin(), name.end() + 1, vexprobe::filename);
+  vexprobe::address = 0;
+  const ToolResult result = capture(vexprobe::probe);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "0x00\n0x04\n0x08\n0x0C\n0x10\n0x14");
+  EXPECT_EQ(result.err, message);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// vexhex, the sprite reader: prints a binary file (a ROM image, an exported shape) as a
+// hexadecimal dump, sixteen bytes a line, each line labelled with the file offset of its first
+// byte as a 16-bit counter that wraps.
+#include "vexhex.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+#include "byte_reader.h"
+#include "hex_text.h"
+#include "text_output.h"
+#include "tool_end.h"
+
+namespace vexhex {
+
+namespace {
+
+constexpr std::size_t bytes_per_line = 16;
+// The longest text one byte adds: a label "\n0xFFF0: " and "FF ".
+constexpr std::size_t most_per_byte = 9 + 3;
+constexpr std::size_t block = 4096;
+static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
+
+romtools::ByteReader image;
+romtools::TextOutput out;
+std::int16_t counter;
+
+// A new line's label "\n0x%.2X: " with the counter.
+char* put_label(char* at) {
+  *at++ = '\n';
+  *at++ = '0';
+  *at++ = 'x';
+  at = romtools::put_hex_word(at, static_cast<std::uint16_t>(counter));
+  *at++ = ':';
+  *at++ = ' ';
+  return at;
+}
+
+// Each byte as "%.2X ", a label before every sixteenth.
+void dump_block(std::span<const std::uint8_t> bytes) {
+  char* at = out.claim(bytes.size() * most_per_byte);
+  for (const std::uint8_t value : bytes) {
+    if (static_cast<std::uint16_t>(counter) % bytes_per_line == 0) at = put_label(at);
+    at = romtools::put_hex_byte(at, value);
+    *at++ = ' ';
+    ++counter;
+  }
+  out.release(at);
+}
+
+void dump() {
+  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
+    while (!bytes.empty()) {
+      const std::size_t part = std::min(bytes.size(), block);
+      dump_block(bytes.first(part));
+      bytes = bytes.subspan(part);
+    }
+  }
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  const char* name = argc > 1 ? argv[1] : nullptr;
+  counter = 0;
+  out.put("G-80 Sprite Reader-- \t");
+  out.put(name != nullptr ? name : "(null)");
+  out.put("\n");
+  if (name == nullptr || !image.open(name)) return romtools::end_open_failed(out);
+  dump();
+  return romtools::end_listing(out, image);
+}
+
+}  // namespace vexhex

@@ -1,0 +1,69 @@
+// vexlist, the sprite ASCIItizer: prints a binary file (a ROM image, an exported shape) as
+// assembler source, one "\t.db\t" line for every eight bytes, each byte as h'XX followed by
+// a comma and a space.
+#include "vexlist.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+
+#include "byte_reader.h"
+#include "hex_text.h"
+#include "text_output.h"
+#include "tool_end.h"
+
+namespace vexlist {
+
+namespace {
+
+constexpr std::size_t bytes_per_line = 8;
+constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};
+// The longest text one byte adds: a line start and "h'FF, ".
+constexpr std::size_t most_per_byte = sizeof line_start + 6;
+constexpr std::size_t block = 4096;
+static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
+
+romtools::ByteReader image;
+romtools::TextOutput out;
+std::int16_t counter;
+
+// Each byte as "h'%.2X, ", a new line before every eighth.
+void list_block(std::span<const std::uint8_t> bytes) {
+  char* at = out.claim(bytes.size() * most_per_byte);
+  for (const std::uint8_t value : bytes) {
+    if (static_cast<std::uint16_t>(counter) % bytes_per_line == 0)
+      at = std::copy(std::begin(line_start), std::end(line_start), at);
+    *at++ = 'h';
+    *at++ = '\'';
+    at = romtools::put_hex_byte(at, value);
+    *at++ = ',';
+    *at++ = ' ';
+    ++counter;
+  }
+  out.release(at);
+}
+
+void list() {
+  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
+    while (!bytes.empty()) {
+      const std::size_t part = std::min(bytes.size(), block);
+      list_block(bytes.first(part));
+      bytes = bytes.subspan(part);
+    }
+  }
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  const char* name = argc > 1 ? argv[1] : nullptr;
+  counter = 0;
+  out.put("G-80 Sprite ASCIItizer-- \t");
+  out.put(name != nullptr ? name : "(null)");
+  out.put("\n");
+  if (name == nullptr || !image.open(name)) return romtools::end_open_failed(out);
+  list();
+  return romtools::end_listing(out, image);
+}
+
+}  // namespace vexlist

@@ -1,0 +1,60 @@
+// vexmap, the address PROM decoder: prints, for each 1 KiB block of the G-80's 64 KiB address
+// space, the location of the address-decoding PROM that the block's address lines A15..A10
+// select. A13 and A12 share one PROM input.
+#include "vexmap.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "text_output.h"
+#include "tool_end.h"
+
+namespace vexmap {
+
+namespace {
+
+constexpr int blocks = 64;
+constexpr std::uint16_t block_size = 0x400;
+
+// Which PROM location bit each address line drives.
+struct AddressLine {
+  std::uint16_t line;
+  std::uint16_t location_bit;
+};
+
+constexpr AddressLine prom_inputs[] = {
+    {0x8000, 0x08},  // A15
+    {0x4000, 0x04},  // A14
+    {0x2000, 0x10},  // A13
+    {0x1000, 0x10},  // A12
+    {0x0800, 0x02},  // A11
+    {0x0400, 0x01},  // A10
+};
+
+romtools::TextOutput out;
+
+std::uint16_t prom_location(std::uint16_t block_start) {
+  std::uint16_t location = 0;
+  for (const AddressLine& input : prom_inputs)
+    if ((block_start & input.line) != 0) location |= input.location_bit;
+  return location;
+}
+
+void print_block(std::uint16_t start) {
+  char line[64];
+  const int length = std::snprintf(line, sizeof line, "address= %.4X-%.4X prom location= %.4x\n",
+                                   unsigned{start}, unsigned(start + block_size - 1),
+                                   unsigned{prom_location(start)});
+  out.put({line, static_cast<std::size_t>(length)});
+}
+
+}  // namespace
+
+int run(int, char**) {
+  out.put("G-80 Address PROM decoder\n");
+  std::uint16_t start = 0;
+  for (int block = 0; block < blocks; ++block, start += block_size) print_block(start);
+  return romtools::end_output(out);
+}
+
+}  // namespace vexmap

@@ -1,0 +1,141 @@
+// vexprobe, the sprite scanner: asks for a ROM image and the ROM address of its first byte,
+// takes the file as a run of 4-byte G-80 vector records and prints the address after each
+// record whose end-of-shape flag is set, that is, where the next shape begins.
+#include "vexprobe.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <span>
+#include <string_view>
+#include <tuple>
+
+#include "byte_reader.h"
+#include "g80_record.h"
+#include "hex_text.h"
+#include "text_output.h"
+#include "tool_end.h"
+
+namespace vexprobe {
+
+char filename[name_length + 1];
+std::int16_t address;
+
+namespace {
+
+constexpr std::uint16_t record_size = std::tuple_size_v<g80::Record>;
+// The text of one shape start: "\n0x" and up to four digits.
+constexpr std::size_t most_per_record = 7;
+constexpr std::size_t block = 4096;
+static_assert((block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
+
+romtools::ByteReader image;
+romtools::TextOutput out;
+
+enum class Answer { given, missing, too_long };
+
+int skip_space() {
+  int c;
+  do c = std::getchar();
+  while (c != EOF && std::isspace(c));
+  return c;
+}
+
+// One whitespace-delimited word into `filename`; a word longer than the buffer is refused.
+Answer read_name() {
+  int c = skip_space();
+  if (c == EOF) return Answer::missing;
+  std::size_t length = 0;
+  for (; c != EOF && !std::isspace(c); c = std::getchar()) {
+    if (length == name_length) return Answer::too_long;
+    filename[length++] = static_cast<char>(c);
+  }
+  filename[length] = '\0';
+  return Answer::given;
+}
+
+int hex_value(int c) { return std::isdigit(c) ? c - '0' : std::toupper(c) - 'A' + 10; }
+
+// A hexadecimal number, optionally signed and with a 0x prefix, taken modulo 65536. Without
+// digits the address stays as it is.
+void read_address() {
+  int c = skip_space();
+  const bool negative = c == '-';
+  if (c == '-' || c == '+') c = std::getchar();
+  if (c == '0') {
+    c = std::getchar();
+    if (c == 'x' || c == 'X') c = std::getchar();
+  }
+  std::uint16_t value = 0;
+  for (; c != EOF && std::isxdigit(c); c = std::getchar())
+    value = static_cast<std::uint16_t>(value * 16 + hex_value(c));
+  if (negative) value = static_cast<std::uint16_t>(-value);
+  address = static_cast<std::int16_t>(value);
+}
+
+void prompt(std::string_view text) {
+  out.put(text);
+  out.flush();
+}
+
+int refuse(const char* message) {
+  romtools::end_output(out);
+  std::fputs(message, stderr);
+  return romtools::status_failed;
+}
+
+// The bytes at addresses that are multiples of 4 begin records; each flagged one prints the
+// address after its record.
+void scan_block(std::span<const std::uint8_t> bytes) {
+  const auto first = static_cast<std::uint16_t>(address);
+  char* at = out.claim((bytes.size() / record_size + 1) * most_per_record);
+  for (std::size_t i = (record_size - first % record_size) % record_size; i < bytes.size();
+       i += record_size) {
+    if ((bytes[i] & g80::end_flag) == 0) continue;
+    *at++ = '\n';
+    *at++ = '0';
+    *at++ = 'x';
+    at = romtools::put_hex_word(at, static_cast<std::uint16_t>(first + i + record_size));
+  }
+  out.release(at);
+  address = static_cast<std::int16_t>(first + bytes.size());
+}
+
+void scan() {
+  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
+    while (!bytes.empty()) {
+      const std::size_t part = std::min(bytes.size(), block);
+      scan_block(bytes.first(part));
+      bytes = bytes.subspan(part);
+    }
+  }
+}
+
+}  // namespace
+
+int probe() {
+  if (!image.open(filename)) return romtools::end_open_failed(out);
+  out.put("0x00");
+  scan();
+  return romtools::end_listing(out, image);
+}
+
+int run(int, char**) {
+  filename[0] = '\0';
+  address = 0;
+  out.put("G-80 Sprite scanner-- \t");
+  prompt("\nEnter file name: ");
+  switch (read_name()) {
+    case Answer::missing:
+      return refuse("No file name given... Exiting.\n");
+    case Answer::too_long:
+      return refuse("File name longer than 79 characters... Exiting.\n");
+    case Answer::given:
+      break;
+  }
+  prompt("Enter start address: ");
+  read_address();
+  return probe();
+}
+
+}  // namespace vexprobe

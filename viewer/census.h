@@ -1,0 +1,18 @@
+// The census of the shape at `address`: how many records it has and which colour codes they use,
+// read from the flags bytes alone.
+#pragma once
+
+#include "settings.h"
+
+namespace vexview {
+
+// Records are walked only while all four of their bytes lie inside the buffer: a record cut by
+// the end of the buffer is neither counted nor drawn.
+constexpr bool whole_record(int i) { return i >= 0 && i + 4 <= settings::image_size; }
+
+// Fills colors and vector_count, stopping after the first record with the end flag.
+void census();
+// Distinct colour codes found by the last census.
+int colour_count();
+
+}  // namespace vexview

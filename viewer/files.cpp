@@ -1,0 +1,107 @@
+// The file dialogues: the directory listing before every file prompt, loading an image, and the
+// sprite-table save. They run on the console over the graphics screen (version 0.10: on the text
+// screen, entering graphics again afterwards).
+#include <cstdio>
+
+#include "console.h"
+#include "directory.h"
+#include "graphics.h"
+#include "image.h"
+#include "keyboard.h"
+#include "sprite_file.h"
+#include "state.h"
+#include "viewer.h"
+
+namespace vexview {
+
+namespace {
+
+constexpr int name_size = 20;  // a reply of 19 characters and its terminator
+constexpr int names_per_line = 5;
+
+// Reads the file name; a reply too long for it is refused with `refusal`, after a key.
+bool read_name(char* name, const char* refusal) {
+  if (platform::console_read_word(name, name_size) == platform::ReadResult::ok) return true;
+  platform::console_write(refusal);
+  platform::getch();
+  return false;
+}
+
+void read_and_report(const char* name) {
+  const ReadImage result = read_image(name);
+  if (result == ReadImage::loaded || result == ReadImage::truncated) {
+    std::snprintf(filename, sizeof filename, "File: %s", name);
+  }
+  if (result == ReadImage::loaded) return;
+  if (result == ReadImage::truncated) {
+    platform::console_printf("Only the first %d bytes of %s were loaded.  Hit any key.\n",
+                             settings::image_size, name);
+  } else if (result == ReadImage::read_error) {
+    platform::console_write("No file loaded!  (Error reading file.)  Hit any key.\n");
+  } else {
+    platform::console_write("No file loaded!  (Error opening file.)  Hit any key.\n");
+  }
+  platform::getch();
+}
+
+void show_loaded_image() {
+  if (settings::text_mode_directory) {
+    install_vga();
+    pencil_pointer();
+    draw_box();
+    plot();
+    labels();
+  } else {
+    clear_screen();
+    redraw();
+  }
+}
+
+}  // namespace
+
+void directory() {
+  if (settings::text_mode_directory) platform::restorecrtmode();
+  platform::console_write("Directory listing of *.*\n");
+  const auto names = platform::list_ordinary_files();
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    platform::console_printf("%-15s", names[k].c_str());
+    if ((k + 1) % names_per_line == 0) platform::console_write("\n");
+  }
+  platform::console_write("\n");
+  if (settings::current_file_line) platform::console_printf("Current File: %s", filename);
+}
+
+void load_shape() {
+  directory();
+  platform::console_write("\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ");
+  char name[name_size];
+  if (read_name(name, "No file loaded!  (Name longer than 19 characters.)  Hit any key.\n")) {
+    read_and_report(name);
+  }
+  show_loaded_image();
+  address = 0;
+}
+
+void save_font() {
+  directory();
+  platform::console_write("Enter the filename to save (filename.fnt): ");
+  char name[name_size];
+  if (read_name(name, "Nothing saved!  (Name longer than 19 characters.)  Hit any key.\n")) {
+    switch (write_sprite_table(name)) {
+      case SaveTable::saved:
+        platform::console_printf("%s has been saved. Press any key.", name);
+        break;
+      case SaveTable::write_failed:
+        platform::console_printf("%s was NOT saved without errors! Press any key.", name);
+        break;
+      case SaveTable::not_opened:
+        platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
+        break;
+    }
+    platform::getch();
+  }
+  install_vga();
+  pencil_pointer();
+}
+
+}  // namespace vexview

@@ -1,0 +1,29 @@
+// The viewer's global state: the ROM image, the address, the texts, the zoom, the census and the
+// sprite table. Everything lives for the whole run; reset_state() puts it back to the values the
+// program starts with.
+#pragma once
+#include <cstdint>
+
+#include "mousey.h"
+#include "settings.h"
+
+namespace vexview {
+
+constexpr int text_size = 80;  // filename and message: 79 characters and a terminator
+constexpr int colour_codes = 64;
+
+extern std::uint8_t vectorlist[settings::image_size];
+extern std::int16_t address;
+extern char filename[text_size];
+extern char message[text_size];
+extern float zoom;
+extern bool colors[colour_codes];    // colour codes seen by the last census
+extern std::int16_t vector_count;    // records counted by the last census
+extern std::uint8_t sprites[65][8][8];  // [entry][x][y]; nothing ever writes it
+extern std::int16_t g_driver, g_mode, g_error;
+extern mousey::resetRec* z;  // the answer of the mouse reset
+extern mousey::locRec* rodent;  // the last answer of the position query
+
+void reset_state();
+
+}  // namespace vexview

@@ -1,0 +1,38 @@
+// The viewer's operations. Like the globals in state.h they take no arguments and act on the
+// program's state; program_main is the entry that run_program starts.
+#pragma once
+
+namespace vexview {
+
+void program_main();
+
+// Start-up and the loop (main_loop.cpp).
+void init_mouse();
+void install_vga();
+void pencil_pointer();  // the pencil shape cursor1 with its hot spot at the tip
+void debounce();
+void quit();
+
+// The screen (screen.cpp).
+void draw_box();
+void labels();
+
+// The shape at the address (plot.cpp).
+void plot();
+
+// Navigation (navigation.cpp) and files (files.cpp).
+void clear_screen();  // the whole screen in colour 0
+void redraw();        // draw_box, then plot
+void redraw_view();   // the same after the version-0.10 clearing of the drawing area
+void skip();
+void skip_back();
+void gotoaddr();
+void address_up();
+void address_down();
+void address_right();
+void address_left();
+void directory();
+void load_shape();
+void save_font();
+
+}  // namespace vexview

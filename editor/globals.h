@@ -3,8 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "g80_record.h"
-
 namespace mousey {
 struct resetRec;
 struct locRec;

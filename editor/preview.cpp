@@ -1,6 +1,7 @@
 // Drawing the record buffer with the record drawing rule, and rebuilding a shape from it.
 #include "preview.h"
 
+#include "g80_record.h"
 #include "globals.h"
 #include "graphics.h"
 #include "record_rule.h"

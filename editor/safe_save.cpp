@@ -10,9 +10,14 @@ namespace vexdraw {
 
 namespace {
 
-// Files made by mkstemp are private to the owner; give the new file the mode a plain fopen
-// would have given it.
-void give_default_mode(int fd) {
+// Files made by mkstemp are private to the owner; give the new file the mode of the file it
+// replaces, or for a new name the mode a plain fopen would have given it.
+void give_mode(int fd, const char* target) {
+  struct stat old {};
+  if (stat(target, &old) == 0) {
+    fchmod(fd, old.st_mode & 07777);
+    return;
+  }
   const mode_t mask = umask(0);
   umask(mask);
   fchmod(fd, 0666 & ~mask);
@@ -23,10 +28,12 @@ void give_default_mode(int fd) {
 bool begin_save(SaveFile& save, const char* name) {
   save = SaveFile{};
   save.target = name;
+  // A file that could not be opened for writing is not replaced behind its back either.
+  if (access(name, F_OK) == 0 && access(name, W_OK) != 0) return false;
   std::string pattern = save.target + ".XXXXXX";
   const int fd = mkstemp(pattern.data());
   if (fd < 0) return false;
-  give_default_mode(fd);
+  give_mode(fd, name);
   save.file = fdopen(fd, "wb");
   if (save.file == nullptr) {
     close(fd);

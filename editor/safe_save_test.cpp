@@ -67,6 +67,18 @@ TEST(SafeSave, NewFileGetsTheUsualMode) {
   EXPECT_EQ(info.st_mode & 0777, 0644u);
 }
 
+TEST(SafeSave, ReplacementKeepsTheOldFilesMode) {
+  TestFolder folder;
+  write_file("private.g80", "old");
+  chmod("private.g80", 0600);
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "private.g80"));
+  ASSERT_TRUE(end_save(save));
+  struct stat info {};
+  ASSERT_EQ(stat("private.g80", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+}
+
 TEST(SafeSave, OpenFailureCreatesNothing) {
   TestFolder folder;
   SaveFile save;

@@ -53,10 +53,6 @@ bool shows_text(int tx, int ty, std::string_view text, int colour) {
   return same;
 }
 
-}  // namespace vexdraw::testing
-
-namespace vexdraw::testing {
-
 void start_editor() {
   Script script;
   run_editor(rest(script, 600, 390, 2));

@@ -33,10 +33,6 @@ bool shows_text(int tx, int ty, std::string_view text, int colour);
 int count_colour(int x0, int y0, int x1, int y1, int colour);
 int pixel(int px, int py);
 
-}  // namespace vexdraw::testing
-
-namespace vexdraw::testing {
-
 // Starts the editor and leaves it at rest with graphics up, so that a test can call the
 // program's operations directly on its globals.
 void start_editor();

@@ -22,8 +22,6 @@ TestFolder::TestFolder() {
 TestFolder::~TestFolder() {
   std::filesystem::current_path(previous_);
   std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 

@@ -37,7 +37,8 @@ TEST_F(Encoder, FullShapeGives99RecordsWithOneEndFlag) {
   zigzag(100);
   encode_current();
   for (int i = 0; i < 99; ++i) EXPECT_EQ((transform[4 * i] & 0x80) != 0, i == 98) << i;
-  EXPECT_TRUE(std::all_of(transform + 396, transform + record_bytes, [](auto v) { return v == 0; }));
+  EXPECT_TRUE(
+      std::all_of(transform + 396, transform + record_bytes, [](auto v) { return v == 0; }));
 }
 
 TEST_F(Encoder, ShorterShapeLeavesTheOldRecordsBehindItsEndFlag) {

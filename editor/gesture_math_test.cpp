@@ -1,13 +1,15 @@
 // Grid snapping and the length gauge.
-#include <gtest/gtest.h>
-
 #include "gesture_math.h"
+
+#include <gtest/gtest.h>
 
 namespace vexdraw {
 namespace {
 
 TEST(Snapping, ClearsTheLowGridBitsAndAddsEightToTheColumnOnly) {
-  const struct { int value, grid, column, row, plain; } cases[] = {
+  const struct {
+    int value, grid, column, row, plain;
+  } cases[] = {
       {101, 1, 108, 100, 100}, {103, 2, 108, 100, 100}, {103, 3, 104, 96, 96},
       {231, 4, 232, 224, 224}, {239, 4, 232, 224, 224}, {240, 4, 248, 240, 240},
   };
@@ -19,12 +21,14 @@ TEST(Snapping, ClearsTheLowGridBitsAndAddsEightToTheColumnOnly) {
 }
 
 TEST(LengthGauge, CountsInStepsOfFourPixelsPerAxis) {
-  const struct { int16 px, py, qx, qy, gauge; } cases[] = {
+  const struct {
+    int16 px, py, qx, qy, gauge;
+  } cases[] = {
       {224, 232, 324, 232, 100}, {224, 232, 479, 232, 252}, {224, 232, 480, 232, 256},
       {224, 232, 324, 332, 141}, {224, 232, 476, 200, 254}, {224, 232, 476, 192, 255},
       {224, 232, 231, 232, 4},   {224, 232, 227, 232, 0},   {10, 10, 0, 0, 11},
-      {-20, 0, 0, 0, 20},  // differences of magnitudes: -20 counts as 20
-      {0, 0, 639, 479, 794},     // beyond the 16-bit square
+      {-20, 0, 0, 0, 20},     // differences of magnitudes: -20 counts as 20
+      {0, 0, 639, 479, 794},  // beyond the 16-bit square
   };
   for (const auto& c : cases)
     EXPECT_EQ(length_gauge(c.px, c.py, c.qx, c.qy), c.gauge)

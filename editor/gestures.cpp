@@ -42,7 +42,8 @@ Anchor rubber_band(int16 held, int band_colour) {
     x = snap_column(rodent->column, grid);
     y = snap_row(rodent->row, grid);
     b = rodent->buttonStatus;
-    if (x != oldx || y != oldy) messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+    if (x != oldx || y != oldy)
+      messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
     a = anchor();
     length = length_gauge(a.x, a.y, x, y);
     if (length > longest_vector) {

@@ -12,8 +12,8 @@ namespace vexdraw {
 
 using int16 = std::int16_t;
 
-constexpr int shape_count = 78;  // shapes in the bank
-constexpr int max_points = 100;  // points per shape
+constexpr int shape_count = 78;    // shapes in the bank
+constexpr int max_points = 100;    // points per shape
 constexpr int record_bytes = 500;  // the record buffer: 125 records
 constexpr int text_size = 80;      // `filename` and `message`
 
@@ -23,10 +23,10 @@ constexpr int16 start_y = 232;
 
 // The shape store: point k of shape s is vectorlist[s][k] = (x, y, colour).
 extern int16 vectorlist[shape_count][max_points][3];
-extern int16 last_vector[shape_count];  // point count of each shape, 0..100
+extern int16 last_vector[shape_count];    // point count of each shape, 0..100
 extern int16 scratchlist[max_points][3];  // the clipboard
-extern int16 scratchlast;                  // the clipboard's point count, 0..100
-extern int16 current;                      // the shape being edited, 0..77
+extern int16 scratchlast;                 // the clipboard's point count, 0..100
+extern int16 current;                     // the shape being edited, 0..77
 
 // Drawing and display settings.
 extern int16 color;     // colour given to line points; 0 makes move points

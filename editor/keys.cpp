@@ -120,23 +120,27 @@ struct KeyAction {
 };
 
 constexpr KeyAction extended_table[] = {
-    {scan::F10, erase_all},      {scan::F7, erase_point},   {scan::F8, delete_shape},
-    {scan::F9, quit},            {scan::Right, turn_right}, {scan::Left, turn_left},
-    {scan::F1, load_shape},      {scan::F2, save_shapes},   {scan::F3, previous_shape},
-    {scan::F4, next_shape},      {scan::F6, grid_up},       {scan::F5, grid_down},
+    {scan::F10, erase_all},       {scan::F7, erase_point},
+    {scan::F8, delete_shape},     {scan::F9, quit},
+    {scan::Right, turn_right},    {scan::Left, turn_left},
+    {scan::F1, load_shape},       {scan::F2, save_shapes},
+    {scan::F3, previous_shape},   {scan::F4, next_shape},
+    {scan::F6, grid_up},          {scan::F5, grid_down},
     {scan::Delete, remove_point},
 };
 
 constexpr KeyAction character_table[] = {
-    {' ', export_},      {'e', write_shape},   {'c', copy},       {'p', paste_shape},
-    {'o', set_origin},   {'h', toggle_hidden}, {'a', toggle_all}, {'.', quiet_reset},
-    {'@', turned_copy},
+    {' ', export_},     {'e', write_shape}, {'c', copy},
+    {'p', paste_shape}, {'o', set_origin},  {'h', toggle_hidden},
+    {'a', toggle_all},  {'.', quiet_reset}, {'@', turned_copy},
 };
 
 // The 1.6 configuration has no turned copy: its table ends before the at-sign.
-static_assert(std::size(character_table) > 0 && character_table[std::size(character_table) - 1].code == '@');
+static_assert(std::size(character_table) > 0 &&
+              character_table[std::size(character_table) - 1].code == '@');
 constexpr std::span<const KeyAction> character_keys =
-    std::span(character_table).first(std::size(character_table) - (settings::has_turned_copy ? 0 : 1));
+    std::span(character_table)
+        .first(std::size(character_table) - (settings::has_turned_copy ? 0 : 1));
 
 void run_from(std::span<const KeyAction> table, int code) {
   for (const KeyAction& entry : table) {

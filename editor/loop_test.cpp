@@ -68,7 +68,8 @@ TEST_F(Loop, GraphicsFailureEndsWithTheInitgraphMessage) {
   const Outcome out = run_editor(Script().mouse(100, 100), options);
   EXPECT_TRUE(out.exited);
   EXPECT_EQ(out.status, 1);
-  EXPECT_EQ(out.console.rfind("Mouse Driver/Mouse present.\n2 button mouse. initgraph error: ", 0), 0u)
+  EXPECT_EQ(out.console.rfind("Mouse Driver/Mouse present.\n2 button mouse. initgraph error: ", 0),
+            0u)
       << out.console;
   EXPECT_EQ(out.console.back(), '\n');
 }
@@ -91,9 +92,11 @@ Script& set_grid(Script& script, int target) {
 }
 
 TEST_F(Loop, GesturesAppendSnappedPoints) {
-  const struct { int grid, raw_x, raw_y, buttons, x, y, colour; } cases[] = {
-      {1, 101, 101, left, 108, 100, 1}, {2, 103, 103, left, 108, 100, 1},
-      {3, 103, 103, left, 104, 96, 1},  {4, 231, 239, left, 232, 224, 1},
+  const struct {
+    int grid, raw_x, raw_y, buttons, x, y, colour;
+  } cases[] = {
+      {1, 101, 101, left, 108, 100, 1},  {2, 103, 103, left, 108, 100, 1},
+      {3, 103, 103, left, 104, 96, 1},   {4, 231, 239, left, 232, 224, 1},
       {4, 100, 300, right, 104, 288, 0}, {1, 301, 51, right, 308, 50, 0},
   };
   for (const auto& c : cases) {
@@ -152,7 +155,10 @@ void write_anchor_file(int ax, int ay) {
 }
 
 TEST_F(Loop, LengthGaugeAndItsWarning) {
-  const struct { int anchor_x, grid, raw_x, raw_y, gauge; bool warning; } cases[] = {
+  const struct {
+    int anchor_x, grid, raw_x, raw_y, gauge;
+    bool warning;
+  } cases[] = {
       {224, 2, 316, 232, 100, false},  // 100 px right
       {225, 3, 472, 232, 252, false},  // 255 px right, from a loaded odd anchor
       {224, 3, 472, 232, 256, true},   // 256 px right
@@ -294,7 +300,8 @@ TEST_F(Loop, ShapeAndGridKeysStopAtTheirBoundsAndRedraw) {
     EXPECT_EQ(current, c.current) << c.name;
     EXPECT_EQ(grid, c.grid) << c.name;
     EXPECT_EQ(status_block_empty(), c.redraws) << c.name;
-    EXPECT_TRUE(shows_text(500, 48, "sprite=" + std::to_string(c.current), c.redraws ? 5 : 1)) << c.name;
+    EXPECT_TRUE(shows_text(500, 48, "sprite=" + std::to_string(c.current), c.redraws ? 5 : 1))
+        << c.name;
   }
 }
 
@@ -369,12 +376,13 @@ TEST_F(Loop, CopyAndPaste) {
 TEST_F(Loop, OtherCharactersAndAScanCodeAsCharacterDoNothing) {
   Script script;
   rest(script, 100, 100, 1);
-  for (int code : {int{'x'}, int{'1'}, int{'E'}, int{'H'}, 59, 66, 83}) rest(script.key(code), 100, 100, 1);  // ';' 'B' 'S'
+  for (int code : {int{'x'}, int{'1'}, int{'E'}, int{'H'}, 59, 66, 83})
+    rest(script.key(code), 100, 100, 1);  // ';' 'B' 'S'
   rest(script, 100, 100, 2);
   const Outcome out = run_editor(script);
   EXPECT_EQ(last_vector[0], 1);
   EXPECT_EQ(vectorlist[0][0][0], 224);
-  EXPECT_FALSE(status_block_empty());  // no redraw happened
+  EXPECT_FALSE(status_block_empty());                                       // no redraw happened
   EXPECT_EQ(out.console, "Mouse Driver/Mouse present.\n2 button mouse. ");  // no dialogue
 }
 

@@ -61,7 +61,8 @@ void pass() {
   x = rodent->column;
   y = rodent->row;
   b = rodent->buttonStatus;
-  if (x != oldx || y != oldy) messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+  if (x != oldx || y != oldy)
+    messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
   oldx = x;
   oldy = y;
   if (kbhit()) dispatch_key();

@@ -49,7 +49,8 @@ void origin() {
     const int16 nx = snap_plain(rodent->column, grid);
     const int16 ny = snap_plain(rodent->row, grid);
     buttons = rodent->buttonStatus;
-    if (first || nx != tx || ny != ty) messages(static_cast<int16>(nx - originx), static_cast<int16>(originy - ny), 0);
+    if (first || nx != tx || ny != ty)
+      messages(static_cast<int16>(nx - originx), static_cast<int16>(originy - ny), 0);
     first = false;
     tx = nx;
     ty = ny;

@@ -21,7 +21,8 @@ class Origin : public ::testing::Test {
 
 // After `setup`, o with the pointer at (sx, sy), the button states `waits` (none of them a left
 // button alone), then a left click at (cx, cy).
-Script& origin_click(Script& script, int sx, int sy, std::initializer_list<int> waits, int cx, int cy) {
+Script& origin_click(Script& script, int sx, int sy, std::initializer_list<int> waits, int cx,
+                     int cy) {
   rest(script, sx, sy, 1).key('o').mouse(sx, sy).mouse(sx, sy);
   for (int buttons : waits) script.mouse(cx, cy, buttons);
   script.mouse(cx, cy, left);
@@ -76,8 +77,13 @@ TEST_F(Origin, StartedRightOfTheDrawingAreaDoesNothing) {
 
 TEST_F(Origin, StatusShowsTheSnappedTargetWhileWaiting) {
   Script script;
-  rest(script, 300, 300, 1).key('o').mouse(300, 300).mouse(300, 300).mouse(251, 203).mouse(251, 203);
-  run_editor(script);  // ends while the tool waits
+  rest(script, 300, 300, 1)
+      .key('o')
+      .mouse(300, 300)
+      .mouse(300, 300)
+      .mouse(251, 203)
+      .mouse(251, 203);
+  run_editor(script);                                  // ends while the tool waits
   EXPECT_TRUE(shows_text(500, 16, "x= 24 y= 32", 1));  // (248, 200) from the crossing
   EXPECT_TRUE(shows_text(500, 32, "length=0", 1));
   EXPECT_EQ(count_colour(1, 200, 450, 200, 1), 0);  // the crosshair lines are XORed away

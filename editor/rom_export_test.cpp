@@ -32,7 +32,9 @@ Outcome export_bank(const std::string& bank, const std::string& name) {
   return run_editor(rest(script, rest_x, rest_y, 2));
 }
 
-std::string tail(const Outcome& out, std::size_t n) { return out.console.substr(out.console.size() - n); }
+std::string tail(const Outcome& out, std::size_t n) {
+  return out.console.substr(out.console.size() - n);
+}
 
 TEST_F(RomExport, ShapesWithoutVectorsWriteAnEmptyFileReportedAsSaved) {
   for (const char* bank : {"1\n224\n232\n0\n", "0\n"}) {
@@ -47,7 +49,7 @@ TEST_F(RomExport, ShapesWithoutVectorsWriteAnEmptyFileReportedAsSaved) {
 TEST_F(RomExport, TenPixelsUpInWhite) {
   Script script;
   rest(script.extended(scan::F5), rest_x, rest_y, 1);
-  rest(script.extended(scan::F5), rest_x, rest_y, 1);  // grid 1
+  rest(script.extended(scan::F5), rest_x, rest_y, 1);     // grid 1
   rest(script.mouse(480, 310, left), rest_x, rest_y, 2);  // the white swatch
   drag(script, 230, 232, 216, 222, left);
   rest(script, rest_x, rest_y, 1).key('e').line("Up.BIN").key('x');
@@ -55,15 +57,17 @@ TEST_F(RomExport, TenPixelsUpInWhite) {
   ASSERT_EQ(last_vector[0], 2);
   EXPECT_EQ(read_file("Up.BIN"), std::string("\xFF\x0B\xFF\x03", 4));
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"Up.BIN"});  // no extension added
-  const std::string dialogue = "\nEnter the filename to write (filename.bin): Up.BIN\n"
-                               "Up.BIN has been saved. Press any key.";
+  const std::string dialogue =
+      "\nEnter the filename to write (filename.bin): Up.BIN\n"
+      "Up.BIN has been saved. Press any key.";
   EXPECT_EQ(tail(out, dialogue.size()), dialogue);
   EXPECT_EQ(count_colour(500, 0, 639, 40, 0), 140 * 41);  // redrawn
 }
 
 TEST_F(RomExport, FullShapeWrites396BytesWithOneEndFlag) {
   std::string bank = "100\n";
-  for (int k = 0; k < 100; ++k) bank += std::to_string(100 + 2 * k) + "\n" + std::to_string(k % 2 ? 200 : 210) + "\n7\n";
+  for (int k = 0; k < 100; ++k)
+    bank += std::to_string(100 + 2 * k) + "\n" + std::to_string(k % 2 ? 200 : 210) + "\n7\n";
   export_bank(bank, "full.bin");
   const std::string bytes = read_file("full.bin");
   ASSERT_EQ(bytes.size(), 396u);
@@ -78,7 +82,10 @@ TEST_F(RomExport, ALineFeedByteIsWrittenAsItIs) {
 TEST_F(RomExport, FailuresAreReportedAndKeepTheOldFile) {
   write_file("old.bin", "old");
   std::filesystem::create_directory("dir.bin");
-  const struct { const char* name; const char* message; } cases[] = {
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
       {"nowhere/x.bin", "Problem saving file!  Is your disk ok?  Hit any key.\n"},
       {"dir.bin", "dir.bin was NOT saved without errors! Press any key."},
       {"twenty-characters.bi", "File name too long: at most 19 characters.  Hit any key.\n"},

@@ -1,5 +1,7 @@
 // Saving never destroys the file it replaces: failed opens, writes and replacements leave the
 // old file as it was and no new file behind.
+#include "safe_save.h"
+
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -7,7 +9,6 @@
 #include <csignal>
 #include <filesystem>
 
-#include "safe_save.h"
 #include "test_folder.h"
 
 namespace vexdraw {

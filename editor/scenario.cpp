@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framebuffer.h"
-#include "graphics.h"
 #include "globals.h"
+#include "graphics.h"
 #include "main_loop.h"
 
 namespace vexdraw::testing {
@@ -22,7 +22,10 @@ Script& rest(Script& script, int px, int py, int passes) {
 
 Script& drag(Script& script, int x0, int y0, int x1, int y1, int buttons) {
   // The press is seen by the pass's own poll whichever poll point takes the step before it.
-  script.mouse(x0, y0, buttons).mouse(x0, y0, buttons).mouse(x1, y1, buttons).mouse(x1, y1, buttons);
+  script.mouse(x0, y0, buttons)
+      .mouse(x0, y0, buttons)
+      .mouse(x1, y1, buttons)
+      .mouse(x1, y1, buttons);
   return rest(script, x1, y1, 2);
 }
 

@@ -20,9 +20,9 @@ using namespace mousey;
 namespace {
 
 constexpr const char* legend[] = {
-    "a= all moves", "h= un/hide moves", "o= set origin",  "c= copy",        "p= paste",
-    "F1= load file", "F2= save file",   "F3= sprite -",   "F4= sprite +",   "F5= grid -",
-    "F6= grid +",    "F7= erase",       "F8= delete",     "F9= quit",       "F10= erase ALL",
+    "a= all moves",   "h= un/hide moves", "o= set origin", "c= copy",      "p= paste",
+    "F1= load file",  "F2= save file",    "F3= sprite -",  "F4= sprite +", "F5= grid -",
+    "F6= grid +",     "F7= erase",        "F8= delete",    "F9= quit",     "F10= erase ALL",
     "SPC= test G-80", "e= export G-80",
 };
 

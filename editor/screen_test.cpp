@@ -37,7 +37,7 @@ TEST_F(Screen, BoxAxesAndSwatches) {
   EXPECT_EQ(pixel(449, 8), 0);
   EXPECT_EQ(count_colour(1, 232, 448, 232, 8), 448);  // the horizontal axis
   EXPECT_EQ(count_colour(224, 8, 224, 456, 8), 449);  // the vertical axis
-  EXPECT_EQ(pixel(0, 232), 8);  // the box edge
+  EXPECT_EQ(pixel(0, 232), 8);                        // the box edge
   for (int i = 1; i <= 15; ++i) {
     EXPECT_EQ(pixel(470, 20 * i + 1), i) << i;
     EXPECT_EQ(pixel(490, 20 * i + 19), i) << i;
@@ -50,7 +50,9 @@ TEST_F(Screen, BoxAxesAndSwatches) {
 }
 
 TEST_F(Screen, DotGridForEveryGrid) {
-  const struct { int down, up, grid, spacing, dots_per_row, rows, last_x, last_y; } cases[] = {
+  const struct {
+    int down, up, grid, spacing, dots_per_row, rows, last_x, last_y;
+  } cases[] = {
       {2, 0, 1, 2, 224, 228, 446, 454},
       {1, 0, 2, 4, 112, 114, 444, 452},
       {0, 0, 3, 8, 56, 57, 440, 448},
@@ -74,12 +76,13 @@ TEST_F(Screen, DotGridForEveryGrid) {
 
 TEST_F(Screen, LegendFileNameAndTitle) {
   start();
-  const char* legend[] = {"a= all moves",  "h= un/hide moves", "o= set origin", "c= copy",
-                          "p= paste",      "F1= load file",    "F2= save file", "F3= sprite -",
-                          "F4= sprite +",  "F5= grid -",       "F6= grid +",    "F7= erase",
+  const char* legend[] = {"a= all moves",  "h= un/hide moves", "o= set origin",  "c= copy",
+                          "p= paste",      "F1= load file",    "F2= save file",  "F3= sprite -",
+                          "F4= sprite +",  "F5= grid -",       "F6= grid +",     "F7= erase",
                           "F8= delete",    "F9= quit",         "F10= erase ALL", "SPC= test G-80",
                           "e= export G-80"};
-  for (int k = 0; k < 17; ++k) EXPECT_TRUE(shows_text(500, 120 + 16 * k, legend[k], 7)) << legend[k];
+  for (int k = 0; k < 17; ++k)
+    EXPECT_TRUE(shows_text(500, 120 + 16 * k, legend[k], 7)) << legend[k];
   EXPECT_EQ(count_colour(500, 392, 639, 410, 7), 0);  // nothing below the 17th line
   EXPECT_TRUE(shows_text(10, 470, "No file loaded", 7));
   EXPECT_TRUE(shows_text(470, 420, "Marvane Editor", 4));
@@ -105,18 +108,22 @@ Outcome draw_with_move(const std::string& keys) {
 }
 
 bool marked(int px, int py) {
-  return pixel(px - 2, py - 2) == 15 && pixel(px + 2, py + 2) == 15 && pixel(px - 2, py + 2) == 15 &&
-         pixel(px + 2, py - 2) == 15;
+  return pixel(px - 2, py - 2) == 15 && pixel(px + 2, py + 2) == 15 &&
+         pixel(px - 2, py + 2) == 15 && pixel(px + 2, py - 2) == 15;
 }
 
 TEST_F(Screen, MovePointsHiddenMarkedOrJoined) {
-  const struct { const char* keys; bool markers, joined; } cases[] = {
-      {"", false, false}, {"h", true, false}, {"ha", true, true}, {"a", false, false}, {"hh", false, false},
+  const struct {
+    const char* keys;
+    bool markers, joined;
+  } cases[] = {
+      {"", false, false},  {"h", true, false},   {"ha", true, true},
+      {"a", false, false}, {"hh", false, false},
   };
   for (const auto& c : cases) {
     draw_with_move(c.keys);
     EXPECT_EQ(count_colour(225, 232, 303, 232, 1), 79) << c.keys;  // the line point
-    EXPECT_EQ(marked(224, 232), c.markers) << c.keys;  // the start point is a move
+    EXPECT_EQ(marked(224, 232), c.markers) << c.keys;              // the start point is a move
     EXPECT_EQ(marked(304, 296), c.markers) << c.keys;
     EXPECT_EQ(count_colour(304, 233, 304, 293, 14) == 61, c.joined) << c.keys;
     EXPECT_EQ(count_colour(0, 9, 447, 455, 14) == 0, !c.joined) << c.keys;

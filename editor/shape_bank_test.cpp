@@ -1,4 +1,6 @@
 // The shape file's text form: what a save writes and what a load takes.
+#include "shape_bank.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,7 +10,6 @@
 
 #include "globals.h"
 #include "safe_save.h"
-#include "shape_bank.h"
 #include "store.h"
 #include "test_folder.h"
 
@@ -78,7 +79,8 @@ TEST_F(ShapeBank, AnyWhiteSpaceSeparatesTheNumbers) {
   const std::string lf = "2\n10\n20\n0\n+30\n-40\n5\n" + repeated("1\n1\n2\n3\n", 77);
   std::string one_line = "2 10\t20 0 +30 -40 5";
   for (int i = 0; i < 77; ++i) one_line += " 1 1 2 3";
-  const std::string blank_lines = "\r\n\r\n2\r\n\r\n10 20 0\r\n30\r\n-40\r\n5\r\n" + repeated("1 1 2 3\n", 77);
+  const std::string blank_lines =
+      "\r\n\r\n2\r\n\r\n10 20 0\r\n30\r\n-40\r\n5\r\n" + repeated("1 1 2 3\n", 77);
   for (const std::string& content : {lf, one_line, blank_lines}) {
     clear_all();
     write_file("shapes.g80", content);

@@ -29,7 +29,10 @@ void load_from(const char* name) {
   const BankRead result = read_bank(file);
   std::fclose(file);
   if (result == BankRead::out_of_range) {
-    console_printf("No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any key.\n", name);
+    console_printf(
+        "No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
+        "key.\n",
+        name);
     getch();
     return;
   }

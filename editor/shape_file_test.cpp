@@ -42,7 +42,8 @@ class ShapeFile : public ::testing::Test {
 
 const std::string empty_listing = "Directory listing of *.*\n\nCurrent File: No file loaded";
 const std::string save_prompt = "\nEnter the filename to save (filename.g80): ";
-const std::string load_prompt = "\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ";
+const std::string load_prompt =
+    "\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ";
 
 TEST_F(ShapeFile, FreshStoreSavesAs312Lines) {
   Script script;
@@ -83,7 +84,7 @@ TEST_F(ShapeFile, ListingPutsFiveNamesToALine) {
   for (int files : {5, 7}) {
     for (int i = 0; i < files; ++i) write_file("f" + std::to_string(i), "");
     std::filesystem::create_directory("folder");  // not listed
-    write_file(".hidden", "");                     // not listed
+    write_file(".hidden", "");                    // not listed
     Script script;
     const Outcome out = run_editor(dialogue(script, scan::F1, "~", true));
     std::string listing = "Directory listing of *.*\n";
@@ -136,7 +137,8 @@ TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {
 TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
   Script script;
   const Outcome out = run_editor(dialogue(script, scan::F2, "nowhere/bank.g80", true));
-  const std::string message = "nowhere/bank.g80\nProblem saving file!  Is your disk ok?  Hit any key.\n";
+  const std::string message =
+      "nowhere/bank.g80\nProblem saving file!  Is your disk ok?  Hit any key.\n";
   EXPECT_EQ(out.console.substr(out.console.size() - message.size()), message);
   EXPECT_TRUE(folder_entries(".").empty());
 }
@@ -164,7 +166,10 @@ class FileSizeLimit {
 TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
   write_file("old.g80", "1\n1\n1\n1\n");
   std::filesystem::create_directory("dir.g80");
-  const struct { const char* name; bool limit; } cases[] = {{"old.g80", true}, {"dir.g80", false}};
+  const struct {
+    const char* name;
+    bool limit;
+  } cases[] = {{"old.g80", true}, {"dir.g80", false}};
   for (const auto& c : cases) {
     Script script;
     Outcome out;
@@ -174,7 +179,8 @@ TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
     } else {
       out = run_editor(dialogue(script, scan::F2, c.name, true));
     }
-    const std::string message = std::string(c.name) + " was NOT saved without errors! Press any key.";
+    const std::string message =
+        std::string(c.name) + " was NOT saved without errors! Press any key.";
     EXPECT_EQ(out.console.substr(out.console.size() - message.size()), message) << c.name;
   }
   EXPECT_EQ(read_file("old.g80"), "1\n1\n1\n1\n");

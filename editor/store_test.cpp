@@ -1,8 +1,9 @@
 // The shape store's reset, clipboard and append, with the invariants they keep.
+#include "store.h"
+
 #include <gtest/gtest.h>
 
 #include "globals.h"
-#include "store.h"
 
 namespace vexdraw {
 namespace {
@@ -45,7 +46,8 @@ TEST_F(Store, PasteOfTheEmptyClipboardLeavesNoPoints) {
 TEST_F(Store, CopyThenPasteGivesTheShapeBack) {
   fill(7);
   int16 before[max_points][3];
-  std::copy(&vectorlist[0][0][0], &vectorlist[0][0][0] + sizeof before / sizeof(int16), &before[0][0]);
+  std::copy(&vectorlist[0][0][0], &vectorlist[0][0][0] + sizeof before / sizeof(int16),
+            &before[0][0]);
   copy();
   paste();
   EXPECT_EQ(last_vector[0], 7);

@@ -28,9 +28,18 @@ TEST_F(Version17, TitleBlockReadsVersion17) { EXPECT_TRUE(shows_text(470, 436, "
 
 TEST_F(Version17, EncodesTheWorkedMovementsAtFullSize) {
   // One shape through the worked movements, each point relative to the one before.
-  set_shape({{224, 232, 0},  {224, 222, 15}, {234, 222, 15}, {234, 232, 15}, {224, 232, 15},
-             {234, 222, 15}, {244, 232, 15}, {234, 222, 15}, {237, 218, 15}, {241, 221, 15},
-             {241, 221, 1},  {341, 221, 0}});
+  set_shape({{224, 232, 0},
+             {224, 222, 15},
+             {234, 222, 15},
+             {234, 232, 15},
+             {224, 232, 15},
+             {234, 222, 15},
+             {244, 232, 15},
+             {234, 222, 15},
+             {237, 218, 15},
+             {241, 221, 15},
+             {241, 221, 1},
+             {341, 221, 0}});
   encode_current();
   const std::uint8_t expected[11][4] = {
       {0x7F, 0x0B, 0xFF, 0x03}, {0x7F, 0x0B, 0xFF, 0x00}, {0x7F, 0x0B, 0x00, 0x02},
@@ -99,7 +108,11 @@ TEST_F(Version17, ArrowKeysTurnThePreviewWithoutARedraw) {
 }
 
 TEST_F(Version17, TransRebuildsThePointsFromTheRecords) {
-  const struct { std::array<std::uint8_t, 4> record; int16 rotation; int dx, dy; } cases[] = {
+  const struct {
+    std::array<std::uint8_t, 4> record;
+    int16 rotation;
+    int dx, dy;
+  } cases[] = {
       {{0x7F, 0x0B, 0xFF, 0x03}, 0, 0, -10},  {{0x7F, 0x0B, 0xFF, 0x00}, 0, 10, 0},
       {{0x7F, 0x0B, 0x00, 0x02}, 0, 0, 11},   {{0x7F, 0x0B, 0x00, 0x03}, 0, -11, 0},
       {{0x05, 0x01, 0x00, 0x03}, 0, -1, 0},   {{0x7F, 0x06, 0x68, 0x00}, 0, 3, -4},

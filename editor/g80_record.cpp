@@ -6,14 +6,26 @@
 
 namespace g80 {
 
+namespace {
+
+// Differences of magnitudes: for the drawing area's non-negative coordinates, the vector from Q
+// back to P.
+double adjacent(std::int16_t px, std::int16_t qx) { return std::abs(px) - std::abs(qx); }
+
+}  // namespace
+
+double vector_length(std::int16_t px, std::int16_t py, std::int16_t qx, std::int16_t qy) {
+  const double adj = adjacent(px, qx);
+  const double opp = adjacent(py, qy);
+  return std::sqrt(opp * opp + adj * adj);
+}
+
 Record compute_record(std::int16_t px, std::int16_t py, std::int16_t qx, std::int16_t qy,
                       std::int16_t colour, bool last) {
-  // Differences of magnitudes: for the drawing area's non-negative coordinates, the vector from
-  // Q back to P.
-  const double adj = std::abs(px) - std::abs(qx);
-  const double opp = std::abs(py) - std::abs(qy);
+  const double adj = adjacent(px, qx);
+  const double opp = adjacent(py, qy);
   const double theta = (opp == 0 && adj == 0) ? 0.0 : std::atan2(opp, adj);
-  const double length = std::sqrt(opp * opp + adj * adj);
+  const double length = vector_length(px, py, qx, qy);
   const double a = (encoder_pi * 3 / 2 + theta) / (2 * encoder_pi) * 1024;
   const int angle = static_cast<int>(a);
 

@@ -20,6 +20,13 @@ constexpr double encoder_pi = 3.14159265359;
 constexpr std::array<std::uint8_t, 16> CLUT = {0x00, 0x04, 0x10, 0x14, 0x40, 0x44, 0x50, 0x54,
                                                0x2A, 0x06, 0x18, 0x1E, 0x60, 0x66, 0x74, 0x7E};
 
+// The pixel length of the vector from P to Q as the record measures it, from the magnitudes of
+// the coordinates. Its whole part plus one, modulo 256, is the record's length byte.
+double vector_length(std::int16_t px, std::int16_t py, std::int16_t qx, std::int16_t qy);
+
+// The longest whole pixel length whose length byte does not wrap to 0 or beyond.
+constexpr int longest_vector = 254;
+
 // The record of the vector from P to Q, Q having `colour` (0..15; 0 is a move). `last` sets the
 // end flag. Lengths of 255 pixels or more wrap, as the hardware's 8-bit length field does.
 Record compute_record(std::int16_t px, std::int16_t py, std::int16_t qx, std::int16_t qy,

@@ -51,6 +51,8 @@ TEST(ComputeRecord, LengthsWrapPast254) {
   for (const auto& c : cases) {
     const auto r = g80::compute_record(0, 0, static_cast<std::int16_t>(c.pixels), 0, 15, false);
     EXPECT_EQ(r[1], c.stored) << c.pixels;
+    const double length = g80::vector_length(0, 0, static_cast<std::int16_t>(c.pixels), 0);
+    EXPECT_EQ(static_cast<int>(length) > g80::longest_vector, c.pixels >= 255) << c.pixels;
   }
 }
 

@@ -2,21 +2,19 @@
 #include "rom_export.h"
 
 #include "console.h"
-#include "encoder.h"
 #include "globals.h"
 #include "safe_save.h"
 #include "screen.h"
 #include "shape_file.h"
+#include "shape_records.h"
 
 namespace vexdraw {
 
 namespace {
 
-constexpr double full_size = 1.0;
-
 void write_records(SaveFile& save) {
-  for (int k = 1; k < last_vector[current]; ++k)
-    for (std::uint8_t byte : shape_record(k, full_size)) save_byte(save, byte);
+  for (const g80::Record& record : shape_records(current))
+    for (std::uint8_t byte : record) save_byte(save, byte);
 }
 
 }  // namespace

@@ -56,13 +56,29 @@ void save_byte(SaveFile& save, std::uint8_t byte) {
   if (std::fputc(byte, save.file) == EOF) save.ok = false;
 }
 
-bool end_save(SaveFile& save) {
+bool close_save(SaveFile& save) {
   if (std::fflush(save.file) != 0) save.ok = false;
   if (std::fclose(save.file) != 0) save.ok = false;
   save.file = nullptr;
-  if (save.ok && std::rename(save.temp.c_str(), save.target.c_str()) != 0) save.ok = false;
   if (!save.ok) std::remove(save.temp.c_str());
   return save.ok;
+}
+
+bool commit_save(SaveFile& save) {
+  if (save.ok && std::rename(save.temp.c_str(), save.target.c_str()) != 0) {
+    save.ok = false;
+    std::remove(save.temp.c_str());
+  }
+  return save.ok;
+}
+
+bool end_save(SaveFile& save) { return close_save(save) && commit_save(save); }
+
+void abandon_save(SaveFile& save) {
+  if (save.file != nullptr) std::fclose(save.file);
+  save.file = nullptr;
+  std::remove(save.temp.c_str());
+  save.ok = false;
 }
 
 }  // namespace vexdraw

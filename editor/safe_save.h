@@ -23,4 +23,12 @@ void save_byte(SaveFile& save, std::uint8_t byte);
 // and the replacement succeeded.
 bool end_save(SaveFile& save);
 
+// The two halves of end_save, for a program that replaces several files only when all of them
+// were written: close_save closes the new file (true when every write and the close succeeded),
+// commit_save puts a closed one in place of its target. A failed half removes the new file.
+bool close_save(SaveFile& save);
+bool commit_save(SaveFile& save);
+// Drops the new file, closed or not; the target stays as it was.
+void abandon_save(SaveFile& save);
+
 }  // namespace vexdraw

@@ -113,5 +113,34 @@ TEST(SafeSave, FailedReplacementKeepsTheTargetAndRemovesTheNewFile) {
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"shapes.g80"});
 }
 
+TEST(SafeSave, AbandonedSaveKeepsTheTargetOpenOrClosed) {
+  for (const bool closed : {false, true}) {
+    TestFolder folder;
+    write_file("bank.g80", "old contents");
+    SaveFile save;
+    ASSERT_TRUE(begin_save(save, "bank.g80"));
+    write_lines(save, 3);
+    if (closed) {
+      ASSERT_TRUE(close_save(save));
+    }
+    abandon_save(save);
+    EXPECT_EQ(read_file("bank.g80"), "old contents") << closed;
+    EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"}) << closed;
+  }
+}
+
+TEST(SafeSave, ClosedSaveReplacesTheTargetOnlyWhenCommitted) {
+  TestFolder folder;
+  write_file("bank.g80", "old contents");
+  SaveFile save;
+  ASSERT_TRUE(begin_save(save, "bank.g80"));
+  save_text(save, "new");
+  ASSERT_TRUE(close_save(save));
+  EXPECT_EQ(read_file("bank.g80"), "old contents");
+  ASSERT_TRUE(commit_save(save));
+  EXPECT_EQ(read_file("bank.g80"), "new");
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
 }  // namespace
 }  // namespace vexdraw

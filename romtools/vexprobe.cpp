@@ -8,11 +8,10 @@
 #include <cstdio>
 #include <span>
 #include <string_view>
-#include <tuple>
 
 #include "byte_reader.h"
-#include "g80_record.h"
 #include "hex_text.h"
+#include "shape_starts.h"
 #include "text_output.h"
 #include "tool_end.h"
 
@@ -23,7 +22,7 @@ std::int16_t address;
 
 namespace {
 
-constexpr std::uint16_t record_size = std::tuple_size_v<g80::Record>;
+using romtools::record_size;
 // The text of one shape start: "\n0x" and up to four digits.
 constexpr std::size_t most_per_record = 7;
 constexpr std::size_t block = 4096;
@@ -89,14 +88,12 @@ int refuse(const char* message) {
 void scan_block(std::span<const std::uint8_t> bytes) {
   const auto first = static_cast<std::uint16_t>(address);
   char* at = out.claim((bytes.size() / record_size + 1) * most_per_record);
-  for (std::size_t i = (record_size - first % record_size) % record_size; i < bytes.size();
-       i += record_size) {
-    if ((bytes[i] & g80::end_flag) == 0) continue;
+  romtools::for_each_shape_start(bytes, first, [&at](std::uint16_t start) {
     *at++ = '\n';
     *at++ = '0';
     *at++ = 'x';
-    at = romtools::put_hex_word(at, static_cast<std::uint16_t>(first + i + record_size));
-  }
+    at = romtools::put_hex_word(at, start);
+  });
   out.release(at);
   address = static_cast<std::int16_t>(first + bytes.size());
 }

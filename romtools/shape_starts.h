@@ -1,0 +1,26 @@
+// Where shapes begin in a ROM image: the image is a run of 4-byte G-80 records lying at a ROM
+// address, and each record whose end flag is set is followed by the start of the next shape.
+// vexprobe lists these starts; vexsheet draws the shapes found there.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <tuple>
+
+#include "g80_record.h"
+
+namespace romtools {
+
+constexpr std::uint16_t record_size = std::tuple_size_v<g80::Record>;
+
+// Calls found(start) with the 16-bit address after each flagged record among `bytes`, the first
+// of which lies at ROM address `first`. Records begin at the addresses that are multiples of 4.
+template <class Found>
+void for_each_shape_start(std::span<const std::uint8_t> bytes, std::uint16_t first, Found found) {
+  for (std::size_t i = (record_size - first % record_size) % record_size; i < bytes.size();
+       i += record_size) {
+    if ((bytes[i] & g80::end_flag) != 0) found(static_cast<std::uint16_t>(first + i + record_size));
+  }
+}
+
+}  // namespace romtools

@@ -1,0 +1,329 @@
+// vexpack, the bank packer: reads a shape bank as the editor loads it, encodes every shape that
+// has a vector with the editor's ROM export records, packs them back to back into one image and
+// writes the table of their start addresses as assembler data lines or as a C header. The
+// outputs replace their files only when everything was written.
+#include "vexpack.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "safe_save.h"
+#include "shape_bank.h"
+#include "shape_records.h"
+#include "store.h"
+#include "tool_end.h"
+
+namespace vexpack {
+
+const char* bank_name;
+const char* image_name;
+const char* table_name;
+std::uint16_t base;
+
+std::uint8_t image[image_capacity];
+int image_size;
+int packed_count;
+std::int16_t packed_shape[shape_count];
+std::uint16_t packed_start[shape_count];
+std::int16_t packed_records[shape_count];
+
+namespace {
+
+using romtools::status_failed;
+using romtools::status_normal;
+
+constexpr char usage[] =
+    "Usage: vexpack [--base ADDR] BANK.g80 OUT.bin [TABLE]\n"
+    "Packs every shape of the shape bank BANK.g80 that has at least one vector, in shape order,\n"
+    "back to back into the ROM image OUT.bin: for each shape exactly the records that the\n"
+    "editor's e key exports. Then writes the start address of each packed shape to TABLE, or\n"
+    "to standard output when TABLE is not given:\n"
+    "  as assembler data lines, a comment line and then one line per shape:\n"
+    "      \\t.dw\\th'XXXX\\t; shape N, records R\n"
+    "  as a C header when TABLE ends in .h, NAME being TABLE's file name without .h:\n"
+    "      #define NAME_COUNT <shapes>\n"
+    "      static const unsigned short NAME_offsets[NAME_COUNT] = { 0xXXXX, ... };\n"
+    "Options:\n"
+    "  --base ADDR  ROM address of the image's first byte, hexadecimal 0 to FFFF (0x allowed),\n"
+    "               added to every table entry; 0 by default\n"
+    "  -h, --help   print this text\n"
+    "A vector of 255 pixels or more is packed with its wrapped length and reported as a warning\n"
+    "on the error stream. Exit status 0 on success; 1 on any failure, with a message on the\n"
+    "error stream and no output file changed.\n";
+
+constexpr char try_help[] = "Try 'vexpack --help'.";
+
+// A failure: its message on the error stream, status 1.
+__attribute__((format(printf, 1, 2))) int fail(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::fputs("vexpack: ", stderr);
+  std::vfprintf(stderr, format, args);
+  std::fputs("\n", stderr);
+  va_end(args);
+  return status_failed;
+}
+
+// What went to standard output has reached it: status 0, or a message and status 1.
+int end_stdout() {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status_normal;
+  return fail("error writing standard output: %s", std::strerror(errno));
+}
+
+// A hexadecimal address of one to four digits, with or without 0x.
+bool parse_base(const char* text) {
+  std::string_view digits = text;
+  if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
+  if (digits.empty() || digits.size() > 4) return false;
+  unsigned value = 0;
+  for (const char c : digits) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                                   ? c - '0'
+                                                   : std::tolower(c) - 'a' + 10);
+  }
+  base = static_cast<std::uint16_t>(value);
+  return true;
+}
+
+enum class Command { pack, help, refused };
+
+Command parse_arguments(int argc, char** argv) {
+  const char* names[3] = {};
+  int given = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-h" || arg == "--help") return Command::help;
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--base") {
+      if (i + 1 == argc || !parse_base(argv[i + 1])) {
+        fail("--base needs a hexadecimal address from 0 to FFFF, not '%s'",
+             i + 1 < argc ? argv[i + 1] : "");
+        return Command::refused;
+      }
+      ++i;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      fail("unknown option %s\n%s", argv[i], try_help);
+      return Command::refused;
+    } else if (given == 3) {
+      fail("too many file names (%s)\n%s", argv[i], try_help);
+      return Command::refused;
+    } else {
+      names[given++] = argv[i];
+    }
+  }
+  if (given < 2) {
+    fail("a shape bank and an image name are needed\n%s", try_help);
+    return Command::refused;
+  }
+  bank_name = names[0];
+  image_name = names[1];
+  table_name = names[2];
+  return Command::pack;
+}
+
+bool same_file(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  if (std::strcmp(a, b) == 0) return true;
+  std::error_code error;
+  return std::filesystem::equivalent(a, b, error);
+}
+
+// No output may take the place of the bank or of the other output.
+bool names_distinct() {
+  if (same_file(image_name, bank_name) || same_file(table_name, bank_name)) {
+    fail("an output would replace the shape bank %s", bank_name);
+    return false;
+  }
+  if (same_file(image_name, table_name)) {
+    fail("the image and the table are the same file %s", image_name);
+    return false;
+  }
+  return true;
+}
+
+// The bank as the editor loads it into a store fresh from its start: a file that ends early
+// leaves the other shapes at their start point.
+bool read_bank_file() {
+  std::FILE* file = std::fopen(bank_name, "rb");
+  if (file == nullptr) {
+    fail("cannot open %s: %s", bank_name, std::strerror(errno));
+    return false;
+  }
+  vexdraw::reset_globals();
+  vexdraw::clear_all();
+  const vexdraw::BankRead result = vexdraw::read_bank(file);
+  const bool read_error = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (read_error) {
+    fail("error reading %s: %s", bank_name, std::strerror(error));
+    return false;
+  }
+  if (result == vexdraw::BankRead::out_of_range) {
+    fail(
+        "%s is refused as the editor refuses it: a count outside 0..100 or a colour outside "
+        "0..15",
+        bank_name);
+    return false;
+  }
+  return true;
+}
+
+void warn_wraps(int s) {
+  for (int k = 1; k < vexdraw::last_vector[s]; ++k) {
+    const std::int16_t* p = vexdraw::vectorlist[s][k - 1];
+    const std::int16_t* q = vexdraw::vectorlist[s][k];
+    const int pixels = static_cast<int>(g80::vector_length(p[0], p[1], q[0], q[1]));
+    if (pixels > g80::longest_vector)
+      std::fprintf(stderr,
+                   "vexpack: warning: shape %d, point %d: a vector of %d pixels, its length "
+                   "wraps to %d\n",
+                   s, k, pixels, (pixels + 1) % 256);
+  }
+}
+
+void pack() {
+  image_size = 0;
+  packed_count = 0;
+  for (int s = 0; s < shape_count; ++s) {
+    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+    if (list.count == 0) continue;
+    packed_shape[packed_count] = static_cast<std::int16_t>(s);
+    packed_start[packed_count] = static_cast<std::uint16_t>(base + image_size);
+    packed_records[packed_count] = static_cast<std::int16_t>(list.count);
+    ++packed_count;
+    for (const g80::Record& record : list)
+      for (const std::uint8_t byte : record) image[image_size++] = byte;
+    warn_wraps(s);
+  }
+  if (base + image_size > 0x10000)
+    std::fprintf(stderr,
+                 "vexpack: warning: the image runs past address FFFF; the table's "
+                 "addresses wrap to 0\n");
+}
+
+bool is_header(const char* name) {
+  const std::string_view text = name;
+  return text.size() > 2 && text.ends_with(".h");
+}
+
+// The C name of a header: its file name without folder and ".h", each character that cannot be
+// part of a C name made an underscore.
+std::string header_name(const char* name, bool upper) {
+  std::string stem = std::filesystem::path(name).stem().string();
+  for (char& c : stem) {
+    const auto u = static_cast<unsigned char>(c);
+    c = std::isalnum(u) ? static_cast<char>(upper ? std::toupper(u) : std::tolower(u)) : '_';
+  }
+  if (stem.empty() || std::isdigit(static_cast<unsigned char>(stem[0])))
+    stem = (upper ? "TABLE_" : "table_") + stem;
+  return stem;
+}
+
+void assembler_table(std::FILE* out) {
+  std::fprintf(out, "; vexpack: %d shapes, %d bytes, base h'%.4X\n", packed_count, image_size,
+               base);
+  for (int i = 0; i < packed_count; ++i)
+    std::fprintf(out, "\t.dw\th'%.4X\t; shape %d, records %d\n", packed_start[i], packed_shape[i],
+                 packed_records[i]);
+}
+
+void header_table(std::FILE* out, const char* name) {
+  const std::string macro = header_name(name, true);
+  const std::string array = header_name(name, false);
+  std::fprintf(out, "/* vexpack: %d shapes, %d bytes, base 0x%.4X */\n", packed_count, image_size,
+               base);
+  std::fprintf(out, "#ifndef %s_H\n#define %s_H\n\n", macro.c_str(), macro.c_str());
+  std::fprintf(out, "#define %s_COUNT %d\n\n", macro.c_str(), packed_count);
+  std::fprintf(out, "/* The ROM address of each packed shape, in shape order. */\n");
+  std::fprintf(out, "static const unsigned short %s_offsets[%s_COUNT] = {\n", array.c_str(),
+               macro.c_str());
+  for (int i = 0; i < packed_count; ++i)
+    std::fprintf(out, "    0x%.4X, /* shape %d, records %d */\n", packed_start[i], packed_shape[i],
+                 packed_records[i]);
+  std::fprintf(out, "};\n\n#endif\n");
+}
+
+void write_table(std::FILE* out) {
+  if (table_name != nullptr && is_header(table_name))
+    header_table(out, table_name);
+  else
+    assembler_table(out);
+}
+
+// A folder in the output's place would refuse only the final replacement, after the other output
+// may have taken its place; it is refused before anything is written.
+bool begin(vexdraw::SaveFile& save, const char* name) {
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error)) {
+    fail("cannot write %s: %s", name, std::strerror(EISDIR));
+    return false;
+  }
+  if (vexdraw::begin_save(save, name)) return true;
+  fail("cannot write %s: %s", name, std::strerror(errno));
+  return false;
+}
+
+// Both outputs are written beside their targets and closed before either replaces its file.
+int write_outputs() {
+  vexdraw::SaveFile image_save, table_save;
+  if (!begin(image_save, image_name)) return status_failed;
+  if (table_name != nullptr && !begin(table_save, table_name)) {
+    vexdraw::abandon_save(image_save);
+    return status_failed;
+  }
+  for (int i = 0; i < image_size; ++i) vexdraw::save_byte(image_save, image[i]);
+  if (table_name != nullptr) write_table(table_save.file);
+  const bool image_closed = vexdraw::close_save(image_save);
+  const bool table_closed = table_name == nullptr || vexdraw::close_save(table_save);
+  if (!image_closed || !table_closed) {
+    vexdraw::abandon_save(image_save);
+    if (table_name != nullptr) vexdraw::abandon_save(table_save);
+    return fail("writing %s failed; no output file was changed",
+                image_closed ? table_name : image_name);
+  }
+  if (table_name == nullptr) {
+    write_table(stdout);
+    if (end_stdout() != status_normal) {
+      vexdraw::abandon_save(image_save);
+      return status_failed;
+    }
+  }
+  if (!vexdraw::commit_save(image_save)) {
+    if (table_name != nullptr) vexdraw::abandon_save(table_save);
+    return fail("cannot replace %s; no output file was changed", image_name);
+  }
+  if (table_name != nullptr && !vexdraw::commit_save(table_save))
+    return fail("cannot replace %s", table_name);
+  return status_normal;
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  base = 0;
+  switch (parse_arguments(argc, argv)) {
+    case Command::help:
+      std::fputs(usage, stdout);
+      return end_stdout();
+    case Command::refused:
+      return status_failed;
+    case Command::pack:
+      break;
+  }
+  if (!names_distinct() || !read_bank_file()) return status_failed;
+  pack();
+  if (packed_count == 0) return fail("%s has no shape with a vector; nothing to pack", bank_name);
+  return write_outputs();
+}
+
+}  // namespace vexpack

@@ -1,0 +1,96 @@
+// Building the cells: the records of each shape walked by the record drawing rule.
+#include "sheet_cells.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "g80_record.h"
+#include "globals.h"
+#include "record_rule.h"
+#include "shape_records.h"
+#include "shape_starts.h"
+
+namespace vexsheet {
+
+std::vector<Cell> cells;
+
+namespace {
+
+void take_position(Cell& cell, int x, int y) {
+  cell.min_x = std::min(cell.min_x, x);
+  cell.max_x = std::max(cell.max_x, x);
+  cell.min_y = std::min(cell.min_y, y);
+  cell.max_y = std::max(cell.max_y, y);
+}
+
+Cell started_cell(std::string label, Point start) {
+  Cell cell;
+  cell.label = std::move(label);
+  cell.start = start;
+  cell.min_x = cell.max_x = start.x;
+  cell.min_y = cell.max_y = start.y;
+  return cell;
+}
+
+// One record by the drawing rule at rotation 0 and zoom 1, from the pen's position; false when
+// the shape ends after it.
+bool chain(Cell& cell, Point& pen, const std::uint8_t* record) {
+  ++cell.records;
+  const g80::Motion m = g80::record_motion(record, 0, 1.0f);
+  if (m.skipped) return true;
+  const Point to{pen.x + m.step_x(), pen.y + m.step_y()};
+  cell.steps.push_back({pen.x, pen.y, to.x, to.y, m.beam_on});
+  take_position(cell, to.x, to.y);
+  pen = to;
+  return !m.ends;
+}
+
+bool wraps(int shape, int k) {
+  const std::int16_t* p = vexdraw::vectorlist[shape][k - 1];
+  const std::int16_t* q = vexdraw::vectorlist[shape][k];
+  return static_cast<int>(g80::vector_length(p[0], p[1], q[0], q[1])) > g80::longest_vector;
+}
+
+}  // namespace
+
+void bank_cells() {
+  cells.clear();
+  for (int s = 0; s < vexdraw::shape_count; ++s) {
+    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+    if (list.count == 0) continue;
+    Point pen{vexdraw::vectorlist[s][0][0], vexdraw::vectorlist[s][0][1]};
+    Cell cell = started_cell("shape " + std::to_string(s), pen);
+    for (int k = 1; k <= list.count; ++k) {
+      if (wraps(s, k)) cell.marks.push_back(pen);
+      if (!chain(cell, pen, list.records[k - 1].data())) break;
+    }
+    cells.push_back(std::move(cell));
+  }
+}
+
+void rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t> starts) {
+  cells.clear();
+  for (const std::size_t start : starts) {
+    char label[24];
+    std::snprintf(label, sizeof label, "0x%.4zX", start);
+    Point pen{0, 0};
+    Cell cell = started_cell(label, pen);
+    for (std::size_t i = start; i + romtools::record_size <= image.size();
+         i += romtools::record_size) {
+      const std::uint8_t* record = &image[i];
+      if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
+      if (!chain(cell, pen, record)) break;
+    }
+    cells.push_back(std::move(cell));
+  }
+}
+
+std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {
+  std::vector<std::size_t> starts{0};
+  romtools::for_each_shape_start(image, 0, [&](std::uint16_t start) {
+    if (start != 0 && start < image.size()) starts.push_back(start);
+  });
+  return starts;
+}
+
+}  // namespace vexsheet

@@ -1,0 +1,99 @@
+// The sheet as SVG text: per cell a group with its frame, labels, start dot, one line per step
+// (moves dashed) and a ring on each suspicious record.
+#include <cstdio>
+
+#include "sheet_layout.h"
+#include "sheet_writers.h"
+
+namespace vexsheet {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string colour(Rgb c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+  return text;
+}
+
+void text_line(vexdraw::SaveFile& save, const char* kind, double x, double top, Rgb c,
+               const std::string& text) {
+  save_text(save, "<text class=\"%s\" x=\"%.0f\" y=\"%.0f\" fill=\"%s\">%s</text>\n", kind, x,
+            top + text_height, colour(c).c_str(), escaped(text).c_str());
+}
+
+void step_line(vexdraw::SaveFile& save, const Placement& p, const Step& s) {
+  save_text(save, "<line class=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" ",
+            s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
+  if (s.beam)
+    save_text(save, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
+              colour(ink).c_str());
+  else
+    save_text(save, "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"%d %d\"/>\n",
+              colour(move_ink).c_str(), dash_on, dash_off);
+}
+
+void cell_group(vexdraw::SaveFile& save, int index) {
+  const Cell& cell = cells[index];
+  const Placement p = place(index);
+  save_text(save, "<g id=\"cell-%d\">\n", index);
+  save_text(save,
+            "<rect class=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
+            "fill=\"none\" stroke=\"%s\"/>\n",
+            p.left, p.top, cell_width - 1, cell_height - 1, colour(frame_ink).c_str());
+  text_line(save, "label", p.left + label_x, p.top + label_y, ink, cell.label);
+  text_line(save, "count", p.left + label_x, p.top + count_y, ink, count_text(cell));
+  if (!cell.marks.empty())
+    text_line(save, "warning", p.left + cell_width - label_x - 8.0 * warning_text(cell).size(),
+              p.top + count_y, warning_ink, warning_text(cell));
+  save_text(save, "<circle class=\"start\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
+            p.x(cell.start.x), p.y(cell.start.y), colour(start_ink).c_str());
+  for (const Step& s : cell.steps) step_line(save, p, s);
+  for (const Point& m : cell.marks)
+    save_text(save,
+              "<circle class=\"mark\" cx=\"%.2f\" cy=\"%.2f\" r=\"%d\" fill=\"none\" "
+              "stroke=\"%s\" stroke-width=\"1.5\"/>\n",
+              p.x(m.x), p.y(m.y), mark_radius, colour(warning_ink).c_str());
+  save_text(save, "</g>\n");
+}
+
+}  // namespace
+
+void write_svg(vexdraw::SaveFile& save, const std::string& title) {
+  const int width = sheet_width(), height = sheet_height();
+  save_text(save, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  save_text(save,
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+            "viewBox=\"0 0 %d %d\" font-family=\"monospace\" font-size=\"10\">\n",
+            width, height, width, height);
+  save_text(save, "<title>%s</title>\n", escaped(title).c_str());
+  save_text(save, "<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", width, height,
+            colour(paper).c_str());
+  text_line(save, "title", label_x, label_y, ink, title);
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) cell_group(save, i);
+  save_text(save, "</svg>\n");
+}
+
+}  // namespace vexsheet

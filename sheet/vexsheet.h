@@ -1,0 +1,22 @@
+// vexsheet, the picture sheet: every shape of a shape bank, or every shape found in a ROM image,
+// drawn as the hardware chains its records, in a labelled grid written as SVG or PNG.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vexsheet {
+
+// The command line.
+extern const char* input_name;
+extern const char* output_name;
+extern std::vector<std::size_t> given_starts;  // --at: the ROM addresses to draw, in order
+
+// A ROM image is drawn up to the end of the 16-bit address space.
+constexpr std::size_t most_image_bytes = 0x10000;
+extern std::vector<std::uint8_t> image;
+
+// The whole run; returns the exit status.
+int run(int argc, char** argv);
+
+}  // namespace vexsheet

@@ -32,7 +32,9 @@ Placement place(int index) {
   return p;
 }
 
-std::string count_text(const Cell& cell) { return std::to_string(cell.records) + " records"; }
+std::string count_text(const Cell& cell) {
+  return std::to_string(cell.records) + (cell.records == 1 ? " record" : " records");
+}
 
 std::string warning_text(const Cell& cell) {
   return cell.marks.empty() ? std::string() : "! " + std::to_string(cell.marks.size());

@@ -32,7 +32,8 @@ struct Placement {
 
 Placement place(int index);
 
-// The second label line: "12 records", and the count of marked records when there are any.
+// The second label line: "12 records" (or "1 record"), and the count of marked records when there
+// are any.
 std::string count_text(const Cell& cell);
 std::string warning_text(const Cell& cell);  // "! 2", or empty
 

@@ -1,6 +1,9 @@
 // The sheet as SVG text: per cell a group with its frame, labels, start dot, one line per step
-// (moves dashed) and a ring on each suspicious record.
+// (moves dashed) and a ring on each suspicious record. Elements carry their kind in a data-kind
+// attribute; renderers that give class attributes a meaning of their own are left alone.
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "sheet_layout.h"
 #include "sheet_writers.h"
@@ -9,25 +12,21 @@ namespace vexsheet {
 
 namespace {
 
+struct Entity {
+  char character;
+  const char* text;
+};
+constexpr Entity entities[] = {{'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}};
+
 std::string escaped(const std::string& text) {
   std::string out;
   for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
+    const Entity* e = std::find_if(std::begin(entities), std::end(entities),
+                                   [c](const Entity& entity) { return entity.character == c; });
+    if (e == std::end(entities))
+      out += c;
+    else
+      out += e->text;
   }
   return out;
 }
@@ -40,12 +39,12 @@ std::string colour(Rgb c) {
 
 void text_line(vexdraw::SaveFile& save, const char* kind, double x, double top, Rgb c,
                const std::string& text) {
-  save_text(save, "<text class=\"%s\" x=\"%.0f\" y=\"%.0f\" fill=\"%s\">%s</text>\n", kind, x,
+  save_text(save, "<text data-kind=\"%s\" x=\"%.0f\" y=\"%.0f\" fill=\"%s\">%s</text>\n", kind, x,
             top + text_height, colour(c).c_str(), escaped(text).c_str());
 }
 
 void step_line(vexdraw::SaveFile& save, const Placement& p, const Step& s) {
-  save_text(save, "<line class=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" ",
+  save_text(save, "<line data-kind=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" ",
             s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
   if (s.beam)
     save_text(save, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
@@ -60,7 +59,7 @@ void cell_group(vexdraw::SaveFile& save, int index) {
   const Placement p = place(index);
   save_text(save, "<g id=\"cell-%d\">\n", index);
   save_text(save,
-            "<rect class=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
+            "<rect data-kind=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
             "fill=\"none\" stroke=\"%s\"/>\n",
             p.left, p.top, cell_width - 1, cell_height - 1, colour(frame_ink).c_str());
   text_line(save, "label", p.left + label_x, p.top + label_y, ink, cell.label);
@@ -68,12 +67,15 @@ void cell_group(vexdraw::SaveFile& save, int index) {
   if (!cell.marks.empty())
     text_line(save, "warning", p.left + cell_width - label_x - 8.0 * warning_text(cell).size(),
               p.top + count_y, warning_ink, warning_text(cell));
-  save_text(save, "<circle class=\"start\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
+  save_text(save, "<circle data-kind=\"start\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
             p.x(cell.start.x), p.y(cell.start.y), colour(start_ink).c_str());
-  for (const Step& s : cell.steps) step_line(save, p, s);
+  // Moves first, so that a line over the same pixels shows whole.
+  for (const bool beam : {false, true})
+    for (const Step& s : cell.steps)
+      if (s.beam == beam) step_line(save, p, s);
   for (const Point& m : cell.marks)
     save_text(save,
-              "<circle class=\"mark\" cx=\"%.2f\" cy=\"%.2f\" r=\"%d\" fill=\"none\" "
+              "<circle data-kind=\"mark\" cx=\"%.2f\" cy=\"%.2f\" r=\"%d\" fill=\"none\" "
               "stroke=\"%s\" stroke-width=\"1.5\"/>\n",
               p.x(m.x), p.y(m.y), mark_radius, colour(warning_ink).c_str());
   save_text(save, "</g>\n");

@@ -1,0 +1,226 @@
+// vexsheet as a process: the SVG of a small bank and of a small ROM image (cells, labels, lines,
+// dashed moves, warning marks), the PNG read back, and failures that keep the old output.
+#include <png.h>
+
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tool_process.h"
+
+namespace {
+
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Bytes as_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// Shape 0: a 10 px square's top, right and bottom, the right side a move; shape 1 left at its
+// start point; shape 2: a vector of 300 pixels, whose length wraps.
+const std::string small_bank =
+    "4\n100\n100\n0\n110\n100\n15\n110\n110\n0\n100\n110\n15\n"
+    "1\n224\n232\n0\n"
+    "2\n10\n10\n0\n310\n10\n15\n";
+
+// At 0: 10 px right (beam on), then 10 px down (a move, end of shape). At 8: a record that is no
+// vector (high angle byte 4), one of length byte 0, then 10 px up with the end flag.
+const Bytes small_rom = {0x7F, 0x0B, 0xFF, 0x00, 0x80, 0x0B, 0x00, 0x02, 0x7F, 0x05,
+                         0x00, 0x04, 0x7F, 0x00, 0x00, 0x02, 0xFF, 0x0B, 0xFF, 0x03};
+
+// The elements of cell `index` of an SVG sheet.
+std::string cell_of(const std::string& svg, int index) {
+  const std::size_t from = svg.find("<g id=\"cell-" + std::to_string(index) + "\">");
+  if (from == std::string::npos) return "";
+  return svg.substr(from, svg.find("</g>", from) - from);
+}
+
+int count_of(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+using VexsheetTest = ToolTest;
+
+TEST_F(VexsheetTest, SvgOfABankHasACellPerShapeWithVectors) {
+  fixture("small.g80", as_bytes(small_bank));
+  const ToolResult result = run(VEXSHEET, {"small.g80", "small.svg"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.err, "");
+  const std::string svg = read_text(folder / "small.svg");
+  EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_TRUE(svg.ends_with("</svg>\n"));
+  EXPECT_NE(svg.find("width=\"320\" height=\"208\""), std::string::npos);  // two cells, one row
+  EXPECT_NE(svg.find("<title>small.g80: 2 shapes of a shape bank</title>"), std::string::npos);
+  EXPECT_EQ(cell_of(svg, 2), "");
+
+  const std::string square = cell_of(svg, 0);
+  EXPECT_NE(square.find(">shape 0</text>"), std::string::npos);
+  EXPECT_NE(square.find(">3 records</text>"), std::string::npos);
+  // Scaled by 14 into the cell's drawing area: top and bottom solid, the right side dashed.
+  EXPECT_NE(square.find("<line data-kind=\"beam\" x1=\"10.00\" y1=\"60.00\" x2=\"150.00\" "
+                        "y2=\"60.00\" stroke=\"#000000\""),
+            std::string::npos);
+  EXPECT_NE(square.find("<line data-kind=\"move\" x1=\"150.00\" y1=\"60.00\" x2=\"150.00\" "
+                        "y2=\"200.00\" stroke=\"#909090\" stroke-width=\"1\" "
+                        "stroke-dasharray=\"4 3\"/>"),
+            std::string::npos);
+  EXPECT_NE(square.find("<line data-kind=\"beam\" x1=\"150.00\" y1=\"200.00\" x2=\"10.00\" "),
+            std::string::npos);
+  EXPECT_EQ(count_of(square, "<line "), 3);
+  EXPECT_EQ(count_of(square, "data-kind=\"mark\""), 0);
+  EXPECT_EQ(count_of(square, "data-kind=\"warning\""), 0);
+
+  const std::string long_vector = cell_of(svg, 1);
+  EXPECT_NE(long_vector.find(">shape 2</text>"), std::string::npos);
+  EXPECT_NE(long_vector.find(">1 record</text>"), std::string::npos);
+  EXPECT_NE(long_vector.find("data-kind=\"warning\""), std::string::npos);
+  EXPECT_NE(long_vector.find(">! 1</text>"), std::string::npos);
+  EXPECT_EQ(count_of(long_vector, "data-kind=\"mark\""), 1);
+}
+
+TEST_F(VexsheetTest, SvgOfARomImageFromItsStartsOrGivenAddresses) {
+  fixture("small.bin", small_rom);
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {{"small.bin", "s.svg"}, {"0x0000", "0x0008"}},  // 20, the end, is no start
+      {{"--at", "8,0x4,0", "small.bin", "s.svg"}, {"0x0008", "0x0004", "0x0000"}},
+  };
+  for (const Case& c : cases) {
+    const ToolResult result = run(VEXSHEET, c.arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string svg = read_text(folder / "s.svg");
+    EXPECT_EQ(count_of(svg, "<g id=\"cell-"), static_cast<int>(c.labels.size()));
+    for (std::size_t i = 0; i < c.labels.size(); ++i)
+      EXPECT_NE(cell_of(svg, static_cast<int>(i)).find(">" + c.labels[i] + "</text>"),
+                std::string::npos)
+          << c.labels[i];
+  }
+  const std::string svg = read_text(folder / "s.svg");
+  const std::string first = cell_of(svg, 2);  // from 0: a line, then a dashed move, no marks
+  EXPECT_NE(first.find(">2 records</text>"), std::string::npos);
+  EXPECT_EQ(count_of(first, "data-kind=\"beam\""), 1);
+  EXPECT_EQ(count_of(first, "stroke-dasharray"), 1);
+  EXPECT_EQ(count_of(first, "data-kind=\"mark\""), 0);
+  const std::string second = cell_of(svg, 0);  // from 8: two marked records, then the line
+  EXPECT_NE(second.find(">3 records</text>"), std::string::npos);
+  EXPECT_NE(second.find(">! 2</text>"), std::string::npos);
+  EXPECT_EQ(count_of(second, "data-kind=\"mark\""), 2);
+  EXPECT_EQ(count_of(second, "<line "), 2);    // the skipped record draws nothing
+  const std::string from_4 = cell_of(svg, 1);  // from 4: the move, which ends the shape
+  EXPECT_NE(from_4.find(">1 record</text>"), std::string::npos);
+}
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<png_byte> rgb;
+  std::array<int, 3> at(int x, int y) const {
+    const png_byte* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    return {p[0], p[1], p[2]};
+  }
+};
+
+Picture read_png(const std::filesystem::path& path) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return picture;
+  image.format = PNG_FORMAT_RGB;
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) return picture;
+  picture.width = static_cast<int>(image.width);
+  picture.height = static_cast<int>(image.height);
+  return picture;
+}
+
+TEST_F(VexsheetTest, PngOfABankReadsBackWithItsLinesDashesAndMarks) {
+  fixture("small.g80", as_bytes(small_bank));
+  const ToolResult result = run(VEXSHEET, {"small.g80", "Small.PNG"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const Picture picture = read_png(folder / "Small.PNG");
+  ASSERT_EQ(picture.width, 320);
+  ASSERT_EQ(picture.height, 208);
+  const std::array<int, 3> black{0, 0, 0}, white{255, 255, 255}, grey{144, 144, 144},
+      red{208, 0, 0}, frame{204, 204, 204};
+  EXPECT_EQ(picture.at(80, 60), black);   // the square's top
+  EXPECT_EQ(picture.at(80, 200), black);  // its bottom
+  EXPECT_EQ(picture.at(150, 68), grey);   // the right side: 4 pixels on, 3 off from y = 60
+  EXPECT_EQ(picture.at(150, 65), white);
+  EXPECT_EQ(picture.at(80, 130), white);  // inside the square
+  EXPECT_EQ(picture.at(0, 100), frame);
+  int label = 0, marks = 0;
+  for (int y = 32; y < 40; ++y)
+    for (int x = 8; x < 64; ++x) label += picture.at(x, y) == black;  // "shape 0"
+  for (int y = 24; y < 208; ++y)
+    for (int x = 160; x < 320; ++x) marks += picture.at(x, y) == red;  // the wrapped vector
+  EXPECT_GT(label, 40);
+  EXPECT_GT(marks, 20);
+}
+
+TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
+  fixture("old.svg", as_bytes("old sheet"));
+  fixture("small.bin", small_rom);
+  fixture("empty.bin", {});
+  fixture("fresh.g80", as_bytes("1\n224\n232\n0\n"));
+  fixture("colour.g80", as_bytes("2\n0\n0\n0\n10\n0\n16\n"));
+  std::filesystem::create_directory(folder / "a.svg");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"missing.g80", "old.svg"}, "vexsheet: cannot open missing.g80: No such file or directory"},
+      {{"a.svg", "old.svg"}, "vexsheet: error reading a.svg: Is a directory"},
+      {{"colour.g80", "old.svg"},
+       "vexsheet: colour.g80 is refused as the editor refuses it: a count outside 0..100 or a "
+       "colour outside 0..15"},
+      {{"fresh.g80", "old.svg"}, "vexsheet: fresh.g80 has no shape with a vector; nothing to draw"},
+      {{"empty.bin", "old.svg"}, "vexsheet: empty.bin is empty; nothing to draw"},
+      {{"--at", "0,11", "small.bin", "old.svg"},
+       "vexsheet: address 11 is not the start of a record in small.bin (20 bytes)"},
+      {{"--at", "0,,4", "small.bin", "old.svg"},
+       "vexsheet: --at needs hexadecimal addresses separated by commas, not '0,,4'"},
+      {{"small.bin", "old.txt"},
+       "vexsheet: the output name old.txt ends neither in .svg nor in .png"},
+      {{"small.bin", "a.svg"}, "vexsheet: cannot write a.svg: Is a directory"},
+      {{"small.bin", "none/x.svg"}, "vexsheet: cannot write none/x.svg: No such file or directory"},
+      {{"old.svg", "./old.svg"}, "vexsheet: the output ./old.svg would replace the input"},
+      {{"-x", "small.bin", "old.svg"}, "vexsheet: unknown option -x"},
+      {{"small.bin"}, "vexsheet: an input and an output name are needed"},
+      {{"small.bin", "old.svg", "more"}, "vexsheet: too many file names (more)"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(VEXSHEET, c.arguments);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message);
+    EXPECT_EQ(read_text(folder / "old.svg"), "old sheet") << c.message;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "old.txt"));
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().find(".svg.") != std::string::npos)
+      left.push_back(entry.path().filename());
+  EXPECT_TRUE(left.empty());
+}
+
+TEST_F(VexsheetTest, HelpPrintsTheUsage) {
+  for (const char* option : {"-h", "--help"}) {
+    const ToolResult result = run(VEXSHEET, {option, "x.g80"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(
+        result.out.starts_with("Usage: vexsheet [--at ADDR,ADDR,...] INPUT OUT.svg|OUT.png\n"));
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+}  // namespace

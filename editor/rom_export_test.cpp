@@ -2,6 +2,7 @@
 // saves that keep the old file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -96,6 +97,26 @@ TEST_F(RomExport, FailuresAreReportedAndKeepTheOldFile) {
   }
   EXPECT_EQ(read_file("old.bin"), "old");
   EXPECT_EQ(folder_entries("."), (std::vector<std::string>{"dir.bin", "in.g80", "old.bin"}));
+}
+
+// The e key on every shape of the example bank, one after the other, writes files whose
+// concatenation is the image vexpack makes of the bank.
+TEST_F(RomExport, ExportsOfTheExampleBankMakeThePackedImage) {
+  std::filesystem::copy_file(VEX_EXAMPLES "/vexfont.g80", "vexfont.g80");
+  Script script;
+  rest(script, rest_x, rest_y, 1).extended(scan::F1).line("vexfont.g80");
+  constexpr int shapes = 43;
+  for (int k = 0; k < shapes; ++k) {
+    rest(script, rest_x, rest_y, 1).key('e').line("s" + std::to_string(k)).key('x');
+    rest(script, rest_x, rest_y, 1).extended(scan::F4);
+  }
+  run_editor(rest(script, rest_x, rest_y, 2));
+  ASSERT_EQ(current, shapes);
+  std::string exports;
+  for (int k = 0; k < shapes; ++k) exports += read_file("s" + std::to_string(k));
+  ASSERT_EQ(std::system(VEXPACK " vexfont.g80 packed.bin packed.inc"), 0);
+  EXPECT_EQ(exports.size(), 1208u);
+  EXPECT_TRUE(read_file("packed.bin") == exports);
 }
 
 }  // namespace

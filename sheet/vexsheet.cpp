@@ -130,6 +130,9 @@ Command parse_arguments(int argc, char** argv) {
   return Command::draw;
 }
 
+// The input read had more bytes than a ROM image can have.
+bool image_cut;
+
 // The input whole (up to the address space) through the ROM tools' reader.
 bool read_input() {
   romtools::ByteReader reader;
@@ -138,10 +141,10 @@ bool read_input() {
     return false;
   }
   image.clear();
-  bool longer = false;
+  image_cut = false;
   for (auto bytes = reader.next(); !bytes.empty(); bytes = reader.next()) {
     const std::size_t room = most_image_bytes - image.size();
-    longer = longer || bytes.size() > room;
+    image_cut = image_cut || bytes.size() > room;
     image.insert(image.end(), bytes.begin(), bytes.begin() + std::min(room, bytes.size()));
   }
   const int error = reader.error();
@@ -150,11 +153,6 @@ bool read_input() {
     fail("error reading %s: %s", input_name, std::strerror(error));
     return false;
   }
-  if (longer)
-    std::fprintf(stderr,
-                 "vexsheet: warning: %s is longer than 65536 bytes; only its first "
-                 "65536 are drawn\n",
-                 input_name);
   return true;
 }
 
@@ -181,7 +179,13 @@ bool bank_from_input() {
   vexdraw::reset_globals();
   vexdraw::clear_all();
   const vexdraw::BankRead result = vexdraw::read_bank(file);
+  const bool read_error = std::ferror(file) != 0;
+  const int error = errno;
   std::fclose(file);
+  if (read_error) {
+    fail("error reading %s: %s", input_name, std::strerror(error));
+    return false;
+  }
   if (result == vexdraw::BankRead::out_of_range) {
     fail(
         "%s is refused as the editor refuses it: a count outside 0..100 or a colour outside "
@@ -202,6 +206,11 @@ bool rom_from_input() {
     fail("%s is empty; nothing to draw", input_name);
     return false;
   }
+  if (image_cut)
+    std::fprintf(stderr,
+                 "vexsheet: warning: %s is longer than 65536 bytes; only its first 65536 are "
+                 "drawn\n",
+                 input_name);
   for (const std::size_t start : given_starts) {
     if (start + 4 > image.size()) {
       fail("address %zX is not the start of a record in %s (%zu bytes)", start, input_name,

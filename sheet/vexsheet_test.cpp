@@ -168,6 +168,28 @@ TEST_F(VexsheetTest, PngOfABankReadsBackWithItsLinesDashesAndMarks) {
   EXPECT_GT(marks, 20);
 }
 
+TEST_F(VexsheetTest, ImagesAreCutAt64KButBanksAreReadWhole) {
+  std::string bank;  // 78 full shapes of 100 points: about 140 KB of text
+  for (int s = 0; s < 78; ++s) {
+    bank += "100\r\n";
+    for (int k = 0; k < 100; ++k) bank += std::to_string(1000 + k) + "\r\n-1000\r\n15\r\n";
+  }
+  fixture("full.g80", as_bytes(bank));
+  ToolResult result = run(VEXSHEET, {"full.g80", "full.svg"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(count_of(read_text(folder / "full.svg"), "<g id=\"cell-"), 78);
+
+  Bytes image;  // records of a 1 px move up, none with the end flag
+  while (image.size() < 70000) image.insert(image.end(), {0x00, 0x01, 0x00, 0x00});
+  fixture("long.bin", image);
+  result = run(VEXSHEET, {"long.bin", "long.png"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "vexsheet: warning: long.bin is longer than 65536 bytes; only its first 65536 are "
+            "drawn\n");
+}
+
 TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
   fixture("old.svg", as_bytes("old sheet"));
   fixture("small.bin", small_rom);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "hex_text.h"
 #include "safe_save.h"
 #include "shape_bank.h"
 #include "shape_records.h"
@@ -78,16 +79,8 @@ int end_stdout() {
 
 // A hexadecimal address of one to four digits, with or without 0x.
 bool parse_base(const char* text) {
-  std::string_view digits = text;
-  if (digits.starts_with("0x") || digits.starts_with("0X")) digits.remove_prefix(2);
-  if (digits.empty() || digits.size() > 4) return false;
-  unsigned value = 0;
-  for (const char c : digits) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
-                                                   ? c - '0'
-                                                   : std::tolower(c) - 'a' + 10);
-  }
+  std::uint32_t value;
+  if (!romtools::read_hex(text, 4, value)) return false;
   base = static_cast<std::uint16_t>(value);
   return true;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "byte_reader.h"
+#include "hex_text.h"
 #include "safe_save.h"
 #include "shape_bank.h"
 #include "sheet_cells.h"
@@ -77,16 +78,8 @@ bool parse_starts(std::string_view list) {
   given_starts.clear();
   while (true) {
     const std::size_t comma = list.find(',');
-    std::string_view item = list.substr(0, comma);
-    if (item.starts_with("0x") || item.starts_with("0X")) item.remove_prefix(2);
-    if (item.empty() || item.size() > 8) return false;
-    std::size_t value = 0;
-    for (const char c : item) {
-      if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-      value = value * 16 + static_cast<std::size_t>(std::isdigit(static_cast<unsigned char>(c))
-                                                        ? c - '0'
-                                                        : std::tolower(c) - 'a' + 10);
-    }
+    std::uint32_t value;
+    if (!romtools::read_hex(list.substr(0, comma), 8, value)) return false;
     given_starts.push_back(value);
     if (comma == std::string_view::npos) return true;
     list.remove_prefix(comma + 1);

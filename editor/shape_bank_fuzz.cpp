@@ -1,7 +1,7 @@
 // libFuzzer target for the shape file reader: any bytes as a shape file, read over a store that
 // already holds shapes. Whatever the file holds, every count must stay 0..100 and every colour
-// in use 0..15; a refused file must leave the store exactly as it was; a loaded store, saved
-// and read back into a cleared store, must come back the same.
+// in use 0..15; a refused or unreadable file must leave the store exactly as it was; a loaded
+// store, saved and read back into a cleared store, must come back the same.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::fclose(file);
 
   if (!store_invariants_hold()) std::abort();
-  if (result == BankRead::out_of_range &&
+  if (result != BankRead::loaded &&
       (std::memcmp(points_before, vectorlist, sizeof points_before) != 0 ||
        std::memcmp(counts_before, last_vector, sizeof counts_before) != 0))
     std::abort();

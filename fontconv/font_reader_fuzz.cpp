@@ -28,7 +28,8 @@ bool converted(int code) { return code >= 0x30 && code <= 0x7A; }
 void check_character(int code) {
   const int count = Stroke_Count[code];
   require(count >= 1 && Strokes[code] != nullptr);
-  require(Offset[code] >= 0 && static_cast<std::size_t>(Offset[code]) + command_size * count <= Font_Length);
+  require(Offset[code] >= 0 &&
+          static_cast<std::size_t>(Offset[code]) + command_size * count <= Font_Length);
   for (int k = 0; k < count; ++k) {
     const Stroke& s = Strokes[code][k];
     require((s.opcode == End) == (k == count - 1));

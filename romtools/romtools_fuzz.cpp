@@ -115,7 +115,8 @@ void check(int status, std::string expected) {
   if (status != (error_returned ? 1 : 0)) std::abort();
   if (take(output) != expected) std::abort();
   std::fflush(stderr);
-  const char* message = error_returned ? "Error reading file (Input/output error)... Exiting.\n" : "";
+  const char* message =
+      error_returned ? "Error reading file (Input/output error)... Exiting.\n" : "";
   if (take(errors) != message) std::abort();
 }
 

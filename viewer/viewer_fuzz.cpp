@@ -47,7 +47,8 @@ void fill_image(int start, bool zeros_before) {
 }
 
 void set_zoom(std::uint8_t steps) {
-  for (int k = 0; k < (steps & 63); ++k) (steps & 64) != 0 ? vexview::zoom_out() : vexview::zoom_in();
+  for (int k = 0; k < (steps & 63); ++k)
+    (steps & 64) != 0 ? vexview::zoom_out() : vexview::zoom_in();
   require(vexview::zoom > 0 && vexview::zoom <= vexview::settings::zoom_max);
 }
 

@@ -25,10 +25,10 @@ const std::string good_bank = "2\n1\n2\n3\n4\n5\n6\n1\n7\n8\n9\n";
 
 struct BadFile {
   const char* name;
-  const char* content;   // null: no such file; "/": a folder of that name
-  const char* message;   // what follows the echoed name; "" for none
-  bool store_kept;       // the bank loaded before is still there, point for point
-  int shape_0_count;     // when it is not kept
+  const char* content;  // null: no such file; "/": a folder of that name
+  const char* message;  // what follows the echoed name; "" for none
+  bool store_kept;      // the bank loaded before is still there, point for point
+  int shape_0_count;    // when it is not kept
 };
 
 constexpr const char* out_of_range =
@@ -43,8 +43,8 @@ const BadFile bad_files[] = {
     {"a file that ends early", "1\n10\n20\n", "", false, 1},
     {"a value that is not a number", "1\n10\n20\nx\n", "", false, 1},
     {"a missing file", nullptr, "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
-    {"a folder, which cannot be read", "/", "No file loaded!  (Error reading file.)  Hit any key.\n",
-     true, 0},
+    {"a folder, which cannot be read", "/",
+     "No file loaded!  (Error reading file.)  Hit any key.\n", true, 0},
 };
 
 class ShapeFileInputs : public ::testing::Test {
@@ -74,7 +74,10 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
       std::ofstream("bad.g80") << bad.content;
     }
     Script script;
-    script.mouse(rest_x, rest_y).extended(platform::scan::F1).line("good.g80").mouse(rest_x, rest_y);
+    script.mouse(rest_x, rest_y)
+        .extended(platform::scan::F1)
+        .line("good.g80")
+        .mouse(rest_x, rest_y);
     script.extended(platform::scan::F1).line("bad.g80");
     if (*bad.message != '\0') script.key('x');
     script.mouse(rest_x, rest_y).mouse(rest_x, rest_y);

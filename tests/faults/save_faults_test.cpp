@@ -70,7 +70,7 @@ struct Sources {
         bank += std::to_string(100 + k) + "\n" + std::to_string(200 + s) + "\n" +
                 std::to_string(k % 16) + "\n";
     }
-    write_file(folder / "bank_in.g80", bank);                          // 78 full shapes
+    write_file(folder / "bank_in.g80", bank);                                    // 78 full shapes
     write_file(folder / "shape_in.g80", bank.substr(0, bank.find("100\n", 1)));  // 396 ROM bytes
     std::vector<chr::Glyph> glyphs;
     for (int code = 0x30; code <= 0x7A; ++code) {
@@ -79,8 +79,10 @@ struct Sources {
       strokes.push_back(chr::end);
       glyphs.push_back({code, 8, strokes});
     }
-    write_fonts(folder / "font_large.chr", {"large", "LRGE", 0x30, 0x7A - 0x30 + 1, 8, 0, 0, glyphs});
-    write_fonts(folder / "font_small.chr", {"small", "SMLL", 0x30, 1, 8, 0, 0, {{0x30, 6, {chr::end}}}});
+    write_fonts(folder / "font_large.chr",
+                {"large", "LRGE", 0x30, 0x7A - 0x30 + 1, 8, 0, 0, glyphs});
+    write_fonts(folder / "font_small.chr",
+                {"small", "SMLL", 0x30, 1, 8, 0, 0, {{0x30, 6, {chr::end}}}});
   }
 
   static void write_fonts(const fs::path& path, const chr::Font_Layout& layout) {
@@ -105,7 +107,8 @@ Report run_editor(Script& script) {
 Report editor_shape_file(const std::string& target, Content content) {
   Script script;
   script.mouse(rest_x, rest_y);
-  if (content == Content::large) script.extended(scan::F1).line("../bank_in.g80").mouse(rest_x, rest_y);
+  if (content == Content::large)
+    script.extended(scan::F1).line("../bank_in.g80").mouse(rest_x, rest_y);
   script.extended(scan::F2).line(target).key('x');
   return run_editor(script);
 }
@@ -198,8 +201,8 @@ class SaveFaults : public ::testing::Test {
 
   // Puts `old` in place as the previous file, runs the save under `fault` and checks that it
   // failed with `message`, claimed no success and kept the previous file alone.
-  void expect_kept(const Save& save, const std::string& old,
-                   const std::function<Report()>& fault, const char* message) {
+  void expect_kept(const Save& save, const std::string& old, const std::function<Report()>& fault,
+                   const char* message) {
     empty_disk();
     write_file(disk_ / save.target, old);
     fs::current_path(disk_);
@@ -264,10 +267,13 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
 TEST_F(SaveFaults, WriteFailsHalfWay) {
   for (const Save& save : saves) {
     SCOPED_TRACE(save.what);
-    expect_kept(save, old_contents, [&] {
-      faults::FileSizeLimit limit(100);
-      return save.run(save.target, Content::large);
-    }, save.not_saved);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FileSizeLimit limit(100);
+          return save.run(save.target, Content::large);
+        },
+        save.not_saved);
   }
 }
 
@@ -276,30 +282,39 @@ TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
   for (const Save& save : saves) {
     if (!save.holds_data_to_the_close) continue;
     SCOPED_TRACE(save.what);
-    expect_kept(save, old_contents, [&] {
-      faults::FileSizeLimit limit(4);
-      return save.run(save.target, Content::small);
-    }, save.not_saved);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FileSizeLimit limit(4);
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
   }
 }
 
 TEST_F(SaveFaults, CloseReportsAnError) {
   for (const Save& save : saves) {
     SCOPED_TRACE(save.what);
-    expect_kept(save, old_contents, [&] {
-      faults::FailingClose failing((disk_ / save.target).string());
-      return save.run(save.target, Content::small);
-    }, save.not_saved);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FailingClose failing((disk_ / save.target).string());
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
   }
 }
 
 TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
   for (const Save& save : saves) {
     SCOPED_TRACE(save.what);
-    expect_kept(save, old_contents, [&] {
-      faults::FailingRename failing;
-      return save.run(save.target, Content::small);
-    }, save.not_saved);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FailingRename failing;
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
   }
 }
 
@@ -311,9 +326,9 @@ TEST_F(SaveFaults, DiskFull) {
     SCOPED_TRACE(save.what);
     faults::SmallDisk disk(disk_.string(), disk_size);
     if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
-    expect_kept(save, std::string(disk_size, 'o'), [&] {
-      return save.run(save.target, Content::large);
-    }, save.not_saved);
+    expect_kept(
+        save, std::string(disk_size, 'o'), [&] { return save.run(save.target, Content::large); },
+        save.not_saved);
   }
 }
 

@@ -71,6 +71,7 @@ BankRead read_bank(std::FILE* file) {
     if (block == Block::out_of_range) return BankRead::out_of_range;
     if (block == Block::file_ended) break;
   }
+  if (std::ferror(file)) return BankRead::read_error;
   std::memcpy(vectorlist, loaded_points, sizeof loaded_points);
   std::memcpy(last_vector, loaded_counts, sizeof loaded_counts);
   return BankRead::loaded;

@@ -36,6 +36,11 @@ void load_from(const char* name) {
     getch();
     return;
   }
+  if (result == BankRead::read_error) {
+    console_printf("No file loaded!  (Error reading file.)  Hit any key.\n");
+    getch();
+    return;
+  }
   std::snprintf(filename, sizeof filename, "File: %s", name);
 }
 

@@ -1,0 +1,23 @@
+// The window programs started for real without a display (no X or Wayland server named): the
+// mouse counts as absent, so each ends at once with its no-mouse message on standard output and
+// exit status 1, without waiting for a key when standard input is not a terminal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_process.h"
+
+namespace {
+
+TEST(NoDisplay, WindowProgramsEndWithTheNoMouseMessage) {
+  for (const char* program : {VEXDRAW, VEXDRAW16, VEXVIEW, VEXVIEW10}) {
+    SCOPED_TRACE(program);
+    const bad_inputs::ProcessRun run = bad_inputs::run_process(
+        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + program +
+        "' </dev/null 2>&1");
+    EXPECT_EQ(run.out, "Mouse Driver/Mouse not detected. \n [Hit Any Key]");
+    EXPECT_EQ(run.status, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+// Every save of the toolkit under every fault we can bring about: the shape file (vexdraw F2),
+// the ROM binary (vexdraw e), the sprite table (vexview, right button row 2) and the converted
+// font (vexfont's output file). Whatever fails (the file cannot be created, a write fails
+// half-way, the disk is full, the data held until the close cannot be written then, the close
+// reports an error, the new file cannot take the old one's name), the program must tell the user
+// with its own failure message, never claim success, keep the previous file exactly as it was
+// and leave no other file behind.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chr_writer.h"
+#include "fault_layer.h"
+#include "headless.h"
+#include "keyboard.h"
+#include "main_loop.h"
+#include "vexfont.h"
+#include "viewer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::Script;
+namespace scan = platform::scan;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+  std::ofstream(path, std::ios::binary) << content;
+}
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string formatted(const char* format, const std::string& name) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, name.c_str());
+  return text;
+}
+
+// How much a save writes: `large` more than the C library holds back in its buffer (so a write
+// fails while the program is still writing), `small` little enough to be held until the close.
+enum class Content { large, small };
+
+// The inputs a save starts from, made once in the folder above the one the program saves in.
+struct Sources {
+  explicit Sources(const fs::path& folder) {
+    std::string bank;
+    for (int s = 0; s < 78; ++s) {
+      bank += "100\n";
+      for (int k = 0; k < 100; ++k)
+        bank += std::to_string(100 + k) + "\n" + std::to_string(200 + s) + "\n" +
+                std::to_string(k % 16) + "\n";
+    }
+    write_file(folder / "bank_in.g80", bank);                                    // 78 full shapes
+    write_file(folder / "shape_in.g80", bank.substr(0, bank.find("100\n", 1)));  // 396 ROM bytes
+    std::vector<chr::Glyph> glyphs;
+    for (int code = 0x30; code <= 0x7A; ++code) {
+      std::vector<chr::Command> strokes;
+      for (int k = 0; k < 30; ++k) strokes.push_back(chr::line_to(k - 15, 15 - k));
+      strokes.push_back(chr::end);
+      glyphs.push_back({code, 8, strokes});
+    }
+    write_fonts(folder / "font_large.chr",
+                {"large", "LRGE", 0x30, 0x7A - 0x30 + 1, 8, 0, 0, glyphs});
+    write_fonts(folder / "font_small.chr",
+                {"small", "SMLL", 0x30, 1, 8, 0, 0, {{0x30, 6, {chr::end}}}});
+  }
+
+  static void write_fonts(const fs::path& path, const chr::Font_Layout& layout) {
+    const std::vector<std::uint8_t> bytes = chr::build_font(layout);
+    write_file(path, std::string(bytes.begin(), bytes.end()));
+  }
+};
+
+// What the user was told, and the exit status where the save ends the program.
+struct Report {
+  std::string text;
+  int status = 0;
+};
+
+constexpr int rest_x = 600, rest_y = 390;  // the editor's pointer, away from every button
+
+Report run_editor(Script& script) {
+  script.mouse(rest_x, rest_y).mouse(rest_x, rest_y);
+  return {platform::headless::run(script, vexdraw::program_main).console, 0};
+}
+
+Report editor_shape_file(const std::string& target, Content content) {
+  Script script;
+  script.mouse(rest_x, rest_y);
+  if (content == Content::large)
+    script.extended(scan::F1).line("../bank_in.g80").mouse(rest_x, rest_y);
+  script.extended(scan::F2).line(target).key('x');
+  return run_editor(script);
+}
+
+Report editor_rom_binary(const std::string& target, Content) {
+  Script script;
+  script.mouse(rest_x, rest_y).extended(scan::F1).line("../shape_in.g80").mouse(rest_x, rest_y);
+  script.key('e').line(target).key('x');
+  return run_editor(script);
+}
+
+Report viewer_sprite_table(const std::string& target, Content) {
+  Script script;
+  script.mouse(300, 30, 2).mouse(300, 30, 2).mouse(300, 30).mouse(300, 30);  // row 2
+  script.line(target).key('x').mouse(300, 30);
+  return {platform::headless::run(script, vexview::program_main).console, 0};
+}
+
+// vexfont in this process, so that the failing layer lies under it too: its error stream is
+// caught through a pipe (no file, so no file-size limit applies to it), its standard output
+// goes to /dev/null.
+Report vexfont_output(const std::string& target, Content content) {
+  const std::string font = content == Content::large ? "../font_large.chr" : "../font_small.chr";
+  std::string args[] = {"vexfont", font, target};
+  char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return {"no pipe", -1};
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  dup2(pipe_ends[1], STDERR_FILENO);
+  const int status = vexfont::program_main(3, argv);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, STDOUT_FILENO);
+  dup2(saved_err, STDERR_FILENO);
+  for (int fd : {saved_out, saved_err, null, pipe_ends[1]}) close(fd);
+  std::string text(4096, '\0');
+  const ssize_t length = read(pipe_ends[0], text.data(), text.size());
+  close(pipe_ends[0]);
+  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return {text, status};
+}
+
+struct Save {
+  const char* what;
+  std::function<Report(const std::string&, Content)> run;
+  const char* target;
+  const char* saved;       // the success message ("" for vexfont: it says nothing)
+  const char* not_saved;   // the message of a failed write, close or replacement
+  const char* not_opened;  // the message when the file cannot be created
+  int failure_status;      // vexfont's exit status after a failure; 0 where the program goes on
+  bool holds_data_to_the_close;  // false when the whole file goes to the system in one write
+};
+
+constexpr const char* window_saved = "%s has been saved. Press any key.";
+constexpr const char* window_not_saved = "%s was NOT saved without errors! Press any key.";
+constexpr const char* window_not_opened = "Problem saving file!  Is your disk ok?  Hit any key.\n";
+
+const Save saves[] = {
+    {"shape file (vexdraw F2)", editor_shape_file, "bank.g80", window_saved, window_not_saved,
+     window_not_opened, 0, true},
+    {"ROM binary (vexdraw e)", editor_rom_binary, "shape.bin", window_saved, window_not_saved,
+     window_not_opened, 0, true},
+    {"sprite table (vexview)", viewer_sprite_table, "table.fnt", window_saved, window_not_saved,
+     window_not_opened, 0, false},
+    {"converted font (vexfont)", vexfont_output, "font.g80", "",
+     "\nFontDisplay: Can not write output file %s.\n",
+     "\nFontDisplay: Can not open output file %s.\n", 1, true},
+};
+
+// A folder per case: the sources above, the program's current folder `disk` below.
+class SaveFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = fs::current_path();
+    std::string pattern = (fs::temp_directory_path() / "vexsave.XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    disk_ = root_ / "disk";
+    fs::create_directory(disk_);
+    Sources sources(root_);
+  }
+  void TearDown() override {
+    fs::current_path(previous_);
+    fs::remove_all(root_);
+  }
+
+  // Puts `old` in place as the previous file, runs the save under `fault` and checks that it
+  // failed with `message`, claimed no success and kept the previous file alone.
+  void expect_kept(const Save& save, const std::string& old, const std::function<Report()>& fault,
+                   const char* message) {
+    empty_disk();
+    write_file(disk_ / save.target, old);
+    fs::current_path(disk_);
+    const Report report = fault();
+    fs::current_path(previous_);
+    expect_failure(save, report, formatted(message, save.target));
+    EXPECT_EQ(read_file(disk_ / save.target), old);
+    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+  }
+
+  void empty_disk() {
+    for (const auto& entry : fs::directory_iterator(disk_)) fs::remove_all(entry.path());
+  }
+
+  static void expect_failure(const Save& save, const Report& report, const std::string& message) {
+    EXPECT_EQ(report.status, save.failure_status);
+    if (save.failure_status != 0) {
+      EXPECT_EQ(report.text, message);  // vexfont's whole error stream
+    } else {
+      EXPECT_NE(report.text.find(message), std::string::npos) << report.text;
+      EXPECT_EQ(report.text.find(formatted(save.saved, save.target)), std::string::npos);
+    }
+  }
+
+  fs::path previous_, root_, disk_;
+};
+
+const std::string old_contents = "the previous file\n";
+
+TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    empty_disk();
+    write_file(disk_ / save.target, old_contents);
+    fs::current_path(disk_);
+    const Report report = save.run(save.target, Content::large);
+    fs::current_path(previous_);
+    EXPECT_EQ(report.status, 0);
+    EXPECT_NE(report.text.find(formatted(save.saved, save.target)), std::string::npos);
+    const std::string written = read_file(disk_ / save.target);
+    EXPECT_FALSE(written.empty());
+    EXPECT_NE(written, old_contents);
+    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+  }
+}
+
+TEST_F(SaveFaults, FileThatCannotBeCreated) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    empty_disk();
+    const std::string target = std::string("missing/") + save.target;
+    fs::current_path(disk_);
+    const Report report = save.run(target, Content::small);
+    fs::current_path(previous_);
+    expect_failure(save, report, formatted(save.not_opened, target));
+    EXPECT_TRUE(names_in(disk_).empty());
+  }
+}
+
+// The disk fills up while the program writes: the file may grow to 100 bytes only. (The ROM
+// binary, at most 396 bytes, reaches the system only at the close.)
+TEST_F(SaveFaults, WriteFailsHalfWay) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FileSizeLimit limit(100);
+          return save.run(save.target, Content::large);
+        },
+        save.not_saved);
+  }
+}
+
+// The data the C library held back is written at the close and does not fit there.
+TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
+  for (const Save& save : saves) {
+    if (!save.holds_data_to_the_close) continue;
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FileSizeLimit limit(4);
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
+  }
+}
+
+TEST_F(SaveFaults, CloseReportsAnError) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FailingClose failing((disk_ / save.target).string());
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
+  }
+}
+
+TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::FailingRename failing;
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
+  }
+}
+
+// A real full disk: a 16 KiB tmpfs that the previous file fills to the last byte, so there is no
+// room for the new copy. Needs root to mount; skipped otherwise.
+TEST_F(SaveFaults, DiskFull) {
+  constexpr std::size_t disk_size = 16 * 1024;
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    faults::SmallDisk disk(disk_.string(), disk_size);
+    if (!disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (needs root)";
+    expect_kept(
+        save, std::string(disk_size, 'o'), [&] { return save.run(save.target, Content::large); },
+        save.not_saved);
+  }
+}
+
+}  // namespace

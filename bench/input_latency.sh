@@ -19,7 +19,7 @@ renderer="${SDL_RENDER_DRIVER:-software}"
 # Reports the figures logged since the last call (latency lines only) as WHAT, then empties the log.
 report() {
   local figures
-  figures=$(grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" | sort -n | awk '
+  figures=$({ grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" || true; } | sort -n | awk '
     { v[NR] = $1; s += $1 }
     END { if (NR == 0) { print "no presents"; exit }
           printf "%d presents, median %.2f ms, mean %.2f ms, worst %.2f ms\n",

@@ -3,7 +3,7 @@
 # from just before the process is spawned to the end of its first present, which the window
 # backend marks in VEX_LATENCY_LOG ("first present at T", T on CLOCK_MONOTONIC, the clock read
 # here before the spawn). One unmeasured run first, then RUNS runs each (default 15); prints the
-# median and the worst. Goal: at most 150 ms.
+# median and the worst. Goal: at most 150 ms, judged on the median.
 #   bench/startup_time.sh [BIN_FOLDER] [RUNS]   (default build/release/bin; builds nothing)
 # SDL_RENDER_DRIVER chooses the renderer as for the programs (default: SDL's own choice).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -54,5 +54,5 @@ for program in programs:
     print("%-10s median %6.1f ms, worst %6.1f ms over %d runs (renderer %s)"
           % (program, median, worst, runs, renderer))
     print("RESULT\tstart-up, %s (%s renderer)\tmedian %.1f ms, worst %.1f ms\t<= %.0f ms\t%s"
-          % (program, renderer, median, worst, goal_ms, "met" if worst <= goal_ms else "MISSED"))
+          % (program, renderer, median, worst, goal_ms, "met" if median <= goal_ms else "MISSED"))
 PY

@@ -170,7 +170,9 @@ void SdlBackend::drain() {
 
 bool SdlBackend::wait_event(unsigned milliseconds) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, int(milliseconds)) == 0) return false;  // time-out or error
+  const int got = SDL_WaitEventTimeout(&event, int(milliseconds));
+  last_pump_ms_ = SDL_GetTicks64();  // the wait took in every event there was
+  if (got == 0) return false;  // time-out or error
   handle(event);
   drain();
   return true;

@@ -17,7 +17,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr unsigned present_interval_ms = 16;  // about one display refresh
-constexpr unsigned idle_wait_ms = 10;         // an idle poll waits this long for an event
+constexpr unsigned idle_wait_ms = 20;         // an idle poll waits this long for an event
 
 struct ButtonBit {
   std::uint8_t button;

@@ -10,9 +10,12 @@ source "$here/../tests/e2e/lib.sh"
 [ -x "$VEX_BIN/redraw_bench" ] || e2e_fail "no $VEX_BIN/redraw_bench (needs libbenchmark-dev)"
 e2e_start_xvfb
 
-# Runs the benchmarks matching FILTER with renderer RENDERER; JSON results to FILE.
+# Runs the benchmarks matching FILTER with renderer RENDERER (empty: SDL's choice); JSON results
+# to FILE.
 run() {
-  SDL_RENDER_DRIVER="$2" "$VEX_BIN/redraw_bench" --benchmark_filter="$1" \
+  local renderer=(env -u SDL_RENDER_DRIVER)
+  [ -z "$2" ] || renderer=(env SDL_RENDER_DRIVER="$2")
+  "${renderer[@]}" "$VEX_BIN/redraw_bench" --benchmark_filter="$1" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$3" --benchmark_out_format=json
 }

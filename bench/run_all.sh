@@ -32,7 +32,7 @@ run "$here/redraw.sh" "$bin"
 run "$here/idle_cpu.sh" "$bin"
 run env SDL_RENDER_DRIVER=software "$here/input_latency.sh" "$bin"
 run env SDL_RENDER_DRIVER=software "$here/startup_time.sh" "$bin"
-run env SDL_RENDER_DRIVER= "$here/startup_time.sh" "$bin"
+run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
 
 echo

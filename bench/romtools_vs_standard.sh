@@ -4,6 +4,8 @@
 # the times, the ratios to xxd and od, and each program's peak memory: VmHWM from
 # /proc/PID/status, read in one more run that is stopped (ptrace) just before the process exits.
 # (The rusage of the finished child is no good here: it also counts the spawning Python's pages.)
+# Goals: on the 16 MiB file each tool takes at most half the time of xxd, and its peak memory is
+# no more than 512 KiB (its buffers) above its peak on the 64 KiB image.
 #
 #   bench/romtools_vs_standard.sh [BIN_FOLDER]    (default: build/release/bin of this checkout)
 #
@@ -84,6 +86,7 @@ def peak_kib(argv, answers):
         libc.ptrace(PTRACE_CONT, pid, None, ctypes.c_void_p(signal_number))
 
 print("%-13s %-10s %10s %9s %9s %10s" % ("file", "program", "best s", "/ xxd", "/ od", "peak KiB"))
+ratios, peaks = {}, {}
 for label, name, runs in files:
     path = os.path.join(work, name)
     answers = os.path.join(work, name + ".answers")
@@ -99,7 +102,20 @@ for label, name, runs in files:
     times = {tool: best_time(argv, typed, runs) for tool, argv, typed in programs}
     for tool, argv, typed in programs:
         peak = peak_kib(argv, typed)
+        ratios[label, tool] = times[tool] / times["xxd"]
+        peaks[label, tool] = peak
         print("%-13s %-10s %10.4f %9.3f %9.3f %10s" % (label, tool, times[tool],
               times[tool] / times["xxd"], times[tool] / times["od"],
               peak if peak is not None else "n/a"))
+
+for tool in ("vexhex", "vexlist", "vexprobe"):
+    ratio = ratios["16 MiB file", tool]
+    print("RESULT\t%s time / xxd time, 16 MiB file\t%.3f\t<= 0.5\t%s"
+          % (tool, ratio, "met" if ratio <= 0.5 else "MISSED"))
+    small, large = peaks["64 KiB image", tool], peaks["16 MiB file", tool]
+    if small is None or large is None:
+        print("RESULT\t%s peak memory, 64 KiB -> 16 MiB\tn/a (no ptrace)\tconstant\t-" % tool)
+    else:
+        print("RESULT\t%s peak memory, 64 KiB -> 16 MiB\t%d -> %d KiB\tconstant\t%s"
+              % (tool, small, large, "met" if large - small <= 512 else "MISSED"))
 PY

@@ -14,26 +14,22 @@ constexpr std::array<Rgb, 16> default_colours = {{
     {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
 }};
 
-Framebuffer screen{{}, default_colours};
 bool graphics_shown = false;
-bool dirty = true;
 
 }  // namespace
 
+Framebuffer screen_memory{{}, default_colours};
+bool screen_changed = true;
+
 const std::array<Rgb, 16>& default_palette() { return default_colours; }
 
-Framebuffer& framebuffer() { return screen; }
 bool graphics_active() { return graphics_shown; }
 
-bool screen_dirty() { return dirty; }
-void mark_screen_dirty() { dirty = true; }
-void clear_screen_dirty() { dirty = false; }
-
 void switch_screen(bool graphics) {
-  screen.pixels.fill(0);
-  screen.palette = default_colours;
+  screen_memory.pixels.fill(0);
+  screen_memory.palette = default_colours;
   graphics_shown = graphics;
-  dirty = true;
+  screen_changed = true;
   console_home();
 }
 

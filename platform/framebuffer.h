@@ -25,12 +25,17 @@ struct Framebuffer {
 // dark grey, light blue, light green, light cyan, light red, light magenta, yellow, white).
 const std::array<Rgb, 16>& default_palette();
 
-Framebuffer& framebuffer();
+// The screen and its changed flag, defined in framebuffer.cpp. Use the functions below: they are
+// inline because drawing reaches them once per pixel.
+extern Framebuffer screen_memory;
+extern bool screen_changed;
+
+inline Framebuffer& framebuffer() { return screen_memory; }
 bool graphics_active();  // false while the text screen is shown
 
 // Set whenever the framebuffer or palette changes; the backend clears it when it presents.
-bool screen_dirty();
-void mark_screen_dirty();
-void clear_screen_dirty();
+inline bool screen_dirty() { return screen_changed; }
+inline void mark_screen_dirty() { screen_changed = true; }
+inline void clear_screen_dirty() { screen_changed = false; }
 
 }  // namespace platform

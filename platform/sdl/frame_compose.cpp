@@ -3,19 +3,37 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace platform::sdl {
 namespace {
 
-using Argb = std::array<std::uint32_t, 16>;
+// ARGB8888 of every pair of neighbouring indices (the first index in the low four bits of the
+// pair number), laid out as the two pixels lie in memory: the conversion looks up and stores two
+// pixels at a time, which halves the work per frame.
+using PairTable = std::array<std::uint64_t, 256>;
 
-Argb palette_argb(const std::array<Rgb, 16>& palette) {
-  Argb argb{};
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    const Rgb& c = palette[i];
-    argb[i] = 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+std::uint32_t argb(const Rgb& c) {
+  return 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
+}
+
+PairTable pair_table(const std::array<Rgb, 16>& palette) {
+  PairTable pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const std::uint64_t first = argb(palette[i & 15]), second = argb(palette[i >> 4]);
+    pairs[i] = std::endian::native == std::endian::little ? first | second << 32
+                                                          : first << 32 | second;
   }
-  return argb;
+  return pairs;
+}
+
+// One row of indices to ARGB8888 (screen_width is even).
+void convert_row(const std::uint8_t* in, std::uint32_t* out, const PairTable& pairs) {
+  for (int x = 0; x < screen_width; x += 2) {
+    const std::uint64_t two = pairs[(in[x] & 15) | (in[x + 1] & 15) << 4];
+    std::memcpy(out + x, &two, sizeof two);
+  }
 }
 
 }  // namespace
@@ -24,10 +42,10 @@ void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch) {
   static std::array<std::uint8_t, screen_width * screen_height> shown;
   shown = frame.pixels;
   compose_pointer(shown.data());
-  const Argb argb = palette_argb(frame.palette);
+  const PairTable pairs = pair_table(frame.palette);
   const std::uint8_t* in = shown.data();
   for (int y = 0; y < screen_height; ++y, in += screen_width, out += pitch) {
-    for (int x = 0; x < screen_width; ++x) out[x] = argb[in[x] & 15];
+    convert_row(in, out, pairs);
   }
 }
 

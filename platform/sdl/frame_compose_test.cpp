@@ -72,6 +72,21 @@ TEST_F(FrameCompose, IndicesGoThroughThePalette) {
   EXPECT_TRUE(picture.padding_untouched());
 }
 
+// Neighbouring pixels are converted as a pair: every ordered pair of indices, on a padded row.
+TEST_F(FrameCompose, EveryPairOfNeighboursConverts) {
+  for (int k = 0; k < 256; ++k) {
+    putpixel(2 * k, 200, k & 15);
+    putpixel(2 * k + 1, 200, k >> 4);
+  }
+  setrgbpalette(9, 1, 2, 3);
+  const Picture picture = compose();
+  for (int k = 0; k < 256; ++k) {
+    EXPECT_EQ(picture.at(2 * k, 200), argb(k & 15)) << k;
+    EXPECT_EQ(picture.at(2 * k + 1, 200), argb(k >> 4)) << k;
+  }
+  EXPECT_TRUE(picture.padding_untouched());
+}
+
 TEST_F(FrameCompose, PointerIsComposedIntoThePictureOnly) {
   setfillstyle(SOLID_FILL, 1);
   bar(100, 100, 200, 200);

@@ -2,6 +2,7 @@
 #include "latency.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -20,6 +21,21 @@ std::FILE* log_file() {
   return file;
 }
 
+double monotonic_ms() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// The start-up mark, once, at the end of the first present.
+void log_first_present() {
+  static bool logged = false;
+  if (logged || !log_file()) return;
+  logged = true;
+  std::fprintf(log_file(), "first present at %.3f\n", monotonic_ms());
+  std::fflush(log_file());
+}
+
 }  // namespace
 
 void latency_input() {
@@ -27,6 +43,7 @@ void latency_input() {
 }
 
 void latency_presented() {
+  log_first_present();
   if (pending_since == 0) return;
   const double ms = double(SDL_GetPerformanceCounter() - pending_since) * 1000.0 /
                     double(SDL_GetPerformanceFrequency());

@@ -17,7 +17,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr unsigned present_interval_ms = 16;  // about one display refresh
-constexpr unsigned idle_wait_ms = 10;         // an idle poll waits this long for an event
+constexpr unsigned idle_wait_ms = 20;         // an idle poll waits this long for an event
 
 struct ButtonBit {
   std::uint8_t button;
@@ -54,6 +54,11 @@ bool displayless(const char* driver) {
 
 std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
   if (!display_named()) return nullptr;
+  // The software renderer draws straight into the window's own image. Otherwise SDL would first
+  // start OpenGL in a test window to see whether to draw through it instead, which costs about
+  // 90 ms of start-up where OpenGL is itself a software one (llvmpipe, as under Xvfb). The
+  // environment variable of the same name still decides when set.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || displayless(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
     return nullptr;
@@ -116,7 +121,12 @@ void SdlBackend::exit(int status) {
 void SdlBackend::poll() {
   pump();
   present_if_needed();
-  if (key_waiting() || changed()) return;  // the program has work: never sleep then
+  // The program has work: something to show, a key, or input taken in during this poll or the
+  // one before (a pass polls the mouse, then the keyboard, and acts on a button or a move only
+  // after both): never sleep then.
+  const bool fresh_input = fresh_input_polls_ > 0;
+  if (fresh_input) --fresh_input_polls_;
+  if (key_waiting() || changed() || fresh_input) return;
   if (wait_event(idle_wait_ms)) present_if_needed();
 }
 
@@ -160,7 +170,9 @@ void SdlBackend::drain() {
 
 bool SdlBackend::wait_event(unsigned milliseconds) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, int(milliseconds)) == 0) return false;  // time-out or error
+  const int got = SDL_WaitEventTimeout(&event, int(milliseconds));
+  last_pump_ms_ = SDL_GetTicks64();  // the wait took in every event there was
+  if (got == 0) return false;  // time-out or error
   handle(event);
   drain();
   return true;
@@ -175,17 +187,24 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEMOTION:
       move_pointer(event.motion.x, event.motion.y);
+      fresh_input_polls_ = 2;
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       move_pointer(event.button.x, event.button.y);
       set_button(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
+      if (event.type == SDL_MOUSEBUTTONDOWN) latency_input();
+      fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:
       for (int code : key_codes(event.key.keysym.scancode)) push_key(code);
+      latency_input();
+      fresh_input_polls_ = 2;
       break;
     case SDL_TEXTINPUT:
       for (int code : text_codes(event.text.text)) push_key(code);
+      latency_input();
+      fresh_input_polls_ = 2;
       break;
     default:
       break;
@@ -223,6 +242,7 @@ bool SdlBackend::changed() const {
 }
 
 unsigned SdlBackend::until_due() const {
+  if (!presented_) return 0;  // the first frame goes out at once
   const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
   return since >= present_interval_ms ? 0 : unsigned(present_interval_ms - since);
 }
@@ -247,6 +267,7 @@ void SdlBackend::present_now() {
   shown_pointer_ = pointer;
   must_present_ = false;
   last_present_ms_ = SDL_GetTicks64();
+  presented_ = true;
   latency_presented();
 }
 

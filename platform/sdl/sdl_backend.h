@@ -54,9 +54,11 @@ class SdlBackend final : public Backend {
   SDL_Texture* texture_ = nullptr;
   PointerView shown_pointer_{};
   bool must_present_ = true;  // first frame, expose, resize
+  bool presented_ = false;
   std::uint64_t last_present_ms_ = 0;
   std::uint64_t last_pump_ms_ = 0;
   int buttons_ = 0;
+  int fresh_input_polls_ = 0;  // polls that may not sleep, as input came in just before
 };
 
 }  // namespace platform::sdl

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Event-to-present latency of the window backend (VEX_LATENCY_LOG: from taking in the event to the
+# end of the present that shows it), under Xvfb, for input that changes the screen:
+#   vexdraw  key     F5 and F6 in turn (grid down, grid up: a full redraw each)
+#   vexdraw  button  left clicks on a colour swatch (the colour line changes)
+#   vexdraw  motion  pointer moves 30 ms apart over the drawing box (the crosshair follows)
+#   vexview  key     Up and Down in turn (a full redraw of the all-zero image: 5000 trace lines)
+#   vexview  button  left clicks in the drawing frame (the position readout)
+# Events are COUNT apart by 150 ms (default 30 each); prints count, median, mean and worst.
+#   bench/input_latency.sh [BIN_FOLDER] [COUNT]   (default build/release/bin; builds nothing)
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+VEX_BIN="${1:-$here/../build/release/bin}"
+count="${2:-30}"
+source "$here/../tests/e2e/lib.sh"
+source "$here/summary.sh"
+export VEX_LATENCY_LOG="$E2E_TMP/latency.txt"
+renderer="${SDL_RENDER_DRIVER:-software}"
+
+# Reports the figures logged since the last call (latency lines only) as WHAT, then empties the log.
+report() {
+  local figures
+  figures=$({ grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" || true; } | sort -n | awk '
+    { v[NR] = $1; s += $1 }
+    END { if (NR == 0) { print "no presents"; exit }
+          printf "%d presents, median %.2f ms, mean %.2f ms, worst %.2f ms\n",
+                 NR, v[int((NR + 1) / 2)], s / NR, v[NR] }')
+  echo "$1: $figures"
+  bench_result "input latency, $1 ($renderer renderer)" "$figures"
+  : >"$VEX_LATENCY_LOG"
+}
+
+# Starts PROGRAM and leaves it at rest with its first screen shown.
+start_at_rest() {
+  e2e_start "$1"
+  e2e_wait_window "$1"
+  sleep 1
+}
+
+# Ends the program with F9.
+quit() {
+  e2e_key_last F9
+  e2e_wait_exit 10
+  : >"$VEX_LATENCY_LOG"
+}
+
+# Alternates the two keys COUNT times.
+keys() {
+  local i
+  for ((i = 0; i < count; i++)); do
+    if ((i % 2)); then e2e_key "$2"; else e2e_key "$1"; fi
+    sleep 0.15
+  done
+  sleep 0.2
+}
+
+# Left clicks at window pixel X Y, COUNT times.
+clicks() {
+  local i
+  e2e_move "$1" "$2"
+  sleep 0.2
+  : >"$VEX_LATENCY_LOG"
+  for ((i = 0; i < count; i++)); do
+    e2e_click 1
+    sleep 0.15
+  done
+  sleep 0.2
+}
+
+e2e_start_xvfb
+: >"$VEX_LATENCY_LOG"
+
+start_at_rest vexdraw
+: >"$VEX_LATENCY_LOG"
+keys F5 F6
+report "vexdraw key"
+clicks 960 $((2 * 130))  # the swatch of colour 6 (logical 480, 130)
+report "vexdraw button"
+for ((i = 0; i < count; i++)); do
+  e2e_move $((200 + i * 8)) $((200 + i * 6))
+  sleep 0.03
+done
+sleep 0.2
+report "vexdraw motion"
+quit
+
+start_at_rest vexview
+e2e_move 600 600  # the pointer inside the drawing frame, logical (300, 300)
+sleep 0.2
+: >"$VEX_LATENCY_LOG"
+keys Up Down
+report "vexview key"
+clicks 600 600
+report "vexview button"
+quit

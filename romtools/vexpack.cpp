@@ -13,11 +13,11 @@
 #include <string>
 #include <string_view>
 
+#include "bank_file.h"
 #include "hex_text.h"
 #include "safe_save.h"
-#include "shape_bank.h"
 #include "shape_records.h"
-#include "store.h"
+#include "globals.h"
 #include "tool_end.h"
 
 namespace vexpack {
@@ -146,29 +146,9 @@ bool names_distinct() {
 // The bank as the editor loads it into a store fresh from its start: a file that ends early
 // leaves the other shapes at their start point.
 bool read_bank_file() {
-  std::FILE* file = std::fopen(bank_name, "rb");
-  if (file == nullptr) {
-    fail("cannot open %s: %s", bank_name, std::strerror(errno));
-    return false;
-  }
-  vexdraw::reset_globals();
-  vexdraw::clear_all();
-  const vexdraw::BankRead result = vexdraw::read_bank(file);
-  const bool read_error = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (read_error) {
-    fail("error reading %s: %s", bank_name, std::strerror(error));
-    return false;
-  }
-  if (result == vexdraw::BankRead::out_of_range) {
-    fail(
-        "%s is refused as the editor refuses it: a count outside 0..100 or a colour outside "
-        "0..15",
-        bank_name);
-    return false;
-  }
-  return true;
+  const std::string why = vexdraw::read_fresh_bank(bank_name);
+  if (!why.empty()) fail("%s", why.c_str());
+  return why.empty();
 }
 
 void warn_wraps(int s) {

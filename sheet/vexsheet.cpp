@@ -12,13 +12,13 @@
 #include <string>
 #include <string_view>
 
+#include "bank_file.h"
 #include "byte_reader.h"
 #include "hex_text.h"
 #include "safe_save.h"
-#include "shape_bank.h"
 #include "sheet_cells.h"
 #include "sheet_writers.h"
-#include "store.h"
+#include "globals.h"
 #include "tool_end.h"
 
 namespace vexsheet {
@@ -164,26 +164,9 @@ bool is_bank() {
 }
 
 bool bank_from_input() {
-  std::FILE* file = std::fopen(input_name, "rb");
-  if (file == nullptr) {
-    fail("cannot open %s: %s", input_name, std::strerror(errno));
-    return false;
-  }
-  vexdraw::reset_globals();
-  vexdraw::clear_all();
-  const vexdraw::BankRead result = vexdraw::read_bank(file);
-  const bool read_error = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (read_error) {
-    fail("error reading %s: %s", input_name, std::strerror(error));
-    return false;
-  }
-  if (result == vexdraw::BankRead::out_of_range) {
-    fail(
-        "%s is refused as the editor refuses it: a count outside 0..100 or a colour outside "
-        "0..15",
-        input_name);
+  const std::string why = vexdraw::read_fresh_bank(input_name);
+  if (!why.empty()) {
+    fail("%s", why.c_str());
     return false;
   }
   bank_cells();

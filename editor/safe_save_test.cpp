@@ -3,12 +3,11 @@
 #include "safe_save.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 
+#include "file_size_limit.h"
 #include "test_folder.h"
 
 namespace vexdraw {
@@ -19,26 +18,6 @@ using testing::read_file;
 using testing::TestFolder;
 using testing::write_file;
 
-// Lets files grow to at most `bytes` while it lives: larger writes fail with EFBIG, as on a
-// full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_handler_)(int) = nullptr;
-};
 
 void write_lines(SaveFile& save, int lines) {
   for (int i = 0; i < lines; ++i) save_text(save, "%d\r\n", i);
@@ -93,7 +72,7 @@ TEST(SafeSave, WriteFailureKeepsTheOldFile) {
   SaveFile save;
   ASSERT_TRUE(begin_save(save, "bank.g80"));
   {
-    FileSizeLimit limit(100);
+    faults::FileSizeLimit limit(100);
     write_lines(save, 2000);  // far more than the 100 bytes allowed
     EXPECT_FALSE(end_save(save));
   }

@@ -1,13 +1,12 @@
 // The shape file dialogues through the loop: F2 and F1 with their listing, prompts and every
 // message, the 19-character name limit, and saves that fail without losing the old file.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "directory.h"
+#include "file_size_limit.h"
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
@@ -143,25 +142,6 @@ TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
   EXPECT_TRUE(folder_entries(".").empty());
 }
 
-// Files may grow to 100 bytes only while it lives: writes beyond fail as on a full disk.
-class FileSizeLimit {
- public:
-  FileSizeLimit() {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    old_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved_;
-    small.rlim_cur = 100;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_)(int) = nullptr;
-};
 
 TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
   write_file("old.g80", "1\n1\n1\n1\n");
@@ -174,7 +154,7 @@ TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
     Script script;
     Outcome out;
     if (c.limit) {
-      FileSizeLimit limit;
+      faults::FileSizeLimit limit(100);
       out = run_editor(dialogue(script, scan::F2, c.name, true));
     } else {
       out = run_editor(dialogue(script, scan::F2, c.name, true));

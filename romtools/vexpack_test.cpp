@@ -2,17 +2,16 @@
 // forms, shifted by --base; wrap warnings; and failures that change no file.
 #include "vexpack.h"
 
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "shape_bank.h"
 #include "shape_records.h"
 #include "store.h"
@@ -164,25 +163,6 @@ TEST_F(VexpackTest, LongVectorsAreWarnedWithShapeAndPoint) {
             "\t.dw\th'0004\t; shape 2, records 4\n");
 }
 
-// Lets files grow to at most `bytes` while it lives: larger writes fail, as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*old_handler_)(int) = nullptr;
-};
 
 class VexpackFailureTest : public ToolTest {
  protected:
@@ -271,7 +251,7 @@ TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   for (int k = 0; k < 100; ++k) long_bank += std::to_string(k) + "\r\n0\r\n15\r\n";
   fixture("good.g80", as_bytes(long_bank));
   result = capture([&] {
-    FileSizeLimit limit(200);  // the image is 396 bytes
+    faults::FileSizeLimit limit(200);  // the image is 396 bytes
     const char* argv[] = {"vexpack", bank.c_str(), image.c_str(), table.c_str()};
     return vexpack::run(4, const_cast<char**>(argv));
   });

@@ -1,11 +1,10 @@
 // The sprite table file: 4096 zero bytes, replacing what was there only on full success.
 #include "sprite_file.h"
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 
+#include "file_size_limit.h"
 #include "test_folder.h"
 
 namespace vexview {
@@ -63,15 +62,11 @@ TEST_F(SpriteFileTest, RefusedTargetsAreLeftAlone) {
 // A file-size limit makes the write fail after the open succeeded, as a full disk would.
 TEST_F(SpriteFileTest, FailedWriteKeepsThePreviousFile) {
   write_file("table.fnt", Bytes(10, 0x55));
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const SaveTable result = write_sprite_table("table.fnt");
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous_handler);
+  SaveTable result;
+  {
+    faults::FileSizeLimit limit(1000);
+    result = write_sprite_table("table.fnt");
+  }
   EXPECT_EQ(result, SaveTable::write_failed);
   EXPECT_EQ(read_file("table.fnt"), Bytes(10, 0x55));
   EXPECT_EQ(files_in_folder(), 1u);

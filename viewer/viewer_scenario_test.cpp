@@ -1,9 +1,8 @@
 // Scenario tests of vexview: the real loop on the headless backend, driven by scripts of keys,
 // typed replies and mouse states.
-#include <sys/resource.h>
 
-#include <csignal>
 
+#include "file_size_limit.h"
 #include "graphics.h"
 #include "scenario.h"
 
@@ -273,15 +272,10 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
   EXPECT_NE(out.console.find("Problem saving file!  Is your disk ok?  Hit any key.\n"),
             std::string::npos);
 
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  const auto previous_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  out = run(Steps{}.right_click(300, 30).line("table.fnt").key('x'));
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, previous_handler);
+  {
+    faults::FileSizeLimit limit(1000);
+    out = run(Steps{}.right_click(300, 30).line("table.fnt").key('x'));
+  }
   EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key."),
             std::string::npos);
   EXPECT_EQ(out.console.find("has been saved"), std::string::npos);

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -30,19 +29,6 @@ std::string path_of(std::FILE* stream) {
 }
 
 }  // namespace
-
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  getrlimit(RLIMIT_FSIZE, &saved_);
-  saved_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limited = saved_;
-  limited.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &limited);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-  setrlimit(RLIMIT_FSIZE, &saved_);
-  std::signal(SIGXFSZ, saved_handler_);
-}
 
 SmallDisk::SmallDisk(const std::string& folder, std::size_t bytes) : folder_(folder) {
   const std::string options = "size=" + std::to_string(bytes);

@@ -3,25 +3,11 @@
 // library's fclose and rename, linked in with the linker's --wrap so the programs' code stays as
 // it is.
 #pragma once
-#include <sys/resource.h>
-
 #include <string>
 
+#include "file_size_limit.h"
+
 namespace faults {
-
-// While it lives, files may grow to at most `bytes`: a larger write fails with EFBIG after the
-// bytes that still fit, as on a disk that fills up. SIGXFSZ is ignored meanwhile.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes);
-  ~FileSizeLimit();
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit saved_{};
-  void (*saved_handler_)(int) = nullptr;
-};
 
 // A tmpfs of `bytes` mounted on an empty folder while it lives. Mounting needs root (or the
 // capability); mounted() says whether it worked, and nothing stays behind either way.

@@ -18,7 +18,6 @@ using testing::read_file;
 using testing::TestFolder;
 using testing::write_file;
 
-
 void write_lines(SaveFile& save, int lines) {
   for (int i = 0; i < lines; ++i) save_text(save, "%d\r\n", i);
 }

@@ -142,7 +142,6 @@ TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
   EXPECT_TRUE(folder_entries(".").empty());
 }
 
-
 TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
   write_file("old.g80", "1\n1\n1\n1\n");
   std::filesystem::create_directory("dir.g80");

@@ -2,7 +2,6 @@
 // forms, shifted by --base; wrap warnings; and failures that change no file.
 #include "vexpack.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -162,7 +161,6 @@ TEST_F(VexpackTest, LongVectorsAreWarnedWithShapeAndPoint) {
             "\t.dw\th'0000\t; shape 0, records 1\n"
             "\t.dw\th'0004\t; shape 2, records 4\n");
 }
-
 
 class VexpackFailureTest : public ToolTest {
  protected:

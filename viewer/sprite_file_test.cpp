@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 
-
 #include "file_size_limit.h"
 #include "test_folder.h"
 

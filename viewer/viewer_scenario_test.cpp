@@ -1,6 +1,5 @@
 // Scenario tests of vexview: the real loop on the headless backend, driven by scripts of keys,
 // typed replies and mouse states.
-
 #include "file_size_limit.h"
 #include "graphics.h"
 #include "scenario.h"

@@ -75,6 +75,10 @@ bool SdlBackend::create_window(const char* title) {
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) return false;
   SDL_SetWindowMinimumSize(window_, screen_width, screen_height);
+  // Up to scale 2 the software renderer presents as fast as OpenGL and starts in a fraction of
+  // its time (no GL context to make); larger windows are left to SDL's choice, usually the GPU.
+  // SDL_RENDER_DRIVER in the environment still decides when set.
+  if (scale <= 2) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: a present must never block a poll
   if (!renderer_) return false;
   SDL_RenderSetLogicalSize(renderer_, screen_width, screen_height);

@@ -37,6 +37,15 @@ Bytes counting_bytes(std::size_t count) {
   return bytes;
 }
 
+Bytes as_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+std::string read_text(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
 void ToolTest::SetUp() {
   std::string pattern = (std::filesystem::temp_directory_path() / "romtools_test.XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);

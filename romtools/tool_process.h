@@ -21,6 +21,12 @@ using Bytes = std::vector<std::uint8_t>;
 // Bytes 0, 1, 2 ... counting up modulo 256.
 Bytes counting_bytes(std::size_t count);
 
+// The characters of a text as bytes.
+Bytes as_bytes(const std::string& text);
+
+// The whole content of a file as text (empty when it cannot be read).
+std::string read_text(const std::filesystem::path& path);
+
 class ToolTest : public testing::Test {
  protected:
   void SetUp() override;

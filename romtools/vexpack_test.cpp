@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,15 +31,6 @@ std::string bank_text(const std::vector<Shape>& shapes) {
       for (const int value : p) text += std::to_string(value) + "\r\n";
   }
   return text;
-}
-
-Bytes as_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
-
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 // What the editor's ROM export writes for each shape of the example bank, and the shapes that

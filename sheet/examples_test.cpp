@@ -1,19 +1,10 @@
 // The packed image, its table and the sheet committed in examples/ are what vexpack and vexsheet
 // make of the example bank now.
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tool_process.h"
 
 namespace {
-
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 using ExamplesTest = ToolTest;
 

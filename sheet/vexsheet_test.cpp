@@ -3,24 +3,13 @@
 #include <png.h>
 
 #include <cstring>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tool_process.h"
 
 namespace {
-
-std::string read_text(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-Bytes as_bytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
 
 // Shape 0: a 10 px square's top, right and bottom, the right side a move; shape 1 left at its
 // start point; shape 2: a vector of 300 pixels, whose length wraps.

@@ -1,8 +1,6 @@
-// Reading a named shape bank for the console tools.
+// Reading a named shape bank through the file layer.
 #include "bank_file.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "globals.h"
@@ -11,20 +9,36 @@
 
 namespace vexdraw {
 
+BankFile load_bank_file(const char* name, files::Kinds kinds) {
+  const files::WholeFile file = files::read_whole(name, most_bank_bytes, kinds);
+  switch (file.outcome) {
+    case files::WholeFile::Outcome::not_opened:
+      return {BankLoad::not_opened, file.error};
+    case files::WholeFile::Outcome::read_failed:
+      return {BankLoad::read_failed, file.error};
+    case files::WholeFile::Outcome::read:
+      break;
+  }
+  if (file.longer) return {BankLoad::too_large, 0};
+  const BankRead read = read_bank(file.bytes);
+  return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0};
+}
+
 std::string read_fresh_bank(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return std::string("cannot open ") + name + ": " + std::strerror(errno);
   reset_globals();
   clear_all();
-  const BankRead result = read_bank(file);
-  const int error = errno;
-  std::fclose(file);
-  switch (result) {
-    case BankRead::loaded:
+  const BankFile file = load_bank_file(name, files::Kinds::any);
+  switch (file.result) {
+    case BankLoad::loaded:
       return {};
-    case BankRead::read_error:
-      return std::string("error reading ") + name + ": " + std::strerror(error);
-    case BankRead::out_of_range:
+    case BankLoad::not_opened:
+      return std::string("cannot open ") + name + ": " + std::strerror(file.error);
+    case BankLoad::read_failed:
+      return std::string("error reading ") + name + ": " + std::strerror(file.error);
+    case BankLoad::too_large:
+      return std::string(name) + " is longer than " + std::to_string(most_bank_bytes) +
+             " bytes, more than any shape bank holds";
+    case BankLoad::out_of_range:
       break;
   }
   return std::string(name) +

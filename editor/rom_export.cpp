@@ -1,9 +1,11 @@
 // Writing the current shape as a ROM binary: the records of its stored coordinates, no header.
 #include "rom_export.h"
 
+#include <vector>
+
 #include "console.h"
+#include "files/save.h"
 #include "globals.h"
-#include "safe_save.h"
 #include "screen.h"
 #include "shape_file.h"
 #include "shape_records.h"
@@ -12,9 +14,11 @@ namespace vexdraw {
 
 namespace {
 
-void write_records(SaveFile& save) {
+std::vector<std::uint8_t> records_bytes() {
+  std::vector<std::uint8_t> bytes;
   for (const g80::Record& record : shape_records(current))
-    for (std::uint8_t byte : record) save_byte(save, byte);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  return bytes;
 }
 
 }  // namespace
@@ -23,15 +27,8 @@ void write_shape() {
   directory();
   platform::console_printf("\nEnter the filename to write (filename.bin): ");
   char name[name_size];
-  if (read_name(name)) {
-    SaveFile save;
-    if (!begin_save(save, name)) {
-      report_open_failure();
-    } else {
-      write_records(save);
-      report_save(end_save(save), name);
-    }
-  }
+  if (read_name(name))
+    report_save(files::save(name, records_bytes(), files::Specials::refuse), name);
   redraw();
 }
 

@@ -88,7 +88,7 @@ TEST_F(RomExport, FailuresAreReportedAndKeepTheOldFile) {
     const char* message;
   } cases[] = {
       {"nowhere/x.bin", "Problem saving file!  Is your disk ok?  Hit any key.\n"},
-      {"dir.bin", "dir.bin was NOT saved without errors! Press any key."},
+      {"dir.bin", "Problem saving file!  Is your disk ok?  Hit any key.\n"},
       {"twenty-characters.bi", "File name too long: at most 19 characters.  Hit any key.\n"},
   };
   for (const auto& c : cases) {

@@ -1,12 +1,12 @@
 // libFuzzer target for the shape file reader: any bytes as a shape file, read over a store that
 // already holds shapes. Whatever the file holds, every count must stay 0..100 and every colour
-// in use 0..15; a refused or unreadable file must leave the store exactly as it was; a loaded
+// in use 0..15; a refused file must leave the store exactly as it was; a loaded
 // store, saved and read back into a cleared store, must come back the same.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "globals.h"
 #include "shape_bank.h"
@@ -25,10 +25,6 @@ bool store_invariants_hold() {
   return true;
 }
 
-std::FILE* bytes_as_file(const void* data, std::size_t size) {
-  return size > 0 ? fmemopen(const_cast<void*>(data), size, "rb") : std::fopen("/dev/null", "rb");
-}
-
 // Writes the store as a shape file, reads it back over a cleared store and compares.
 void check_round_trip() {
   int16 points[shape_count][max_points][3];
@@ -36,20 +32,11 @@ void check_round_trip() {
   std::memcpy(points, vectorlist, sizeof points);
   std::memcpy(counts, last_vector, sizeof counts);
 
-  char* text = nullptr;
-  std::size_t length = 0;
-  SaveFile save;
-  save.file = open_memstream(&text, &length);
-  if (save.file == nullptr) return;
-  save.ok = true;
-  write_bank(save);
-  std::fclose(save.file);
-
+  const std::string text = bank_text();
   clear_all();
-  std::FILE* file = bytes_as_file(text, length);
-  if (file == nullptr || read_bank(file) != BankRead::loaded) std::abort();
-  std::fclose(file);
-  std::free(text);
+  if (read_bank({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}) !=
+      BankRead::loaded)
+    std::abort();
   for (int s = 0; s < shape_count; ++s) {
     if (last_vector[s] != counts[s]) std::abort();
     if (std::memcmp(vectorlist[s], points[s], sizeof points[s][0] * counts[s]) != 0) std::abort();
@@ -68,10 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(points_before, vectorlist, sizeof points_before);
   std::memcpy(counts_before, last_vector, sizeof counts_before);
 
-  std::FILE* file = bytes_as_file(data, size);
-  if (file == nullptr) return 0;
-  const BankRead result = read_bank(file);
-  std::fclose(file);
+  const BankRead result = read_bank({data, size});
 
   if (!store_invariants_hold()) std::abort();
   if (result != BankRead::loaded &&

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "globals.h"
-#include "safe_save.h"
 #include "store.h"
 #include "test_folder.h"
 
@@ -27,17 +26,12 @@ class ShapeBank : public ::testing::Test {
     clear_all();
   }
   static bool save(const char* name) {
-    SaveFile file;
-    if (!begin_save(file, name)) return false;
-    write_bank(file);
-    return end_save(file);
+    write_file(name, bank_text());
+    return true;
   }
   static BankRead load(const char* name) {
-    std::FILE* file = std::fopen(name, "rb");
-    EXPECT_NE(file, nullptr);
-    const BankRead result = read_bank(file);
-    std::fclose(file);
-    return result;
+    const std::string text = read_file(name);
+    return read_bank({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
   }
   TestFolder folder;
 };

@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
+#include "bank_file.h"
 #include "console.h"
 #include "directory.h"
+#include "files/save.h"
 #include "globals.h"
 #include "keyboard.h"
-#include "safe_save.h"
 #include "screen.h"
 #include "shape_bank.h"
 
@@ -20,28 +21,28 @@ namespace {
 constexpr int names_per_line = 5;
 
 void load_from(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) {
-    console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");
-    getch();
-    return;
+  switch (load_bank_file(name, files::Kinds::plain_only).result) {
+    case BankLoad::loaded:
+      std::snprintf(filename, sizeof filename, "File: %s", name);
+      return;
+    case BankLoad::not_opened:
+      console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");
+      break;
+    case BankLoad::read_failed:
+      console_printf("No file loaded!  (Error reading file.)  Hit any key.\n");
+      break;
+    case BankLoad::too_large:
+      console_printf("No file loaded!  (%s is longer than %zu bytes.)  Hit any key.\n", name,
+                     most_bank_bytes);
+      break;
+    case BankLoad::out_of_range:
+      console_printf(
+          "No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
+          "key.\n",
+          name);
+      break;
   }
-  const BankRead result = read_bank(file);
-  std::fclose(file);
-  if (result == BankRead::out_of_range) {
-    console_printf(
-        "No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
-        "key.\n",
-        name);
-    getch();
-    return;
-  }
-  if (result == BankRead::read_error) {
-    console_printf("No file loaded!  (Error reading file.)  Hit any key.\n");
-    getch();
-    return;
-  }
-  std::snprintf(filename, sizeof filename, "File: %s", name);
+  getch();
 }
 
 }  // namespace
@@ -67,13 +68,10 @@ bool read_name(char (&name)[name_size]) {
   return false;
 }
 
-void report_open_failure() {
-  console_printf("Problem saving file!  Is your disk ok?  Hit any key.\n");
-  getch();
-}
-
-void report_save(bool saved, const char* name) {
-  if (saved)
+void report_save(const files::SaveResult& result, const char* name) {
+  if (result.outcome == files::SaveResult::Outcome::not_opened)
+    console_printf("Problem saving file!  Is your disk ok?  Hit any key.\n");
+  else if (result.saved())
     console_printf("%s has been saved. Press any key.", name);
   else
     console_printf("%s was NOT saved without errors! Press any key.", name);
@@ -84,15 +82,7 @@ void save_shapes() {
   directory();
   console_printf("\nEnter the filename to save (filename.g80): ");
   char name[name_size];
-  if (read_name(name)) {
-    SaveFile save;
-    if (!begin_save(save, name)) {
-      report_open_failure();
-    } else {
-      write_bank(save);
-      report_save(end_save(save), name);
-    }
-  }
+  if (read_name(name)) report_save(files::save(name, bank_text(), files::Specials::refuse), name);
   redraw();
 }
 

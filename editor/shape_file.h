@@ -1,6 +1,7 @@
 // The shape file dialogues on the console: the directory listing, saving the bank (F2) and
 // loading it (F1), and the pieces of dialogue the ROM export shares.
 #pragma once
+#include "files/save.h"
 
 namespace vexdraw {
 
@@ -13,8 +14,8 @@ void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, r
 // Reads the typed file name; a name too long for the buffer is refused with a message and a
 // key, and false returned.
 bool read_name(char (&name)[name_size]);
-// The message after a save that could not be started, and after a save that ran, then a key.
-void report_open_failure();
-void report_save(bool saved, const char* name);
+// What the user is told after a save, then a key: the failure to start it ("Problem saving
+// file!"), a failure after it started, or the success.
+void report_save(const files::SaveResult& result, const char* name);
 
 }  // namespace vexdraw

@@ -145,10 +145,15 @@ TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
 TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
   write_file("old.g80", "1\n1\n1\n1\n");
   std::filesystem::create_directory("dir.g80");
+  // A folder cannot be opened for writing at all; a full disk fails after the file was opened.
   const struct {
     const char* name;
     bool limit;
-  } cases[] = {{"old.g80", true}, {"dir.g80", false}};
+    std::string message;
+  } cases[] = {
+      {"old.g80", true, "old.g80 was NOT saved without errors! Press any key."},
+      {"dir.g80", false, "Problem saving file!  Is your disk ok?  Hit any key.\n"},
+  };
   for (const auto& c : cases) {
     Script script;
     Outcome out;
@@ -158,9 +163,7 @@ TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
     } else {
       out = run_editor(dialogue(script, scan::F2, c.name, true));
     }
-    const std::string message =
-        std::string(c.name) + " was NOT saved without errors! Press any key.";
-    EXPECT_EQ(out.console.substr(out.console.size() - message.size()), message) << c.name;
+    EXPECT_EQ(out.console.substr(out.console.size() - c.message.size()), c.message) << c.name;
   }
   EXPECT_EQ(read_file("old.g80"), "1\n1\n1\n1\n");
   EXPECT_TRUE(std::filesystem::is_directory("dir.g80"));

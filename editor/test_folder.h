@@ -1,26 +1,12 @@
-// Test helper: a fresh temporary folder made the current directory for one test, removed after.
+// The editor tests' names for the shared temporary-folder helpers.
 #pragma once
-#include <string>
-#include <vector>
+#include "temp_folder.h"
 
 namespace vexdraw::testing {
 
-class TestFolder {
- public:
-  TestFolder();
-  ~TestFolder();
-  TestFolder(const TestFolder&) = delete;
-  TestFolder& operator=(const TestFolder&) = delete;
-
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-  std::string previous_;
-};
-
-std::string read_file(const std::string& name);
-void write_file(const std::string& name, const std::string& content);
-std::vector<std::string> folder_entries(const std::string& folder);
+using TestFolder = support::TempFolder;
+using support::folder_entries;
+using support::read_file;
+using support::write_file;
 
 }  // namespace vexdraw::testing

@@ -1,82 +1,59 @@
-// The named output file: a temporary file beside the target, renamed over it when complete.
+// The named output file: shapes collected in a memory stream, saved through the file layer.
 #include "output_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <string>
+#include <memory>
+#include <span>
+
+#include "files/save.h"
 
 namespace vexfont {
 
 namespace {
 
-std::string target;
-std::string temporary;  // empty when the target is written directly
+std::unique_ptr<files::Save> output;
 std::FILE* stream;
+char* text;
+std::size_t length;
 
-// The permissions a file created by fopen would get.
-mode_t created_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
-// The existing file behind a name, symbolic links followed, so that the rename replaces it.
-std::string resolved(const char* name) {
-  char* real = realpath(name, nullptr);
-  if (!real) return name;
-  std::string path = real;
-  std::free(real);
-  return path;
-}
-
-std::FILE* open_temporary(const std::string& path, mode_t mode) {
-  temporary = path + ".XXXXXX";
-  const int fd = mkstemp(temporary.data());
-  if (fd < 0) return nullptr;
-  if (fchmod(fd, mode) == 0) stream = fdopen(fd, "wb");
-  if (stream) return stream;
-  close(fd);
-  unlink(temporary.c_str());
-  return nullptr;
+void close_stream() {
+  if (stream) std::fclose(stream);
+  stream = nullptr;
+  std::free(text);
+  text = nullptr;
+  length = 0;
 }
 
 }  // namespace
 
 std::FILE* open_output(const char* name) {
-  stream = nullptr;
-  temporary.clear();
-  struct stat status;
-  if (stat(name, &status) != 0) {
-    target = name;
-    return open_temporary(target, created_mode());
+  abandon_output();
+  output = std::make_unique<files::Save>(name, files::Specials::write_through);
+  const files::SaveResult opened = output->open();
+  if (!opened.saved()) {
+    output.reset();
+    errno = opened.error;
+    return nullptr;
   }
-  if (!S_ISREG(status.st_mode)) {
-    target = name;
-    stream = std::fopen(name, "wb");
-    return stream;
-  }
-  if (access(name, W_OK) != 0) return nullptr;
-  target = resolved(name);
-  return open_temporary(target, status.st_mode & 07777);
+  stream = open_memstream(&text, &length);
+  if (!stream) output.reset();
+  return stream;
 }
 
 bool commit_output() {
-  bool written = !std::ferror(stream);
-  written = std::fclose(stream) == 0 && written;
-  stream = nullptr;
-  if (temporary.empty()) return written;
-  if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
-  unlink(temporary.c_str());
-  return false;
+  const bool collected = std::fflush(stream) == 0 && !std::ferror(stream);
+  const std::span bytes(reinterpret_cast<const std::uint8_t*>(text), length);
+  const bool saved = collected && output->write(bytes).saved() && output->commit().saved();
+  close_stream();
+  output.reset();
+  return saved;
 }
 
 void abandon_output() {
-  if (!stream) return;
-  std::fclose(stream);
-  stream = nullptr;
-  if (!temporary.empty()) unlink(temporary.c_str());
+  close_stream();
+  output.reset();
 }
 
 }  // namespace vexfont

@@ -1,21 +1,21 @@
-// The named output file of a conversion, written so that it is never left half-written: the
-// shapes go to a temporary file beside it, which replaces it only when every write and the
-// close have succeeded. A failed or abandoned conversion leaves any earlier file of that name
-// as it was. Names that are not regular files (a device such as /dev/null, a pipe) are written
-// directly, since they cannot be replaced.
+// The named output file of a conversion, written so that it is never left half-written: it is
+// opened (checked and prepared by the file layer) before the conversion, the shapes are collected
+// in memory, and the file is saved by the file layer's rule at the end. A failed or abandoned
+// conversion leaves any earlier file of that name as it was. A device such as /dev/null or a
+// FIFO is written through.
 #pragma once
 #include <cstdio>
 
 namespace vexfont {
 
-// Opens the output for binary writing; null when the file cannot be written.
+// Prepares the output and returns the stream the shapes are written to; null when the file
+// cannot be written (errno tells why).
 std::FILE* open_output(const char* name);
 
-// Closes the output and puts it in place; false when a write, the close or the rename failed
-// (a temporary file is then removed).
+// Saves what was written to the stream; false when it could not be saved.
 bool commit_output();
 
-// Closes the output without putting it in place, removing its temporary file.
+// Drops the output without saving it.
 void abandon_output();
 
 }  // namespace vexfont

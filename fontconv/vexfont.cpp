@@ -2,10 +2,13 @@
 // refused font produces no banner, no progress line and no output file.
 #include "vexfont.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
+#include "files/same_file.h"
+#include "files/whole_file.h"
 #include "font_writer.h"
 #include "output_file.h"
 #include "stroke_font.h"
@@ -27,7 +30,6 @@ constexpr const char* banner =
 constexpr int failure = 1;
 constexpr int out_of_memory = 100;
 
-std::FILE* ffile;
 const char* input_name;
 const char* output_name;  // null: the shapes go to standard output
 
@@ -35,27 +37,32 @@ const char* output_name;  // null: the shapes go to standard output
 std::uint8_t Image[size_limit];
 std::size_t Image_Length;
 
+// Reads the whole input (at most one byte more than an acceptable font, so that a longer file
+// shows) and prepares the output.
 bool open_files() {
-  ffile = std::fopen(input_name, "rb");
-  if (!ffile) {
+  const files::WholeFile input = files::read_whole(input_name, size_limit, files::Kinds::any);
+  if (input.outcome == files::WholeFile::Outcome::not_opened) {
     std::fprintf(stderr, "\nFontDisplay: Can not open input file %s.\n", input_name);
+    return false;
+  }
+  if (!input.read()) {
+    std::fprintf(stderr, "\nFontDisplay: Can not read input file %s.\n", input_name);
+    return false;
+  }
+  std::copy(input.bytes.begin(), input.bytes.end(), Image);
+  Image_Length = input.bytes.size();
+  if (output_name && files::same_file(input_name, output_name)) {
+    std::fprintf(stderr,
+                 "\nFontDisplay: The input file %s and the output file %s are the same file.\n",
+                 input_name, output_name);
     return false;
   }
   OFile = output_name ? open_output(output_name) : stdout;
   if (!OFile) {
     std::fprintf(stderr, "\nFontDisplay: Can not open output file %s.\n", output_name);
-    std::fclose(ffile);
     return false;
   }
   return true;
-}
-
-bool read_input() {
-  Image_Length = std::fread(Image, 1, sizeof Image, ffile);
-  const bool read = !std::ferror(ffile);
-  std::fclose(ffile);
-  if (!read) std::fprintf(stderr, "\nFontDisplay: Can not read input file %s.\n", input_name);
-  return read;
 }
 
 // Reads the image into the font's tables; 0 when the font was accepted, else the exit status.
@@ -87,7 +94,6 @@ int finish() {
 }
 
 int convert() {
-  if (!read_input()) return failure;
   if (const int status = load_font(); status != 0) return status;
   std::fputs(banner, stdout);
   if (!convert_font()) {

@@ -123,13 +123,22 @@ TEST(Vexfont, OutputThatCannotBeOpened) {
   }
 }
 
-TEST(Vexfont, InputThatCannotBeRead) {
+// A folder cannot be opened as a font; the process's own memory file opens and then fails its
+// first read (EIO at address 0).
+TEST(Vexfont, InputThatCannotBeOpenedOrRead) {
   Scratch_Folder folder;
-  const Run_Result run = run_program({vexfont, folder / ".", folder / "out.g80"});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "\nFontDisplay: Can not read input file " + folder / "." + ".\n");
-  EXPECT_EQ(run.out, "");
-  EXPECT_TRUE(folder.names().empty());
+  const struct {
+    std::string input;
+    const char* message;
+  } cases[] = {{folder / ".", "\nFontDisplay: Can not open input file "},
+               {"/proc/self/mem", "\nFontDisplay: Can not read input file "}};
+  for (const auto& c : cases) {
+    const Run_Result run = run_program({vexfont, c.input, folder / "out.g80"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, c.message + c.input + ".\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(folder.names().empty());
+  }
 }
 
 // Malformed fonts, each a small valid font with one fault.

@@ -8,14 +8,17 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "bank_file.h"
+#include "files/same_file.h"
+#include "files/save.h"
 #include "hex_text.h"
-#include "safe_save.h"
 #include "shape_records.h"
 #include "globals.h"
 #include "tool_end.h"
@@ -123,21 +126,21 @@ Command parse_arguments(int argc, char** argv) {
   return Command::pack;
 }
 
-bool same_file(const char* a, const char* b) {
-  if (a == nullptr || b == nullptr) return false;
-  if (std::strcmp(a, b) == 0) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(a, b, error);
-}
-
-// No output may take the place of the bank or of the other output.
+// No output may take the place of the bank or of the other output, however they are spelled.
 bool names_distinct() {
-  if (same_file(image_name, bank_name) || same_file(table_name, bank_name)) {
-    fail("an output would replace the shape bank %s", bank_name);
-    return false;
-  }
-  if (same_file(image_name, table_name)) {
-    fail("the image and the table are the same file %s", image_name);
+  const struct {
+    const char* output;
+    const char* output_role;
+    const char* other;
+    const char* other_role;
+  } pairs[] = {{image_name, "image", bank_name, "shape bank"},
+               {table_name, "table", bank_name, "shape bank"},
+               {image_name, "image", table_name, "table"}};
+  for (const auto& pair : pairs) {
+    if (pair.output == nullptr || pair.other == nullptr) continue;
+    if (!files::same_file(pair.output, pair.other)) continue;
+    fail("the %s %s and the %s %s are the same file; nothing was written", pair.output_role,
+         pair.output, pair.other_role, pair.other);
     return false;
   }
   return true;
@@ -233,51 +236,47 @@ void write_table(std::FILE* out) {
     assembler_table(out);
 }
 
-// A folder in the output's place would refuse only the final replacement, after the other output
-// may have taken its place; it is refused before anything is written.
-bool begin(vexdraw::SaveFile& save, const char* name) {
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error)) {
-    fail("cannot write %s: %s", name, std::strerror(EISDIR));
-    return false;
-  }
-  if (vexdraw::begin_save(save, name)) return true;
-  fail("cannot write %s: %s", name, std::strerror(errno));
-  return false;
+// The table as text, in the form its name asks for.
+std::string table_text() {
+  char* text = nullptr;
+  std::size_t length = 0;
+  std::FILE* out = open_memstream(&text, &length);
+  if (out == nullptr) throw std::bad_alloc();
+  write_table(out);
+  std::fclose(out);
+  std::string table(text, length);
+  std::free(text);
+  return table;
 }
 
-// Both outputs are written beside their targets and closed before either replaces its file.
+int failed_save(const files::SaveResult& result, const char* name, const char* rest) {
+  if (result.outcome == files::SaveResult::Outcome::not_opened)
+    return fail("cannot write %s: %s", name, std::strerror(result.error));
+  return fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest);
+}
+
+// Both outputs are written beside their targets before either replaces its file.
 int write_outputs() {
-  vexdraw::SaveFile image_save, table_save;
-  if (!begin(image_save, image_name)) return status_failed;
-  if (table_name != nullptr && !begin(table_save, table_name)) {
-    vexdraw::abandon_save(image_save);
-    return status_failed;
+  constexpr char nothing_changed[] = "; no output file was changed";
+  files::Save image_save(image_name, files::Specials::write_through);
+  const files::SaveResult image_staged = image_save.stage({image, std::size_t(image_size)});
+  if (!image_staged.saved()) return failed_save(image_staged, image_name, nothing_changed);
+  const std::string table = table_text();
+  if (table_name != nullptr) {
+    files::Save table_save(table_name, files::Specials::write_through);
+    const files::SaveResult table_staged = table_save.stage(
+        {reinterpret_cast<const std::uint8_t*>(table.data()), table.size()});
+    if (!table_staged.saved()) return failed_save(table_staged, table_name, nothing_changed);
+    const files::SaveResult image_put = image_save.commit();
+    if (!image_put.saved()) return failed_save(image_put, image_name, nothing_changed);
+    const files::SaveResult table_put = table_save.commit();
+    if (!table_put.saved()) return failed_save(table_put, table_name, "; the image was written");
+    return status_normal;
   }
-  for (int i = 0; i < image_size; ++i) vexdraw::save_byte(image_save, image[i]);
-  if (table_name != nullptr) write_table(table_save.file);
-  const bool image_closed = vexdraw::close_save(image_save);
-  const bool table_closed = table_name == nullptr || vexdraw::close_save(table_save);
-  if (!image_closed || !table_closed) {
-    vexdraw::abandon_save(image_save);
-    if (table_name != nullptr) vexdraw::abandon_save(table_save);
-    return fail("writing %s failed; no output file was changed",
-                image_closed ? table_name : image_name);
-  }
-  if (table_name == nullptr) {
-    write_table(stdout);
-    if (end_stdout() != status_normal) {
-      vexdraw::abandon_save(image_save);
-      return status_failed;
-    }
-  }
-  if (!vexdraw::commit_save(image_save)) {
-    if (table_name != nullptr) vexdraw::abandon_save(table_save);
-    return fail("cannot replace %s; no output file was changed", image_name);
-  }
-  if (table_name != nullptr && !vexdraw::commit_save(table_save))
-    return fail("cannot replace %s", table_name);
-  return status_normal;
+  std::fputs(table.c_str(), stdout);
+  if (end_stdout() != status_normal) return status_failed;
+  const files::SaveResult image_put = image_save.commit();
+  return image_put.saved() ? status_normal : failed_save(image_put, image_name, nothing_changed);
 }
 
 }  // namespace

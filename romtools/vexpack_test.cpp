@@ -41,11 +41,9 @@ struct Expected {
 };
 
 Expected expected_from_example() {
-  std::FILE* file = std::fopen(example_bank.c_str(), "rb");
   vexdraw::reset_globals();
   vexdraw::clear_all();
-  EXPECT_EQ(vexdraw::read_bank(file), vexdraw::BankRead::loaded);
-  std::fclose(file);
+  EXPECT_EQ(vexdraw::read_bank(as_bytes(read_text(example_bank))), vexdraw::BankRead::loaded);
   Expected expected;
   for (int s = 0; s < vexdraw::shape_count; ++s) {
     const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
@@ -185,7 +183,7 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
   } cases[] = {
       {{"missing.g80", "old.bin", "old.inc"},
        "vexpack: cannot open missing.g80: No such file or directory"},
-      {{"a.dir", "old.bin", "old.inc"}, "vexpack: error reading a.dir: Is a directory"},
+      {{"a.dir", "old.bin", "old.inc"}, "vexpack: cannot open a.dir: Is a directory"},
       {{"count.g80", "old.bin", "old.inc"},
        "vexpack: count.g80 is refused as the editor refuses it: a count outside 0..100 or a colour "
        "outside 0..15"},
@@ -198,11 +196,17 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
       {{"good.g80", "a.dir", "old.inc"}, "vexpack: cannot write a.dir: Is a directory"},
       {{"good.g80", "old.bin", "none/t.inc"},
        "vexpack: cannot write none/t.inc: No such file or directory"},
-      {{"good.g80", "good.g80"}, "vexpack: an output would replace the shape bank good.g80"},
+      {{"good.g80", "good.g80"},
+       "vexpack: the image good.g80 and the shape bank good.g80 are the same file; nothing was "
+       "written"},
       {{"good.g80", "old.bin", "./good.g80"},
-       "vexpack: an output would replace the shape bank good.g80"},
+       "vexpack: the table ./good.g80 and the shape bank good.g80 are the same file; nothing was "
+       "written"},
       {{"good.g80", "old.bin", "old.bin"},
-       "vexpack: the image and the table are the same file old.bin"},
+       "vexpack: the image old.bin and the table old.bin are the same file; nothing was written"},
+      {{"good.g80", "new.bin", "./new.bin"},
+       "vexpack: the image new.bin and the table ./new.bin are the same file; nothing was "
+       "written"},
       {{"--base", "10000", "good.g80", "old.bin"},
        "vexpack: --base needs a hexadecimal address from 0 to FFFF, not '10000'"},
       {{"good.g80", "old.bin", "--base", "x1"},
@@ -243,7 +247,8 @@ TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
     return vexpack::run(4, const_cast<char**>(argv));
   });
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, "vexpack: writing " + image + " failed; no output file was changed\n");
+  EXPECT_EQ(result.err,
+            "vexpack: writing " + image + " failed (File too large); no output file was changed\n");
   expect_unchanged("full disk");
 }
 

@@ -18,6 +18,7 @@
 #include "shape_records.h"
 #include "sheet_cells.h"
 #include "store.h"
+#include "tool_process.h"
 
 namespace {
 
@@ -26,11 +27,9 @@ using Pixels = std::set<std::pair<int, int>>;
 constexpr int preview_colour = 5;
 
 void load_example() {
-  std::FILE* file = std::fopen(VEX_EXAMPLES "/vexfont.g80", "rb");
-  ASSERT_NE(file, nullptr);
   vexdraw::clear_all();
-  ASSERT_EQ(vexdraw::read_bank(file), vexdraw::BankRead::loaded);
-  std::fclose(file);
+  ASSERT_EQ(vexdraw::read_bank(as_bytes(read_text(VEX_EXAMPLES "/vexfont.g80"))),
+            vexdraw::BankRead::loaded);
 }
 
 void clear_screen() {

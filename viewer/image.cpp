@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
-#include <cstdio>
-
+#include "files/whole_file.h"
 #include "state.h"
 
 namespace vexview {
@@ -35,16 +34,18 @@ long read_digits(const char* p, int base) {
 }  // namespace
 
 ReadImage read_image(const char* name) {
-  std::FILE* file = std::fopen(name, "rb");
-  if (file == nullptr) return ReadImage::not_opened;
-  static std::uint8_t incoming[settings::image_size];
-  const std::size_t count = std::fread(incoming, 1, sizeof incoming, file);
-  const bool longer = count == sizeof incoming && std::fgetc(file) != EOF;
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return ReadImage::read_error;
-  std::copy(incoming, incoming + count, vectorlist);
-  return longer ? ReadImage::truncated : ReadImage::loaded;
+  const files::WholeFile file =
+      files::read_whole(name, settings::image_size, files::Kinds::plain_only);
+  switch (file.outcome) {
+    case files::WholeFile::Outcome::not_opened:
+      return ReadImage::not_opened;
+    case files::WholeFile::Outcome::read_failed:
+      return ReadImage::read_error;
+    case files::WholeFile::Outcome::read:
+      break;
+  }
+  std::copy(file.bytes.begin(), file.bytes.end(), vectorlist);
+  return file.longer ? ReadImage::truncated : ReadImage::loaded;
 }
 
 bool is_boundary(int i) {

@@ -40,8 +40,11 @@ TEST_F(ImageTest, FileOfExactlyTheBufferSizeIsNotTruncated) {
 TEST_F(ImageTest, FailedOpenOrReadLeavesTheBufferAlone) {
   vectorlist[0] = 0x33;
   std::filesystem::create_directory("folder");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
   EXPECT_EQ(read_image("missing.bin"), ReadImage::not_opened);
-  EXPECT_EQ(read_image("folder"), ReadImage::read_error);
+  EXPECT_EQ(read_image("folder"), ReadImage::not_opened);
+  EXPECT_EQ(read_image("pipe"), ReadImage::not_opened);  // refused at once, not waited on
+  EXPECT_EQ(read_image("/dev/zero"), ReadImage::not_opened);
   EXPECT_EQ(vectorlist[0], 0x33);
 }
 

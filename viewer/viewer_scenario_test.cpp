@@ -110,10 +110,11 @@ TEST_F(ViewerScenario, FailedLoadsKeepBufferAndName) {
   s.load("folder").key('x');
   s.load("name_of_twenty_chars").key('x');
   const auto out = run(s);
-  EXPECT_NE(out.console.find("No file loaded!  (Error opening file.)  Hit any key.\n"),
-            std::string::npos);
-  EXPECT_NE(out.console.find("No file loaded!  (Error reading file.)  Hit any key.\n"),
-            std::string::npos);
+  // The missing file and the folder alike cannot be opened.
+  const std::string not_opened = "No file loaded!  (Error opening file.)  Hit any key.\n";
+  const std::size_t first = out.console.find(not_opened);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_NE(out.console.find(not_opened, first + 1), std::string::npos);
   EXPECT_NE(out.console.find("No file loaded!  (Name longer than 19 characters.)  Hit any key.\n"),
             std::string::npos);
   EXPECT_EQ(vectorlist[7], 0x44);

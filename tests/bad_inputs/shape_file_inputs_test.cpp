@@ -1,6 +1,7 @@
 // Bad shape files loaded through vexdraw's F1 dialogue, over a store that holds a loaded bank:
 // what the user is told, and what the store and the file-name line keep.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -25,7 +26,7 @@ const std::string good_bank = "2\n1\n2\n3\n4\n5\n6\n1\n7\n8\n9\n";
 
 struct BadFile {
   const char* name;
-  const char* content;  // null: no such file; "/": a folder of that name
+  const char* content;  // null: no such file; "/": a folder of that name; "|": a FIFO
   const char* message;  // what follows the echoed name; "" for none
   bool store_kept;      // the bank loaded before is still there, point for point
   int shape_0_count;    // when it is not kept
@@ -43,8 +44,10 @@ const BadFile bad_files[] = {
     {"a file that ends early", "1\n10\n20\n", "", false, 1},
     {"a value that is not a number", "1\n10\n20\nx\n", "", false, 1},
     {"a missing file", nullptr, "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
-    {"a folder, which cannot be read", "/",
-     "No file loaded!  (Error reading file.)  Hit any key.\n", true, 0},
+    {"a folder", "/", "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
+    // Refused at once: an open that waited for a writer would never reach the next key.
+    {"a FIFO without a writer", "|", "No file loaded!  (Error opening file.)  Hit any key.\n",
+     true, 0},
 };
 
 class ShapeFileInputs : public ::testing::Test {
@@ -70,6 +73,8 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
     fs::remove_all("bad.g80");
     if (bad.content != nullptr && std::string(bad.content) == "/") {
       fs::create_directory("bad.g80");
+    } else if (bad.content != nullptr && std::string(bad.content) == "|") {
+      ASSERT_EQ(mkfifo("bad.g80", 0644), 0);
     } else if (bad.content != nullptr) {
       std::ofstream("bad.g80") << bad.content;
     }

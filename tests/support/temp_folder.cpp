@@ -1,5 +1,5 @@
 // A temporary working folder per test, and small file helpers.
-#include "test_folder.h"
+#include "temp_folder.h"
 
 #include <unistd.h>
 
@@ -9,17 +9,17 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace vexdraw::testing {
+namespace support {
 
-TestFolder::TestFolder() {
+TempFolder::TempFolder() {
   previous_ = std::filesystem::current_path().string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "vexdraw.XXXXXX").string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "vextest.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
   std::filesystem::current_path(path_);
 }
 
-TestFolder::~TestFolder() {
+TempFolder::~TempFolder() {
   std::filesystem::current_path(previous_);
   std::error_code ignored;
   std::filesystem::remove_all(path_, ignored);
@@ -45,4 +45,4 @@ std::vector<std::string> folder_entries(const std::string& folder) {
   return names;
 }
 
-}  // namespace vexdraw::testing
+}  // namespace support

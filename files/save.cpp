@@ -1,0 +1,230 @@
+// The saving rule: decide how the name is written, write the new file, put it in place.
+#include "files/save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <random>
+
+namespace files {
+
+namespace {
+
+constexpr int most_link_hops = 40;  // as the kernel's own limit on a chain of symbolic links
+constexpr int write_flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
+
+// The file a name leads to: each symbolic link on the chain replaced by what it points to (a
+// relative link counts from its own folder). A dangling chain ends at the name to create.
+std::string resolve_links(std::string path) {
+  for (int hop = 0; hop < most_link_hops; ++hop) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    char link[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), link, sizeof link);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) return path;
+    std::string next(link, static_cast<std::size_t>(length));
+    const std::size_t slash = path.rfind('/');
+    if (next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+    path = std::move(next);
+  }
+  return path;
+}
+
+std::string folder_of(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A short name, so that a target name of any allowed length still leaves room for it; hidden,
+// so that no directory listing of the programs shows it.
+std::string temporary_name(const std::string& folder) {
+  static std::mt19937 random{std::random_device{}()};
+  static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = folder + "/.vex-";
+  for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
+  return name;
+}
+
+bool file_system_lacks_unnamed_files(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+void sync_folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename has happened; a folder that cannot be flushed changes nothing now
+  close(fd);
+}
+
+}  // namespace
+
+Save::Save(std::string name, Specials specials) : name_(std::move(name)), specials_(specials) {}
+
+Save::~Save() { drop(); }
+
+void Save::drop() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+  temporary_.clear();
+  pending_.clear();
+  opened_ = false;
+  staged_ = false;
+}
+
+SaveResult Save::fail(SaveResult::Outcome outcome, int error) {
+  drop();
+  return {outcome, error};
+}
+
+SaveResult Save::stage(std::span<const std::uint8_t> bytes) {
+  const SaveResult opened = open();
+  return opened.saved() ? write(bytes) : opened;
+}
+
+SaveResult Save::write(std::span<const std::uint8_t> bytes) {
+  if (!opened_ || staged_) return fail(SaveResult::Outcome::not_written, EINVAL);
+  if (way_ == Way::replace) {
+    if (!write_all(bytes) || fsync(fd_) != 0) return fail(SaveResult::Outcome::not_written, errno);
+  } else {
+    pending_.assign(bytes.begin(), bytes.end());
+  }
+  staged_ = true;
+  return {};
+}
+
+SaveResult Save::open() {
+  drop();
+  const SaveResult opened = open_target();
+  opened_ = opened.saved();
+  return opened;
+}
+
+SaveResult Save::open_target() {
+  using enum SaveResult::Outcome;
+  if (name_.empty()) return fail(not_opened, ENOENT);
+  struct stat info {};
+  if (stat(name_.c_str(), &info) != 0) {
+    if (errno != ENOENT) return fail(not_opened, errno);
+    way_ = Way::replace;
+    target_ = resolve_links(name_);
+    if (target_.back() == '/') return fail(not_opened, EISDIR);
+    folder_ = folder_of(target_);
+    return make_new_file(nullptr);
+  }
+  if (S_ISDIR(info.st_mode)) return fail(not_opened, EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    if (specials_ == Specials::refuse) return fail(not_opened, EINVAL);
+    way_ = Way::through;
+    fd_ = ::open(name_.c_str(), write_flags);
+    return fd_ >= 0 ? SaveResult{} : fail(not_opened, errno);
+  }
+  target_ = resolve_links(name_);
+  folder_ = folder_of(target_);
+  // The file must be one that opening it for writing would allow, as a plain save would.
+  if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return fail(not_opened, errno);
+  way_ = Way::replace;
+  if (info.st_nlink == 1) {
+    const SaveResult made = make_new_file(&info);
+    if (made.saved() || (made.error != EACCES && made.error != EPERM)) return made;
+  }
+  way_ = Way::in_place;
+  fd_ = ::open(target_.c_str(), write_flags | O_NOFOLLOW);
+  return fd_ >= 0 ? SaveResult{} : fail(not_opened, errno);
+}
+
+SaveResult Save::make_new_file(const struct stat* old) {
+  unnamed_ = true;
+  fd_ = ::open(folder_.c_str(), O_TMPFILE | write_flags, 0666);
+  if (fd_ < 0 && file_system_lacks_unnamed_files(errno)) {
+    unnamed_ = false;
+    do {
+      temporary_ = temporary_name(folder_);
+      fd_ = ::open(temporary_.c_str(), O_CREAT | O_EXCL | O_NOFOLLOW | write_flags, 0666);
+    } while (fd_ < 0 && errno == EEXIST);
+    if (fd_ < 0) temporary_.clear();
+  }
+  if (fd_ < 0) return fail(SaveResult::Outcome::not_opened, errno);
+  if (old != nullptr) {
+    // The owner first: changing it may clear the set-id bits that the mode then restores. Only
+    // a privileged user may give a file away; the group alone may still be allowed.
+    if (fchown(fd_, old->st_uid, old->st_gid) != 0) fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
+    fchmod(fd_, old->st_mode & 07777);
+  }
+  return {};
+}
+
+bool Save::write_all(std::span<const std::uint8_t> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      if (count == 0) errno = EIO;
+      return false;
+    }
+    bytes = bytes.subspan(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+// Gives an unnamed new file its temporary name beside the target.
+bool Save::name_new_file() {
+  const std::string through_proc = "/proc/self/fd/" + std::to_string(fd_);
+  while (true) {
+    temporary_ = temporary_name(folder_);
+    // Linking the descriptor itself needs a privilege; the /proc path works for everyone.
+    if (linkat(fd_, "", AT_FDCWD, temporary_.c_str(), AT_EMPTY_PATH) == 0 ||
+        linkat(AT_FDCWD, through_proc.c_str(), AT_FDCWD, temporary_.c_str(), AT_SYMLINK_FOLLOW) ==
+            0)
+      return true;
+    const int error = errno;
+    temporary_.clear();
+    if (error != EEXIST) {
+      errno = error;
+      return false;
+    }
+  }
+}
+
+SaveResult Save::commit() {
+  using enum SaveResult::Outcome;
+  if (!staged_) return fail(not_opened, EINVAL);
+  staged_ = false;
+  if (way_ == Way::replace) {
+    if (unnamed_ && !name_new_file()) return fail(not_written, errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (close(fd) != 0) return fail(not_written, errno);
+    if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(not_written, errno);
+    temporary_.clear();
+    sync_folder(folder_);
+    return {};
+  }
+  if (way_ == Way::in_place && ftruncate(fd_, 0) != 0) return fail(not_written, errno);
+  if (!write_all(pending_)) return fail(not_written, errno);
+  // A device or a pipe has no disk to flush to.
+  if (way_ == Way::in_place && fsync(fd_) != 0) return fail(not_written, errno);
+  const int fd = fd_;
+  fd_ = -1;
+  pending_.clear();
+  if (close(fd) != 0) return fail(not_written, errno);
+  return {};
+}
+
+SaveResult save(const std::string& name, std::span<const std::uint8_t> bytes, Specials specials) {
+  Save save(name, specials);
+  const SaveResult staged = save.stage(bytes);
+  return staged.saved() ? save.commit() : staged;
+}
+
+SaveResult save(const std::string& name, std::string_view text, Specials specials) {
+  return save(name,
+              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+              specials);
+}
+
+}  // namespace files

@@ -1,0 +1,84 @@
+// Saving a file the one way every program saves: the old file is never lost, a link stays a
+// link, a device or FIFO is never replaced by a plain file, and the new file keeps the old one's
+// mode, owner and group.
+//
+// A plain file (through any symbolic links, which stay as they are) is replaced by a new file
+// written in the same folder under a short temporary name (unnamed, where the file system can,
+// so that a killed save leaves nothing), flushed to the disk and renamed over it. A file with
+// more than one hard link, or one in a folder that refuses new files while the file itself is
+// writable, is written in place. A device, FIFO or socket is written through by the console
+// programs and refused by the window programs.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct stat;
+
+namespace files {
+
+// What a save does with a name that is not a plain file or a folder.
+enum class Specials {
+  refuse,         // the window programs: nothing is opened
+  write_through,  // the console programs: `vexpack bank.g80 /dev/stdout` works
+};
+
+struct SaveResult {
+  enum class Outcome {
+    saved,
+    not_opened,   // nothing was written: the name cannot be written, or no new file made
+    not_written,  // a write, the flush to disk, the close or the rename failed
+  };
+  Outcome outcome = Outcome::saved;
+  int error = 0;  // the system's error number of the failed step
+
+  bool saved() const { return outcome == Outcome::saved; }
+};
+
+// One save in steps, for a program that must know early whether its output can be written, or
+// that replaces several files only when all of them could be written: open() decides how the
+// name is written and makes the new file beside the old one (for a file written in place or
+// through, it opens that file); write() gives it its bytes; commit() puts it in place. Until
+// commit() succeeds the old file is as it was; a Save dropped without commit() leaves nothing
+// behind.
+class Save {
+ public:
+  Save(std::string name, Specials specials);
+  ~Save();
+  Save(const Save&) = delete;
+  Save& operator=(const Save&) = delete;
+
+  SaveResult open();
+  SaveResult write(std::span<const std::uint8_t> bytes);  // once, after open()
+  SaveResult stage(std::span<const std::uint8_t> bytes);  // open() and write()
+  SaveResult commit();
+
+ private:
+  enum class Way { replace, in_place, through };
+
+  SaveResult fail(SaveResult::Outcome outcome, int error);
+  SaveResult open_target();
+  SaveResult make_new_file(const struct stat* old);
+  bool write_all(std::span<const std::uint8_t> bytes);
+  bool name_new_file();
+  void drop();
+
+  std::string name_;
+  Specials specials_;
+  Way way_ = Way::replace;
+  std::string target_;  // the file itself, symbolic links resolved
+  std::string folder_;
+  std::string temporary_;  // the new file's temporary name, once it has one
+  std::vector<std::uint8_t> pending_;  // bytes written at commit (in place or through)
+  int fd_ = -1;
+  bool unnamed_ = false;  // the new file was made without a name (O_TMPFILE)
+  bool opened_ = false;
+  bool staged_ = false;
+};
+
+SaveResult save(const std::string& name, std::span<const std::uint8_t> bytes, Specials specials);
+SaveResult save(const std::string& name, std::string_view text, Specials specials);
+
+}  // namespace files

@@ -1,8 +1,9 @@
 // Faults injected under a save for the tests: a file-size limit (a disk that fills up), a small
-// file system of its own (a real full disk, for root only), and a failing layer under the C
-// library's fclose and rename, linked in with the linker's --wrap so the programs' code stays as
-// it is.
+// file system of its own (a real full disk, for root only), and a failing layer under the system
+// calls that saving makes (open, write, fsync, rename, close), linked in with the linker's --wrap
+// so the programs' code stays as it is.
 #pragma once
+#include <cerrno>
 #include <string>
 
 #include "file_size_limit.h"
@@ -24,23 +25,17 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-// While it lives, every fclose of a file whose path begins with `path_prefix` closes the file
-// and then reports failure (EIO), as a close whose data did not reach the disk would.
-class FailingClose {
- public:
-  explicit FailingClose(std::string path_prefix);
-  ~FailingClose();
-  FailingClose(const FailingClose&) = delete;
-  FailingClose& operator=(const FailingClose&) = delete;
-};
+enum class Call { open, write, fsync, rename, close };
 
-// While it lives, every rename fails with EIO and changes nothing.
-class FailingRename {
+// While it lives, every call of the kind on a path that begins with `path_prefix` (the opened
+// name, either name of a rename, the file behind a descriptor) fails with `error`. A failing
+// close still closes the descriptor, as a close whose data did not reach the disk does.
+class Failing {
  public:
-  FailingRename();
-  ~FailingRename();
-  FailingRename(const FailingRename&) = delete;
-  FailingRename& operator=(const FailingRename&) = delete;
+  Failing(Call call, std::string path_prefix, int error = EIO);
+  ~Failing();
+  Failing(const Failing&) = delete;
+  Failing& operator=(const Failing&) = delete;
 };
 
 }  // namespace faults

@@ -1,10 +1,10 @@
 // Every save of the toolkit under every fault we can bring about: the shape file (vexdraw F2),
 // the ROM binary (vexdraw e), the sprite table (vexview, right button row 2) and the converted
 // font (vexfont's output file). Whatever fails (the file cannot be created, a write fails
-// half-way, the disk is full, the data held until the close cannot be written then, the close
-// reports an error, the new file cannot take the old one's name), the program must tell the user
-// with its own failure message, never claim success, keep the previous file exactly as it was
-// and leave no other file behind.
+// half-way, the disk is full, the flush to the disk fails, the close reports an error, the new
+// file cannot take the old one's name), the program must tell the user with its own failure
+// message, never claim success, keep the previous file exactly as it was and leave no other file
+// behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -163,7 +163,6 @@ struct Save {
   const char* not_saved;   // the message of a failed write, close or replacement
   const char* not_opened;  // the message when the file cannot be created
   int failure_status;      // vexfont's exit status after a failure; 0 where the program goes on
-  bool holds_data_to_the_close;  // false when the whole file goes to the system in one write
 };
 
 constexpr const char* window_saved = "%s has been saved. Press any key.";
@@ -172,14 +171,14 @@ constexpr const char* window_not_opened = "Problem saving file!  Is your disk ok
 
 const Save saves[] = {
     {"shape file (vexdraw F2)", editor_shape_file, "bank.g80", window_saved, window_not_saved,
-     window_not_opened, 0, true},
+     window_not_opened, 0},
     {"ROM binary (vexdraw e)", editor_rom_binary, "shape.bin", window_saved, window_not_saved,
-     window_not_opened, 0, true},
+     window_not_opened, 0},
     {"sprite table (vexview)", viewer_sprite_table, "table.fnt", window_saved, window_not_saved,
-     window_not_opened, 0, false},
+     window_not_opened, 0},
     {"converted font (vexfont)", vexfont_output, "font.g80", "",
      "\nFontDisplay: Can not write output file %s.\n",
-     "\nFontDisplay: Can not open output file %s.\n", 1, true},
+     "\nFontDisplay: Can not open output file %s.\n", 1},
 };
 
 // A folder per case: the sources above, the program's current folder `disk` below.
@@ -277,10 +276,9 @@ TEST_F(SaveFaults, WriteFailsHalfWay) {
   }
 }
 
-// The data the C library held back is written at the close and does not fit there.
+// A disk with room for a few bytes only: even the smallest save fails.
 TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
   for (const Save& save : saves) {
-    if (!save.holds_data_to_the_close) continue;
     SCOPED_TRACE(save.what);
     expect_kept(
         save, old_contents,
@@ -298,7 +296,34 @@ TEST_F(SaveFaults, CloseReportsAnError) {
     expect_kept(
         save, old_contents,
         [&] {
-          faults::FailingClose failing((disk_ / save.target).string());
+          faults::Failing failing(faults::Call::close, disk_.string());
+          return save.run(save.target, Content::small);
+        },
+        save.not_saved);
+  }
+}
+
+// The system refuses to make any file in the folder: nothing is written at all.
+TEST_F(SaveFaults, NoFileCanBeOpened) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::Failing failing(faults::Call::open, disk_.string());
+          return save.run(save.target, Content::small);
+        },
+        save.not_opened);
+  }
+}
+
+TEST_F(SaveFaults, FlushToTheDiskFails) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    expect_kept(
+        save, old_contents,
+        [&] {
+          faults::Failing failing(faults::Call::fsync, disk_.string());
           return save.run(save.target, Content::small);
         },
         save.not_saved);
@@ -311,7 +336,7 @@ TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
     expect_kept(
         save, old_contents,
         [&] {
-          faults::FailingRename failing;
+          faults::Failing failing(faults::Call::rename, disk_.string());
           return save.run(save.target, Content::small);
         },
         save.not_saved);

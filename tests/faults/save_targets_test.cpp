@@ -1,0 +1,424 @@
+// Every saving program of the toolkit against every kind of target a name can denote: a new
+// file, a private file (mode 0600), a symbolic link, a hard link, a FIFO, a character device, a
+// writable file in a folder that refuses new files, a full disk, the longest name a folder
+// takes, and the same file named twice. For each: what the program reports, the bytes, mode and
+// kind of every path afterwards, and that nothing else is left in the folder.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chr_writer.h"
+#include "fault_layer.h"
+#include "headless.h"
+#include "keyboard.h"
+#include "main_loop.h"
+#include "temp_folder.h"
+#include "vexfont.h"
+#ifndef EDITOR_ONLY
+#include "vexpack.h"
+#include "vexsheet.h"
+#include "viewer.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::headless::Script;
+using support::folder_entries;
+using support::read_file;
+using support::write_file;
+
+enum class Outcome { saved, refused, failed };
+
+const char* name_of(Outcome outcome) {
+  static const char* const names[] = {"saved", "refused", "failed"};
+  return names[static_cast<int>(outcome)];
+}
+
+// What the user was told and the exit status (0 where the program goes on).
+struct Report {
+  std::string text;
+  int status = 0;
+};
+
+const char* const bank_input = "../bank.g80";
+const char* const font_input = "../font.chr";
+
+constexpr int rest_x = 600, rest_y = 390;  // the editor's pointer, away from every button
+
+// The window programs ask for one name of at most 19 characters and save the bank loaded from
+// ../bank.g80 (or the table of zeros); the console programs take names, `input` among them.
+Report editor_save(int key, const std::string& target) {
+  Script script;
+  script.mouse(rest_x, rest_y).extended(platform::scan::F1).line(bank_input);
+  script.mouse(rest_x, rest_y);
+  if (key == 0)
+    script.extended(platform::scan::F2);
+  else
+    script.key(static_cast<char>(key));
+  script.line(target).key('x').mouse(rest_x, rest_y).mouse(rest_x, rest_y);
+  return {platform::headless::run(script, vexdraw::program_main).console, 0};
+}
+
+// A console program in this process, so that the fault layer lies under it: its standard output
+// goes to /dev/null, its error stream is caught through a pipe.
+[[maybe_unused]] Report console_run(int (*program)(int, char**), std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  int ends[2];
+  if (pipe(ends) != 0) return {"no pipe", -1};
+  std::fflush(stdout);
+  std::fflush(stderr);
+  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
+  const int null = open("/dev/null", O_WRONLY);
+  dup2(null, STDOUT_FILENO);
+  dup2(ends[1], STDERR_FILENO);
+  const int status = program(static_cast<int>(args.size()), argv.data());
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, STDOUT_FILENO);
+  dup2(saved_err, STDERR_FILENO);
+  for (const int fd : {saved_out, saved_err, null, ends[1]}) close(fd);
+  std::string text(8192, '\0');
+  const ssize_t length = read(ends[0], text.data(), text.size());
+  close(ends[0]);
+  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return {text, status};
+}
+
+struct Program {
+  const char* what;
+  const char* suffix;  // of the target's name
+  bool window;         // refuses devices and FIFOs, takes names of at most 19 characters
+  std::function<Report(const std::string& input, const std::string& target)> run;
+  const char* input;  // what the same-file case puts in the target for the program to read
+};
+
+const Program programs[] = {
+    {"shape file (" EDITOR_NAME " F2)", ".g80", true,
+     [](const std::string&, const std::string& t) { return editor_save(0, t); }, nullptr},
+    {"ROM binary (" EDITOR_NAME " e)", ".bin", true,
+     [](const std::string&, const std::string& t) { return editor_save('e', t); }, nullptr},
+#ifndef EDITOR_ONLY
+    {"sprite table (vexview)", ".fnt", true,
+     [](const std::string&, const std::string& t) {
+       Script script;
+       script.mouse(300, 30, 2).mouse(300, 30, 2).mouse(300, 30).mouse(300, 30);  // row 2
+       script.line(t).key('x').mouse(300, 30);
+       return Report{platform::headless::run(script, vexview::program_main).console, 0};
+     },
+     nullptr},
+    {"converted font (vexfont)", ".g80", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexfont::program_main, {"vexfont", in, t});
+     },
+     font_input},
+    {"packed image (vexpack)", ".bin", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexpack::run, {"vexpack", in, t});
+     },
+     bank_input},
+    {"start table (vexpack)", ".inc", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexpack::run, {"vexpack", in, "/dev/null", t});
+     },
+     bank_input},
+    {"SVG sheet (vexsheet)", ".svg", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexsheet::run, {"vexsheet", in, t});
+     },
+     bank_input},
+    {"PNG sheet (vexsheet)", ".png", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexsheet::run, {"vexsheet", in, t});
+     },
+     bank_input},
+#endif
+};
+
+// The program's own words for each outcome; console programs also end with status 1 on failure.
+Outcome outcome_of(const Program& program, const Report& report) {
+  const std::string& text = report.text;
+  const auto says = [&text](const char* words) { return text.find(words) != std::string::npos; };
+  if (program.window) {
+    if (says("has been saved. Press any key.")) return Outcome::saved;
+    if (says("NOT saved without errors!")) return Outcome::failed;
+    EXPECT_TRUE(says("Problem saving file!  Is your disk ok?") || says("File name too long") ||
+                says("(Name longer than 19 characters.)"))
+        << text;
+    return Outcome::refused;
+  }
+  if (report.status == 0) return Outcome::saved;
+  EXPECT_EQ(report.status, 1);
+  if (says("same file") || says("cannot write") || says("Can not open output file"))
+    return Outcome::refused;
+  EXPECT_TRUE(says("failed") || says("Can not write output file")) << text;
+  return Outcome::failed;
+}
+
+const std::string old_contents = "the previous file\n";
+
+// What a case does: the target it makes before the run and what it expects after.
+struct Target {
+  const char* what;
+  // Makes the target (named `name`, in the current folder) and any paths beside it.
+  std::function<void(const Program&, const std::string& name)> make;
+  // The expected outcome for a window program and for a console program.
+  Outcome window, console;
+  // Checks every path after the run; `made` is what the program writes to a new file.
+  std::function<void(const Program&, const std::string& name, const std::string& made,
+                     Outcome outcome)>
+      check;
+  bool as_nobody = false;   // run as an ordinary user, whom folder permissions bind
+  bool full_disk = false;   // every write in the folder fails with ENOSPC
+  bool long_name = false;   // the target's name is 255 bytes long
+  bool same_file = false;   // the program reads the target as its input too
+  bool fifo_reader = false;  // a reader drains the FIFO while the program writes through it
+};
+
+struct stat status_of(const std::string& name) {
+  struct stat info {};
+  EXPECT_EQ(lstat(name.c_str(), &info), 0) << name;
+  return info;
+}
+
+void expect_entries(const std::string& folder, std::vector<std::string> names) {
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(folder_entries(folder), names) << folder;
+}
+
+void old_file(const Program&, const std::string& name) { write_file(name, old_contents); }
+
+// What a console program reads (from the program's folder); the window programs load the bank.
+std::string input_of(const Program& program) {
+  return program.input != nullptr ? program.input : bank_input;
+}
+
+const Target targets[] = {
+    {"a new file", [](const Program&, const std::string&) {}, Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_FALSE(made.empty());
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0644u);
+       expect_entries(".", {name});
+     }},
+    {"a file of mode 0600",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0600);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0600u);
+       expect_entries(".", {name});
+     }},
+    {"a symbolic link",
+     [](const Program& p, const std::string& name) {
+       fs::create_directory("real");
+       old_file(p, "real/file");
+       fs::create_symlink("real/file", name);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
+       EXPECT_EQ(fs::read_symlink(name), "real/file");
+       EXPECT_EQ(read_file("real/file"), made);
+       expect_entries(".", {name, "real"});
+       expect_entries("real", {"file"});
+     }},
+    {"a hard link",
+     [](const Program& p, const std::string& name) {
+       old_file(p, "other");
+       ASSERT_EQ(link("other", name.c_str()), 0);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(read_file("other"), made);
+       EXPECT_EQ(status_of(name).st_ino, status_of("other").st_ino);
+       EXPECT_EQ(status_of(name).st_nlink, 2u);
+       expect_entries(".", {name, "other"});
+     }},
+    {"a FIFO",
+     [](const Program&, const std::string& name) { ASSERT_EQ(mkfifo(name.c_str(), 0644), 0); },
+     Outcome::refused, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string&, Outcome) {
+       EXPECT_TRUE(S_ISFIFO(status_of(name).st_mode));
+       expect_entries(".", {name});
+     },
+     false, false, false, false, true},
+    {"a character device",
+     [](const Program&, const std::string& name) {
+       // The numbers of /dev/null: whatever is written goes nowhere.
+       ASSERT_EQ(mknod(name.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+     },
+     Outcome::refused, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string&, Outcome) {
+       EXPECT_TRUE(S_ISCHR(status_of(name).st_mode));
+       EXPECT_EQ(status_of(name).st_rdev, makedev(1, 3));
+       expect_entries(".", {name});
+     }},
+    {"a writable file in a folder that refuses new files",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0666);
+       chmod(".", 0555);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0666u);
+       expect_entries(".", {name});
+     },
+     true},
+    {"a full disk", old_file, Outcome::failed, Outcome::failed,
+     [](const Program&, const std::string& name, const std::string&, Outcome) {
+       EXPECT_EQ(read_file(name), old_contents);
+       expect_entries(".", {name});
+     },
+     false, true},
+    {"a name of 255 bytes", [](const Program&, const std::string&) {}, Outcome::refused,
+     Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome outcome) {
+       if (outcome == Outcome::saved) {
+         EXPECT_EQ(read_file(name), made);
+         expect_entries(".", {name});
+       } else {
+         EXPECT_TRUE(folder_entries(".").empty());
+       }
+     },
+     false, false, true},
+    {"the same file named twice",
+     [](const Program& p, const std::string& name) { fs::copy_file(input_of(p), name); },
+     Outcome::refused, Outcome::refused,
+     [](const Program& p, const std::string& name, const std::string&, Outcome) {
+       EXPECT_EQ(read_file(name), read_file(input_of(p)));
+       expect_entries(".", {name});
+     },
+     false, false, false, true},
+};
+
+// Runs `run` in a child process as the user nobody; its report comes back through a pipe.
+Report as_nobody(const std::function<Report()>& run) {
+  int ends[2];
+  if (pipe(ends) != 0) return {"no pipe", -1};
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ends[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(99);
+    const Report report = run();
+    const std::string message = std::to_string(report.status) + "\n" + report.text;
+    if (write(ends[1], message.data(), message.size()) < 0) _exit(98);
+    _exit(0);
+  }
+  close(ends[1]);
+  std::string message;
+  char buffer[4096];
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  const std::size_t line = message.find('\n');
+  if (line == std::string::npos) return {"the child ended without a report", -1};
+  return {message.substr(line + 1), std::stoi(message.substr(0, line))};
+}
+
+void PrintTo(const Target& target, std::ostream* out) { *out << target.what; }
+
+class SaveTargets : public ::testing::TestWithParam<Target> {
+ protected:
+  void SetUp() override {
+    umask_ = umask(022);
+    fs::permissions(root_.path(), fs::perms(0755));  // the user nobody reads the inputs
+    write_file("bank.g80", "3\n224\n232\n0\n288\n232\n14\n288\n168\n12\n");
+    const std::vector<std::uint8_t> font = chr::build_font(
+        {"small", "SMLL", 0x30, 1, 8, 0, 0, {{0x30, 6, {chr::line_to(2, 3), chr::end}}}});
+    write_file("font.chr", std::string(font.begin(), font.end()));
+    fs::create_directory("disk");
+  }
+  void TearDown() override { umask(umask_); }
+
+  // What the program writes to a new file, made in a folder of its own.
+  std::string made_by(const Program& program, const std::string& name) {
+    fs::create_directory("reference");
+    fs::current_path("reference");
+    program.run(input_of(program), name);
+    fs::current_path("..");
+    const std::string made = read_file("reference/" + name);
+    fs::remove_all("reference");
+    return made;
+  }
+
+  support::TempFolder root_;
+  mode_t umask_ = 0;
+};
+
+TEST_P(SaveTargets, EveryProgram) {
+  const Target& target = GetParam();
+  if (std::string(target.what) == "a character device" && geteuid() != 0)
+    GTEST_SKIP() << "making a device node needs root";
+  for (const Program& program : programs) {
+    SCOPED_TRACE(program.what);
+    if (target.same_file && program.input == nullptr) continue;  // one name only
+    // The window programs' dialogue takes 19 characters: one more shows its refusal.
+    const std::size_t long_name = program.window ? 20 : 255;
+    const std::string name =
+        target.long_name ? std::string(long_name - std::strlen(program.suffix), 'n') + program.suffix
+                         : std::string("target") + program.suffix;
+    const std::string made = made_by(program, name);
+    fs::remove_all("disk");
+    fs::create_directory("disk");
+    fs::current_path("disk");
+    target.make(program, name);
+    const std::string input = target.same_file ? "./" + name : input_of(program);
+    std::string heard;
+    std::thread reader;
+    if (target.fifo_reader && !program.window)
+      reader = std::thread([&heard, &name] { heard = read_file(name); });
+    const auto run = [&] { return program.run(input, name); };
+    Report report;
+    if (target.as_nobody) {
+      report = as_nobody(run);
+    } else if (target.full_disk) {
+      faults::Failing failing(faults::Call::write, fs::current_path().string(), ENOSPC);
+      report = run();
+    } else {
+      report = run();
+    }
+    if (reader.joinable()) reader.join();
+    const Outcome outcome = outcome_of(program, report);
+    const Outcome expected = program.window ? target.window : target.console;
+    EXPECT_STREQ(name_of(outcome), name_of(expected)) << report.text;
+    target.check(program, name, made, outcome);
+    if (target.fifo_reader && !program.window) {
+      EXPECT_EQ(heard, made);
+    }
+    fs::current_path("..");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveTargets, ::testing::ValuesIn(targets),
+                         [](const ::testing::TestParamInfo<Target>& info) {
+                           std::string name;
+                           for (const char c : std::string(info.param.what))
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
+
+}  // namespace

@@ -1,5 +1,6 @@
 // vexhex's whole output: sixteen values a line, labels of two to four digits that wrap to 0x00
 // after offset 65535.
+#include <cstdlib>
 #include <string>
 
 #include "tool_process.h"
@@ -55,6 +56,21 @@ TEST_F(VexhexTest, LabelsWrapToZeroAfterOffset65535) {
        at = result.out.find("\n0x", at + 1))
     ++labels;
   EXPECT_EQ(labels, 4096u + 2);
+}
+
+// Standard input is read as a stream to its end, past the 64 KiB of an address space too, from
+// a file and from a pipe alike.
+TEST_F(VexhexTest, StandardInputIsReadToItsEnd) {
+  const Bytes bytes = counting_bytes(0x10000 + 17);
+  std::string expected = run(VEXHEX, {fixture("big.bin", bytes)}).out;
+  expected.replace(sizeof banner - 1, std::string("big.bin").size(), "/dev/stdin");
+  const ToolResult from_file = run(VEXHEX, {"/dev/stdin"}, std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(from_file.status, 0);
+  EXPECT_EQ(from_file.out, expected);
+  const std::string piped = "cd '" + folder.string() + "' && cat big.bin | " VEXHEX
+                            " /dev/stdin > piped.out";
+  ASSERT_EQ(std::system(piped.c_str()), 0);
+  EXPECT_EQ(read_text(folder / "piped.out"), expected);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Scenario tests of vexview: the real loop on the headless backend, driven by scripts of keys,
 // typed replies and mouse states.
+#include <sys/stat.h>
+
 #include "file_size_limit.h"
 #include "graphics.h"
 #include "scenario.h"
@@ -104,17 +106,21 @@ TEST_F(ViewerScenario, DirectoryListsFiveNamesALine) {
 TEST_F(ViewerScenario, FailedLoadsKeepBufferAndName) {
   write_file("rom.bin", Bytes(8, 0x44));
   std::filesystem::create_directory("folder");
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);  // an open that waited for a writer would hang the run
   Steps s;
   s.load("rom.bin").press(scan::Right);
   s.load("missing.bin").key('x');
   s.load("folder").key('x');
+  s.load("pipe").key('x');
   s.load("name_of_twenty_chars").key('x');
   const auto out = run(s);
-  // The missing file and the folder alike cannot be opened.
+  // The missing file, the folder and the FIFO alike cannot be opened.
   const std::string not_opened = "No file loaded!  (Error opening file.)  Hit any key.\n";
-  const std::size_t first = out.console.find(not_opened);
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_NE(out.console.find(not_opened, first + 1), std::string::npos);
+  std::size_t refusals = 0;
+  for (std::size_t at = out.console.find(not_opened); at != std::string::npos;
+       at = out.console.find(not_opened, at + 1))
+    ++refusals;
+  EXPECT_EQ(refusals, 3u);
   EXPECT_NE(out.console.find("No file loaded!  (Name longer than 19 characters.)  Hit any key.\n"),
             std::string::npos);
   EXPECT_EQ(vectorlist[7], 0x44);

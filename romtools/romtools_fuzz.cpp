@@ -23,7 +23,7 @@
 #include <span>
 #include <string>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "vexhex.h"
 #include "vexlist.h"
 #include "vexprobe.h"
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::FILE* error_stream = errors >= 0 ? fdopen(dup(errors), "w") : nullptr;
   if (error_stream == nullptr) std::abort();
   stderr = error_stream;  // glibc's stderr is a variable; libFuzzer keeps its own copy
-  romtools::read_call = read_image;
+  files::read_call = read_image;
   return 0;
 }
 

@@ -12,7 +12,7 @@ int end_open_failed(TextOutput& out) {
   return status_failed;
 }
 
-int end_listing(TextOutput& out, ByteReader& file) {
+int end_listing(TextOutput& out, files::ByteReader& file) {
   const int read_error = file.error();
   file.close();
   if (read_error == 0) {

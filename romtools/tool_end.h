@@ -3,7 +3,7 @@
 #pragma once
 #include <string_view>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "text_output.h"
 
 namespace romtools {
@@ -18,7 +18,7 @@ int end_open_failed(TextOutput& out);
 
 // The listing of `file` is over. When every read succeeded: the final line end, status 0.
 // After a read error: what was listed so far, a message on the error stream, status 1.
-int end_listing(TextOutput& out, ByteReader& file);
+int end_listing(TextOutput& out, files::ByteReader& file);
 
 // Writes out what is left: status 0, or a message on the error stream and status 1 when a
 // write failed.

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "tool_process.h"
 #include "vexhex.h"
 #include "vexlist.h"
@@ -100,10 +100,10 @@ class MidFileReadErrorTest : public ToolTest {
     ToolTest::SetUp();
     name = (folder / fixture("image.bin", Bytes(40, 0x80))).string();
     readable = 20;
-    romtools::read_call = read_then_fail;
+    files::read_call = read_then_fail;
   }
   void TearDown() override {
-    romtools::read_call = ::read;
+    files::read_call = ::read;
     ToolTest::TearDown();
   }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "hex_text.h"
 #include "text_output.h"
 #include "tool_end.h"
@@ -22,7 +22,7 @@ constexpr std::size_t most_per_byte = 9 + 3;
 constexpr std::size_t block = 4096;
 static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
 
-romtools::ByteReader image;
+files::ByteReader image;
 romtools::TextOutput out;
 std::int16_t counter;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "hex_text.h"
 #include "text_output.h"
 #include "tool_end.h"
@@ -23,7 +23,7 @@ constexpr std::size_t most_per_byte = sizeof line_start + 6;
 constexpr std::size_t block = 4096;
 static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
 
-romtools::ByteReader image;
+files::ByteReader image;
 romtools::TextOutput out;
 std::int16_t counter;
 

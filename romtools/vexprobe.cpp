@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "byte_reader.h"
+#include "files/byte_reader.h"
 #include "hex_text.h"
 #include "shape_starts.h"
 #include "text_output.h"
@@ -28,7 +28,7 @@ constexpr std::size_t most_per_record = 7;
 constexpr std::size_t block = 4096;
 static_assert((block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
 
-romtools::ByteReader image;
+files::ByteReader image;
 romtools::TextOutput out;
 
 enum class Answer { given, missing, too_long };

@@ -1,12 +1,12 @@
-// Buffered reading of an input file for the ROM tools.
-#include "byte_reader.h"
+// Buffered streaming of an input file.
+#include "files/byte_reader.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace romtools {
+namespace files {
 
 ReadCall read_call = ::read;
 
@@ -37,4 +37,4 @@ void ByteReader::close() {
   fd_ = -1;
 }
 
-}  // namespace romtools
+}  // namespace files

@@ -1,5 +1,6 @@
-// Buffered reading of an input file for the ROM tools: the file comes in large runs of bytes, so
-// a 16 MiB image costs a few hundred system calls instead of one per byte, in constant memory.
+// Streaming a named file, a FIFO or standard input to its end, for the ROM tools, which list
+// inputs of any length: the file comes in large runs of bytes, so a 16 MiB image costs a few
+// hundred system calls instead of one per byte, in constant memory.
 #pragma once
 #include <sys/types.h>
 
@@ -7,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-namespace romtools {
+namespace files {
 
 // The system call behind every read. Tests replace it to make a read fail part-way through a file.
 using ReadCall = ssize_t (*)(int fd, void* buffer, std::size_t count);
@@ -35,4 +36,4 @@ class ByteReader {
   std::uint8_t buffer_[buffer_size];
 };
 
-}  // namespace romtools
+}  // namespace files

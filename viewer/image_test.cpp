@@ -45,6 +45,7 @@ TEST_F(ImageTest, FailedOpenOrReadLeavesTheBufferAlone) {
   EXPECT_EQ(read_image("folder"), ReadImage::not_opened);
   EXPECT_EQ(read_image("pipe"), ReadImage::not_opened);  // refused at once, not waited on
   EXPECT_EQ(read_image("/dev/zero"), ReadImage::not_opened);
+  EXPECT_EQ(read_image("/proc/self/mem"), ReadImage::read_error);  // its first read fails
   EXPECT_EQ(vectorlist[0], 0x33);
 }
 

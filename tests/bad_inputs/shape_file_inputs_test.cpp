@@ -26,7 +26,9 @@ const std::string good_bank = "2\n1\n2\n3\n4\n5\n6\n1\n7\n8\n9\n";
 
 struct BadFile {
   const char* name;
-  const char* content;  // null: no such file; "/": a folder of that name; "|": a FIFO
+  // null: no such file; "/": a folder of that name; "|": a FIFO; "@": a link to a file whose
+  // first read fails (the process's own memory at address 0); "+": a megabyte and a byte
+  const char* content;
   const char* message;  // what follows the echoed name; "" for none
   bool store_kept;      // the bank loaded before is still there, point for point
   int shape_0_count;    // when it is not kept
@@ -48,6 +50,9 @@ const BadFile bad_files[] = {
     // Refused at once: an open that waited for a writer would never reach the next key.
     {"a FIFO without a writer", "|", "No file loaded!  (Error opening file.)  Hit any key.\n",
      true, 0},
+    {"a read error", "@", "No file loaded!  (Error reading file.)  Hit any key.\n", true, 0},
+    {"a file longer than any bank", "+",
+     "No file loaded!  (bad.g80 is longer than 1048576 bytes.)  Hit any key.\n", true, 0},
 };
 
 class ShapeFileInputs : public ::testing::Test {
@@ -75,6 +80,10 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
       fs::create_directory("bad.g80");
     } else if (bad.content != nullptr && std::string(bad.content) == "|") {
       ASSERT_EQ(mkfifo("bad.g80", 0644), 0);
+    } else if (bad.content != nullptr && std::string(bad.content) == "@") {
+      fs::create_symlink("/proc/self/mem", "bad.g80");
+    } else if (bad.content != nullptr && std::string(bad.content) == "+") {
+      std::ofstream("bad.g80") << "1\n0\n0\n0\n" << std::string(1 << 20, ' ');
     } else if (bad.content != nullptr) {
       std::ofstream("bad.g80") << bad.content;
     }

@@ -252,6 +252,16 @@ TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   expect_unchanged("full disk");
 }
 
+// A bank is read up to a limit far above any real bank, so an endless input cannot exhaust memory.
+TEST_F(VexpackTest, InputLongerThanAnyBankIsRefused) {
+  const std::string huge = "1\r\n0\r\n0\r\n0\r\n" + std::string(1 << 20, ' ');
+  const ToolResult result = run(VEXPACK, {fixture("huge.g80", as_bytes(huge)), "out.bin"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "vexpack: huge.g80 is longer than 1048576 bytes, more than any shape bank holds\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.bin"));
+}
+
 TEST_F(VexpackTest, HelpPrintsTheUsage) {
   for (const char* option : {"--help", "-h"}) {
     const ToolResult result = run(VEXPACK, {"x.g80", option});

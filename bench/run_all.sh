@@ -11,7 +11,7 @@ bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
   echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
   exit 2
 }
-for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe redraw_bench; do
+for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet redraw_bench; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build the Release programs first)" >&2; exit 2; }
 done
 
@@ -34,6 +34,7 @@ run env SDL_RENDER_DRIVER=software "$here/input_latency.sh" "$bin"
 run env SDL_RENDER_DRIVER=software "$here/startup_time.sh" "$bin"
 run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
+run "$here/sheet_bounds.sh" "$bin"
 
 echo
 echo "Summary"

@@ -9,8 +9,9 @@
 
 namespace vexdraw {
 
-BankFile load_bank_file(const char* name, files::Kinds kinds) {
-  const files::WholeFile file = files::read_whole(name, most_bank_bytes, kinds);
+namespace {
+
+BankFile bank_from(const files::WholeFile& file) {
   switch (file.outcome) {
     case files::WholeFile::Outcome::not_opened:
       return {BankLoad::not_opened, file.error};
@@ -24,17 +25,27 @@ BankFile load_bank_file(const char* name, files::Kinds kinds) {
   return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0};
 }
 
+}  // namespace
+
+BankFile load_bank_file(const char* name, files::Kinds kinds) {
+  return bank_from(files::read_whole(name, most_bank_bytes, kinds));
+}
+
 std::string read_fresh_bank(const char* name) {
+  return read_fresh_bank(files::read_whole(name, most_bank_bytes, files::Kinds::any), name);
+}
+
+std::string read_fresh_bank(const files::WholeFile& file, const char* name) {
   reset_globals();
   clear_all();
-  const BankFile file = load_bank_file(name, files::Kinds::any);
-  switch (file.result) {
+  const BankFile bank = bank_from(file);
+  switch (bank.result) {
     case BankLoad::loaded:
       return {};
     case BankLoad::not_opened:
-      return std::string("cannot open ") + name + ": " + std::strerror(file.error);
+      return std::string("cannot open ") + name + ": " + std::strerror(bank.error);
     case BankLoad::read_failed:
-      return std::string("error reading ") + name + ": " + std::strerror(file.error);
+      return std::string("error reading ") + name + ": " + std::strerror(bank.error);
     case BankLoad::too_large:
       return std::string(name) + " is longer than " + std::to_string(most_bank_bytes) +
              " bytes, more than any shape bank holds";

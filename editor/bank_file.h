@@ -25,5 +25,8 @@ BankFile load_bank_file(const char* name, files::Kinds kinds);
 // Empty when the bank was loaded into a fresh store; otherwise why not, as a message naming the
 // file.
 std::string read_fresh_bank(const char* name);
+// The same for a file already read (read with the limit most_bank_bytes), so that an input that
+// can be read only once (a FIFO, a pipe) is not opened again.
+std::string read_fresh_bank(const files::WholeFile& file, const char* name);
 
 }  // namespace vexdraw

@@ -2,6 +2,7 @@
 #include "files/whole_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,8 +22,18 @@ WholeFile failed(WholeFile::Outcome outcome, int error) {
   return result;
 }
 
-// Reads until the end of the file or until `limit` + 1 bytes are in.
-WholeFile read_from(int fd, std::size_t limit) {
+// Waits until the FIFO or pipe has bytes or its writers have gone. A FIFO that has never had a
+// writer reports neither, so this also waits for the first writer, as a blocking open would.
+int wait_for_bytes(int fd) {
+  pollfd wanted{fd, POLLIN, 0};
+  while (poll(&wanted, 1, -1) < 0)
+    if (errno != EINTR) return errno;
+  return 0;
+}
+
+// Reads until the end of the file or until `limit` + 1 bytes are in; `fifo`: `fd` is a FIFO or
+// a pipe opened without blocking, waited for before each read.
+WholeFile read_from(int fd, std::size_t limit, bool fifo) {
   WholeFile result;
   result.outcome = WholeFile::Outcome::read;
   std::vector<std::uint8_t>& bytes = result.bytes;
@@ -30,9 +41,13 @@ WholeFile read_from(int fd, std::size_t limit) {
   while (bytes.size() <= limit) {
     const std::size_t want = std::min(run, limit + 1 - bytes.size());
     const std::size_t had = bytes.size();
+    if (fifo) {
+      if (const int error = wait_for_bytes(fd); error != 0)
+        return failed(WholeFile::Outcome::read_failed, error);
+    }
     bytes.resize(had + want);
     const ssize_t count = ::read(fd, bytes.data() + had, want);
-    if (count < 0 && errno == EINTR) {
+    if (count < 0 && (errno == EINTR || (fifo && errno == EAGAIN))) {
       bytes.resize(had);
       continue;
     }
@@ -63,15 +78,12 @@ WholeFile read_whole(const char* name, std::size_t limit, Kinds kinds) {
     close(fd);
     return failed(WholeFile::Outcome::not_opened, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
   }
-  if (S_ISFIFO(info.st_mode)) {
-    // A console program reads a FIFO as `cat` would: it waits for the writer to open it.
-    close(fd);
-    fd = ::open(name, read_flags);
-    if (fd < 0) return failed(WholeFile::Outcome::not_opened, errno);
-  } else {
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  }
-  WholeFile result = read_from(fd, limit);
+  // A console program reads a FIFO as `cat` would, waiting for its writer. The descriptor opened
+  // without blocking is kept: closing it to open again could lose what a writer has already
+  // written and closed, and then wait for a writer that never comes.
+  const bool fifo = S_ISFIFO(info.st_mode);
+  if (!fifo) fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  WholeFile result = read_from(fd, limit, fifo);
   close(fd);
   return result;
 }

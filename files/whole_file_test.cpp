@@ -2,10 +2,13 @@
 #include "files/whole_file.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "temp_folder.h"
 
@@ -68,6 +71,26 @@ TEST(ReadWhole, WindowProgramsRefuseWhatIsNotAPlainFile) {
     const WholeFile file = files::read_whole(r.name, 10, r.kinds);
     EXPECT_EQ(file.outcome, WholeFile::Outcome::not_opened);
     EXPECT_EQ(file.error, r.error);
+  }
+}
+
+// The console programs read a FIFO as `cat` does: whatever its writer wrote before it went away,
+// even when the writer is done before the reader has looked at what the name is.
+TEST(ReadWhole, ConsoleProgramsReadAFifoToItsWritersEnd) {
+  TempFolder folder;
+  ASSERT_EQ(mkfifo("pipe", 0644), 0);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    std::thread writer([] {
+      const int fd = ::open("pipe", O_WRONLY);  // waits for the reader's open
+      ASSERT_GE(fd, 0);
+      EXPECT_EQ(::write(fd, "abc", 3), 3);
+      ::close(fd);
+    });
+    const WholeFile file = files::read_whole("pipe", 10, Kinds::any);
+    writer.join();
+    ASSERT_TRUE(file.read());
+    EXPECT_EQ(text_of(file), "abc");
   }
 }
 

@@ -1,10 +1,21 @@
-// The sheet as a PNG picture: the same grid drawn into an RGB buffer with a small line routine
-// and the platform's 8x8 font, then encoded by libpng.
+// The sheet as a PNG picture: the same grid drawn with a small line routine and the platform's
+// 8x8 font, one band of rows at a time (the title band, then each row of cells) into a buffer
+// one row of cells tall, and handed to libpng row by row. The memory used is that buffer and the
+// compressed picture, however many rows of cells the sheet has. The picture holds 4-bit indices
+// into a palette of the sheet's colours: a sixth of the bytes of RGB rows for libpng and zlib to
+// go through, and no per-row filter search (none is used at that depth).
 #include <png.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <iterator>
+#include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "font.h"
@@ -15,20 +26,44 @@ namespace vexsheet {
 
 namespace {
 
-struct Canvas {
-  int width, height;
-  std::vector<unsigned char> rgb;
+constexpr Rgb palette[] = {paper, ink, move_ink, frame_ink, start_ink, warning_ink};
+constexpr int palette_bits = 4;
+static_assert(std::size(palette) <= 1 << palette_bits);
 
-  void pixel(int x, int y, Rgb c) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    unsigned char* at = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-    at[0] = c.red;
-    at[1] = c.green;
-    at[2] = c.blue;
+// The palette index of a colour of the sheet's look; a colour missing from the palette does not
+// compile.
+consteval std::uint8_t index_of(Rgb c) {
+  std::uint8_t i = 0;
+  while (palette[i].red != c.red || palette[i].green != c.green || palette[i].blue != c.blue) ++i;
+  return i;
+}
+
+// One band of the sheet's rows. Drawing takes sheet positions and keeps to the band.
+struct Band {
+  int width, top = 0, height = 0;
+  std::vector<std::uint8_t> pixels;  // palette indices, one byte each (libpng packs them)
+
+  explicit Band(int sheet_width)
+      : width(sheet_width), pixels(static_cast<std::size_t>(sheet_width) * cell_height) {}
+
+  // Paper over the rows from first_row on, at most a row of cells.
+  void start(int first_row, int rows) {
+    top = first_row;
+    height = rows;
+    std::fill_n(pixels.begin(), static_cast<std::size_t>(width) * height, index_of(paper));
+  }
+
+  const std::uint8_t* row(int y) const {
+    return &pixels[static_cast<std::size_t>(y - top) * width];
+  }
+
+  void pixel(int x, int y, std::uint8_t c) {
+    if (x < 0 || y < top || x >= width || y >= top + height) return;
+    pixels[static_cast<std::size_t>(y - top) * width + x] = c;
   }
 
   // Both end points included; a dashed line is on for dash_on pixels, then off for dash_off.
-  void line(int x0, int y0, int x1, int y1, Rgb c, bool dashed) {
+  void line(int x0, int y0, int x1, int y1, std::uint8_t c, bool dashed) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     for (int error = dx + dy, n = 0;; ++n) {
@@ -46,7 +81,7 @@ struct Canvas {
     }
   }
 
-  void frame(int x0, int y0, int x1, int y1, Rgb c) {
+  void frame(int x0, int y0, int x1, int y1, std::uint8_t c) {
     line(x0, y0, x1, y0, c, false);
     line(x1, y0, x1, y1, c, false);
     line(x1, y1, x0, y1, c, false);
@@ -54,13 +89,13 @@ struct Canvas {
   }
 
   // The ring of pixels at distance r (rounded) around the centre.
-  void ring(int cx, int cy, int r, Rgb c) {
+  void ring(int cx, int cy, int r, std::uint8_t c) {
     for (int y = -r; y <= r; ++y)
       for (int x = -r; x <= r; ++x)
         if (std::lround(std::sqrt(x * x + y * y)) == r) pixel(cx + x, cy + y, c);
   }
 
-  void text(int x, int y, const std::string& s, Rgb c) {
+  void text(int x, int y, const std::string& s, std::uint8_t c) {
     for (std::size_t k = 0; k < s.size(); ++k) {
       const platform::Glyph& g = platform::glyph(static_cast<unsigned char>(s[k]));
       for (int row = 0; row < text_height; ++row)
@@ -72,46 +107,142 @@ struct Canvas {
 
 int round_to_pixel(double v) { return static_cast<int>(std::lround(v)); }
 
-void draw_cell(Canvas& canvas, int index) {
+void draw_cell(Band& band, int index) {
   const Cell& cell = cells[index];
   const Placement p = place(index);
-  canvas.frame(p.left, p.top, p.left + cell_width - 1, p.top + cell_height - 1, frame_ink);
-  canvas.text(p.left + label_x, p.top + label_y, cell.label, ink);
-  canvas.text(p.left + label_x, p.top + count_y, count_text(cell), ink);
+  band.frame(p.left, p.top, p.left + cell_width - 1, p.top + cell_height - 1, index_of(frame_ink));
+  band.text(p.left + label_x, p.top + label_y, cell.label, index_of(ink));
+  band.text(p.left + label_x, p.top + count_y, count_text(cell), index_of(ink));
   const std::string warning = warning_text(cell);
-  canvas.text(p.left + cell_width - label_x - 8 * static_cast<int>(warning.size()), p.top + count_y,
-              warning, warning_ink);
+  band.text(p.left + cell_width - label_x - 8 * static_cast<int>(warning.size()), p.top + count_y,
+            warning, index_of(warning_ink));
   // Moves first, so that a line over the same pixels shows whole.
   for (const bool beam : {false, true})
     for (const Step& s : cell.steps)
       if (s.beam == beam)
-        canvas.line(round_to_pixel(p.x(s.x0)), round_to_pixel(p.y(s.y0)), round_to_pixel(p.x(s.x1)),
-                    round_to_pixel(p.y(s.y1)), beam ? ink : move_ink, !beam);
+        band.line(round_to_pixel(p.x(s.x0)), round_to_pixel(p.y(s.y0)), round_to_pixel(p.x(s.x1)),
+                  round_to_pixel(p.y(s.y1)), beam ? index_of(ink) : index_of(move_ink), !beam);
   const int sx = round_to_pixel(p.x(cell.start.x)), sy = round_to_pixel(p.y(cell.start.y));
   for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) canvas.pixel(sx + x, sy + y, start_ink);
+    for (int x = -1; x <= 1; ++x) band.pixel(sx + x, sy + y, index_of(start_ink));
   for (const Point& m : cell.marks)
-    canvas.ring(round_to_pixel(p.x(m.x)), round_to_pixel(p.y(m.y)), mark_radius, warning_ink);
+    band.ring(round_to_pixel(p.x(m.x)), round_to_pixel(p.y(m.y)), mark_radius,
+              index_of(warning_ink));
 }
+
+// The sheet's rows in order, each band drawn when its first row is asked for. Every cell lies
+// inside its own frame, so a band holds all of the cells of its row.
+class Rows {
+ public:
+  explicit Rows(const std::string& title)
+      : title_(title), band_(sheet_width(title)), height_(sheet_height()) {}
+
+  int width() const { return band_.width; }
+  int height() const { return height_; }
+
+  const std::uint8_t* row(int y) {
+    if (y == 0) {
+      band_.start(0, title_height);
+      band_.text(label_x, label_y, title_, index_of(ink));
+    } else if ((y - title_height) % cell_height == 0) {
+      const int cell_row = (y - title_height) / cell_height;
+      band_.start(y, cell_height);
+      const int first = cell_row * columns();
+      const int end = std::min(first + columns(), static_cast<int>(cells.size()));
+      for (int i = first; i < end; ++i) draw_cell(band_, i);
+    }
+    return band_.row(y);
+  }
+
+ private:
+  const std::string& title_;
+  Band band_;
+  int height_;
+};
+
+// libpng's destination: the compressed picture, and what stopped libpng when it failed.
+struct Output {
+  std::vector<std::uint8_t> bytes;
+  bool out_of_memory = false;  // an allocation of ours or of libpng's was refused
+  char message[160] = "";
+};
+
+// The picture's bytes as libpng makes them. A full memory is noted and then reported to libpng
+// outside the handler, so that libpng's jump back leaves no exception half handled.
+void take_bytes(png_structp png, png_bytep data, png_size_t length) {
+  Output& output = *static_cast<Output*>(png_get_io_ptr(png));
+  try {
+    output.bytes.insert(output.bytes.end(), data, data + length);
+  } catch (const std::bad_alloc&) {
+    output.out_of_memory = true;
+  }
+  if (output.out_of_memory) png_error(png, "out of memory");
+}
+
+// libpng's own memory, so that a refusal counts as a full memory and not as a fault of libpng.
+png_voidp allocate(png_structp png, png_alloc_size_t size) {
+  void* memory = std::malloc(size);
+  if (memory == nullptr) static_cast<Output*>(png_get_mem_ptr(png))->out_of_memory = true;
+  return memory;
+}
+
+void release(png_structp, png_voidp memory) { std::free(memory); }
+
+void flush_nothing(png_structp) {}
+
+[[noreturn]] void on_error(png_structp png, png_const_charp message) {
+  Output& output = *static_cast<Output*>(png_get_error_ptr(png));
+  std::snprintf(output.message, sizeof output.message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+void on_warning(png_structp, png_const_charp) {}
+
+// Every call into libpng for one picture; false when libpng failed. A failure jumps back to the
+// setjmp here from inside libpng, so no object with a destructor may live in this frame or in
+// the frames libpng calls back (take_bytes and on_error end their objects first). The rows are
+// drawn between the calls into libpng, where an exception may pass as any other.
+bool encode(png_structp png, png_infop info, const png_color* colours, Rows& rows) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()),
+               static_cast<png_uint_32>(rows.height()), palette_bits, PNG_COLOR_TYPE_PALETTE,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, static_cast<int>(std::size(palette)));
+  png_write_info(png, info);
+  png_set_packing(png);
+  for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.row(y));
+  png_write_end(png, info);
+  return true;
+}
+
+// libpng's two structures, freed however the encoding ends.
+struct Encoder {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  ~Encoder() { png_destroy_write_struct(&png, &info); }
+};
 
 }  // namespace
 
-void write_png(vexdraw::SaveFile& save, const std::string& title) {
-  Canvas canvas{sheet_width(), sheet_height(), {}};
-  for (int i = 0; i < canvas.width * canvas.height; ++i)
-    canvas.rgb.insert(canvas.rgb.end(), {paper.red, paper.green, paper.blue});
-  canvas.text(label_x, label_y, title, ink);
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) draw_cell(canvas, i);
-
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(canvas.width);
-  image.height = static_cast<png_uint_32>(canvas.height);
-  image.format = PNG_FORMAT_RGB;
-  if (png_image_write_to_stdio(&image, save.file, 0, canvas.rgb.data(), 0, nullptr) == 0)
-    save.ok = false;
-  png_image_free(&image);
+std::vector<std::uint8_t> png_sheet(const std::string& title) {
+  Rows rows(title);
+  Output output;
+  Encoder encoder;
+  encoder.png = png_create_write_struct_2(PNG_LIBPNG_VER_STRING, &output, on_error, on_warning,
+                                          &output, allocate, release);
+  if (encoder.png == nullptr && output.out_of_memory) throw std::bad_alloc();
+  if (encoder.png == nullptr) throw PngFailure("libpng could not start");
+  encoder.info = png_create_info_struct(encoder.png);
+  if (encoder.info == nullptr) throw std::bad_alloc();
+  png_set_write_fn(encoder.png, &output, take_bytes, flush_nothing);
+  png_color colours[std::size(palette)];
+  for (std::size_t i = 0; i < std::size(palette); ++i)
+    colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+  if (!encode(encoder.png, encoder.info, colours, rows)) {
+    if (output.out_of_memory) throw std::bad_alloc();
+    throw PngFailure(output.message);
+  }
+  return std::move(output.bytes);
 }
 
 }  // namespace vexsheet

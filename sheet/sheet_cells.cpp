@@ -68,9 +68,11 @@ void bank_cells() {
   }
 }
 
-void rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t> starts) {
+std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t> starts) {
   cells.clear();
+  std::size_t records = 0;
   for (const std::size_t start : starts) {
+    if (cells.size() == most_cells) break;
     char label[24];
     std::snprintf(label, sizeof label, "0x%.4zX", start);
     Point pen{0, 0};
@@ -81,8 +83,11 @@ void rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t>
       if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
       if (!chain(cell, pen, record)) break;
     }
+    records += static_cast<std::size_t>(cell.records);
+    if (records > most_records) break;
     cells.push_back(std::move(cell));
   }
+  return starts.size() - cells.size();
 }
 
 std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {

@@ -31,14 +31,22 @@ struct Cell {
 
 extern std::vector<Cell> cells;
 
+// A sheet holds at most most_cells cells, and its cells together at most most_records records:
+// a ROM image's walks overlap when a skipped record's end flag is ignored or --at repeats
+// addresses, and without the second bound 4096 walks of 16384 records each would be drawn.
+constexpr std::size_t most_cells = 4096;
+constexpr std::size_t most_records = 65536;
+
 // One cell per shape of the store that has a vector, from its point 0 through the records its
 // ROM export writes. A vector of 255 pixels or more, whose length wraps, is marked.
 void bank_cells();
 
 // One cell per start in `image`, the first byte lying at address 0: each walked from its start
 // until a record with the end flag or the end of the image. A record with an angle high byte of
-// 4 or more (skipped: not a vector) and a length byte of 0 (a wrapped length) are marked.
-void rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t> starts);
+// 4 or more (skipped: not a vector) and a length byte of 0 (a wrapped length) are marked. Only
+// the first starts that fit in most_cells and most_records get a cell; returns how many of the
+// starts are left out.
+std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::size_t> starts);
 
 // Where shapes begin: address 0, then the address after each record with the end flag, as
 // vexprobe lists them, without the address just past the end of the image.

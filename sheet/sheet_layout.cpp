@@ -7,12 +7,14 @@ namespace vexsheet {
 
 int columns() { return std::clamp(static_cast<int>(cells.size()), 1, most_columns); }
 
-int sheet_width() { return columns() * cell_width; }
+int rows() { return (static_cast<int>(cells.size()) + columns() - 1) / columns(); }
 
-int sheet_height() {
-  const int rows = (static_cast<int>(cells.size()) + columns() - 1) / columns();
-  return title_height + rows * cell_height;
+int sheet_width(const std::string& title) {
+  const int title_width = 2 * label_x + 8 * static_cast<int>(title.size());
+  return std::max(columns() * cell_width, title_width);
 }
+
+int sheet_height() { return title_height + rows() * cell_height; }
 
 // The shape's extent, at least a pixel each way, scaled to the area's width or height and
 // centred in it.

@@ -18,7 +18,9 @@ constexpr int count_y = 20;              // the second: record count and warning
 constexpr int area_x = 8, area_y = 36, area_width = 144, area_height = 140;
 
 int columns();
-int sheet_width();
+int rows();
+// Wide enough for every column of cells and for the whole title line in the 8x8 font.
+int sheet_width(const std::string& title);
 int sheet_height();
 
 // Where cell `index` lies on the sheet, and how its pen positions map into its drawing area.

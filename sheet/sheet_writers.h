@@ -1,9 +1,10 @@
-// The two forms of a sheet: SVG text and a PNG picture, each written into a safe save so that a
-// failure leaves the old file as it was.
+// The two forms of a sheet: SVG text and a PNG picture, each made whole in memory so that the
+// program saves it in one step, or not at all when drawing it failed.
 #pragma once
+#include <cstdint>
+#include <stdexcept>
 #include <string>
-
-#include "safe_save.h"
+#include <vector>
 
 namespace vexsheet {
 
@@ -20,8 +21,14 @@ constexpr Rgb warning_ink{208, 0, 0};     // marks on suspicious records
 constexpr int dash_on = 4, dash_off = 3;  // pixels of a dashed move
 constexpr int mark_radius = 5;
 
-// Both write every cell of `cells` under `title`; a failed write shows in save.ok.
-void write_svg(vexdraw::SaveFile& save, const std::string& title);
-void write_png(vexdraw::SaveFile& save, const std::string& title);
+// libpng refused to encode the picture; what() is libpng's own message.
+struct PngFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Both draw every cell of `cells` under `title`. Both may throw std::bad_alloc; png_sheet also
+// throws PngFailure.
+std::string svg_sheet(const std::string& title);
+std::vector<std::uint8_t> png_sheet(const std::string& title);
 
 }  // namespace vexsheet

@@ -2,6 +2,7 @@
 // (moves dashed) and a ring on each suspicious record. Elements carry their kind in a data-kind
 // attribute; renderers that give class attributes a meaning of their own are left alone.
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <iterator>
 
@@ -11,6 +12,26 @@
 namespace vexsheet {
 
 namespace {
+
+// Appends the formatted text to the sheet. Its lines fit in `line`, but for a long title, which
+// takes a second pass.
+__attribute__((format(printf, 2, 3))) void add(std::string& svg, const char* format, ...) {
+  std::va_list args, again;
+  va_start(args, format);
+  va_copy(again, args);
+  char line[256];
+  const int length = std::vsnprintf(line, sizeof line, format, args);
+  if (length >= 0 && static_cast<std::size_t>(length) < sizeof line) {
+    svg.append(line, static_cast<std::size_t>(length));
+  } else if (length > 0) {
+    const std::size_t at = svg.size();
+    svg.resize(at + static_cast<std::size_t>(length) + 1);
+    std::vsnprintf(&svg[at], static_cast<std::size_t>(length) + 1, format, again);
+    svg.resize(at + static_cast<std::size_t>(length));
+  }
+  va_end(again);
+  va_end(args);
+}
 
 struct Entity {
   char character;
@@ -37,65 +58,67 @@ std::string colour(Rgb c) {
   return text;
 }
 
-void text_line(vexdraw::SaveFile& save, const char* kind, double x, double top, Rgb c,
+void text_line(std::string& svg, const char* kind, double x, double top, Rgb c,
                const std::string& text) {
-  save_text(save, "<text data-kind=\"%s\" x=\"%.0f\" y=\"%.0f\" fill=\"%s\">%s</text>\n", kind, x,
-            top + text_height, colour(c).c_str(), escaped(text).c_str());
+  add(svg, "<text data-kind=\"%s\" x=\"%.0f\" y=\"%.0f\" fill=\"%s\">%s</text>\n", kind, x,
+      top + text_height, colour(c).c_str(), escaped(text).c_str());
 }
 
-void step_line(vexdraw::SaveFile& save, const Placement& p, const Step& s) {
-  save_text(save, "<line data-kind=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" ",
-            s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
+void step_line(std::string& svg, const Placement& p, const Step& s) {
+  add(svg, "<line data-kind=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\" ",
+      s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
   if (s.beam)
-    save_text(save, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
-              colour(ink).c_str());
+    add(svg, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
+        colour(ink).c_str());
   else
-    save_text(save, "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"%d %d\"/>\n",
-              colour(move_ink).c_str(), dash_on, dash_off);
+    add(svg, "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"%d %d\"/>\n",
+        colour(move_ink).c_str(), dash_on, dash_off);
 }
 
-void cell_group(vexdraw::SaveFile& save, int index) {
+void cell_group(std::string& svg, int index) {
   const Cell& cell = cells[index];
   const Placement p = place(index);
-  save_text(save, "<g id=\"cell-%d\">\n", index);
-  save_text(save,
-            "<rect data-kind=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
-            "fill=\"none\" stroke=\"%s\"/>\n",
-            p.left, p.top, cell_width - 1, cell_height - 1, colour(frame_ink).c_str());
-  text_line(save, "label", p.left + label_x, p.top + label_y, ink, cell.label);
-  text_line(save, "count", p.left + label_x, p.top + count_y, ink, count_text(cell));
+  add(svg, "<g id=\"cell-%d\">\n", index);
+  add(svg,
+      "<rect data-kind=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
+      "fill=\"none\" stroke=\"%s\"/>\n",
+      p.left, p.top, cell_width - 1, cell_height - 1, colour(frame_ink).c_str());
+  text_line(svg, "label", p.left + label_x, p.top + label_y, ink, cell.label);
+  text_line(svg, "count", p.left + label_x, p.top + count_y, ink, count_text(cell));
   if (!cell.marks.empty())
-    text_line(save, "warning", p.left + cell_width - label_x - 8.0 * warning_text(cell).size(),
+    text_line(svg, "warning", p.left + cell_width - label_x - 8.0 * warning_text(cell).size(),
               p.top + count_y, warning_ink, warning_text(cell));
-  save_text(save, "<circle data-kind=\"start\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
-            p.x(cell.start.x), p.y(cell.start.y), colour(start_ink).c_str());
+  add(svg, "<circle data-kind=\"start\" cx=\"%.2f\" cy=\"%.2f\" r=\"2.5\" fill=\"%s\"/>\n",
+      p.x(cell.start.x), p.y(cell.start.y), colour(start_ink).c_str());
   // Moves first, so that a line over the same pixels shows whole.
   for (const bool beam : {false, true})
     for (const Step& s : cell.steps)
-      if (s.beam == beam) step_line(save, p, s);
+      if (s.beam == beam) step_line(svg, p, s);
   for (const Point& m : cell.marks)
-    save_text(save,
-              "<circle data-kind=\"mark\" cx=\"%.2f\" cy=\"%.2f\" r=\"%d\" fill=\"none\" "
-              "stroke=\"%s\" stroke-width=\"1.5\"/>\n",
-              p.x(m.x), p.y(m.y), mark_radius, colour(warning_ink).c_str());
-  save_text(save, "</g>\n");
+    add(svg,
+        "<circle data-kind=\"mark\" cx=\"%.2f\" cy=\"%.2f\" r=\"%d\" fill=\"none\" "
+        "stroke=\"%s\" stroke-width=\"1.5\"/>\n",
+        p.x(m.x), p.y(m.y), mark_radius, colour(warning_ink).c_str());
+  add(svg, "</g>\n");
 }
 
 }  // namespace
 
-void write_svg(vexdraw::SaveFile& save, const std::string& title) {
-  const int width = sheet_width(), height = sheet_height();
-  save_text(save, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-  save_text(save,
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
-            "viewBox=\"0 0 %d %d\" font-family=\"monospace\" font-size=\"10\">\n",
-            width, height, width, height);
-  save_text(save, "<title>%s</title>\n", escaped(title).c_str());
-  save_text(save, "<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", width, height,
-            colour(paper).c_str());
-  text_line(save, "title", label_x, label_y, ink, title);
-  for (int i = 0; i < static_cast<int>(cells.size()); ++i) cell_group(save, i);
-  save_text(save, "</svg>\n");
+std::string svg_sheet(const std::string& title) {
+  std::string svg;
+  const int width = sheet_width(title), height = sheet_height();
+  add(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+  add(svg,
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+      "viewBox=\"0 0 %d %d\" font-family=\"monospace\" font-size=\"10\">\n",
+      width, height, width, height);
+  add(svg, "<title>%s</title>\n", escaped(title).c_str());
+  add(svg, "<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", width, height,
+      colour(paper).c_str());
+  text_line(svg, "title", label_x, label_y, ink, title);
+  for (int i = 0; i < static_cast<int>(cells.size()); ++i) cell_group(svg, i);
+  add(svg, "</svg>\n");
+  return svg;
 }
 
 }  // namespace vexsheet

@@ -1,6 +1,7 @@
-// vexsheet, the picture sheet: reads a shape bank (as the editor loads it) or a ROM image (read
-// as the ROM tools read one), makes one cell per shape and writes the sheet as SVG or PNG,
-// replacing the output only when all of it was written.
+// vexsheet, the picture sheet: reads a shape bank (as the editor loads it) or a ROM image of at
+// most one address space, makes one cell per shape (up to the sheet's bounds) and saves the
+// sheet as SVG or PNG by the saving rule, which replaces the output only when all of it was
+// written.
 #include "vexsheet.h"
 
 #include <cctype>
@@ -9,16 +10,17 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <string_view>
 
 #include "bank_file.h"
-#include "byte_reader.h"
+#include "files/same_file.h"
+#include "files/save.h"
+#include "files/whole_file.h"
 #include "hex_text.h"
-#include "safe_save.h"
 #include "sheet_cells.h"
 #include "sheet_writers.h"
-#include "globals.h"
 #include "tool_end.h"
 
 namespace vexsheet {
@@ -26,7 +28,7 @@ namespace vexsheet {
 const char* input_name;
 const char* output_name;
 std::vector<std::size_t> given_starts;
-std::vector<std::uint8_t> image;
+files::WholeFile input;
 
 namespace {
 
@@ -43,10 +45,13 @@ constexpr char usage[] =
     "          exports, labelled with its shape number;\n"
     "  a ROM image: the shapes starting at address 0 and after every record with the end flag,\n"
     "          as vexprobe lists them, or at the addresses given with --at; each is walked to\n"
-    "          its end flag and labelled with its address. Only the first 65536 bytes are read.\n"
+    "          its end flag and labelled with its address. An image of more than 65536 bytes\n"
+    "          (the address space) is refused.\n"
     "Each cell shows its record count. Suspicious records are ringed in red and counted with a\n"
     "'!': in a bank a vector of 255 pixels or more (its length wraps), in a ROM image a record\n"
     "with an angle high byte of 4 or more (not a vector) or a length byte of 0 (wrapped).\n"
+    "A sheet holds at most 4096 cells, and at most 65536 records in all; the shapes past\n"
+    "either bound are left out, and the title and a warning say how many.\n"
     "OUT ending in .svg gets SVG text, ending in .png a PNG picture.\n"
     "Options:\n"
     "  --at ADDR,...  the ROM addresses of the shapes to draw, hexadecimal (0x allowed);\n"
@@ -54,6 +59,8 @@ constexpr char usage[] =
     "  -h, --help     print this text\n"
     "Exit status 0 on success; 1 on any failure, with a message on the error stream and the\n"
     "output file unchanged.\n";
+static_assert(most_image_bytes == 65536 && most_cells == 4096 && most_records == 65536,
+              "the usage text names these bounds");
 
 __attribute__((format(printf, 1, 2))) int fail(const char* format, ...) {
   std::va_list args;
@@ -123,27 +130,20 @@ Command parse_arguments(int argc, char** argv) {
   return Command::draw;
 }
 
-// The input read had more bytes than a ROM image can have.
-bool image_cut;
+// The shapes found that have no cell on the sheet.
+std::size_t shapes_left_out;
 
-// The input whole (up to the address space) through the ROM tools' reader.
+// The input whole, by the reading rule. It is read once whatever it holds: a FIFO or a pipe
+// could not be read a second time.
 bool read_input() {
-  romtools::ByteReader reader;
-  if (!reader.open(input_name)) {
-    fail("cannot open %s: %s", input_name, std::strerror(errno));
+  input = files::read_whole(input_name, vexdraw::most_bank_bytes, files::Kinds::any);
+  // A folder is reported as the ROM tools report one: it opens, but cannot be read.
+  if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
+    fail("cannot open %s: %s", input_name, std::strerror(input.error));
     return false;
   }
-  image.clear();
-  image_cut = false;
-  for (auto bytes = reader.next(); !bytes.empty(); bytes = reader.next()) {
-    const std::size_t room = most_image_bytes - image.size();
-    image_cut = image_cut || bytes.size() > room;
-    image.insert(image.end(), bytes.begin(), bytes.begin() + std::min(room, bytes.size()));
-  }
-  const int error = reader.error();
-  reader.close();
-  if (error != 0) {
-    fail("error reading %s: %s", input_name, std::strerror(error));
+  if (!input.read()) {
+    fail("error reading %s: %s", input_name, std::strerror(input.error));
     return false;
   }
   return true;
@@ -154,7 +154,7 @@ bool is_bank() {
   if (!given_starts.empty()) return false;
   if (ends_with(input_name, ".g80")) return true;
   bool digit = false;
-  for (const std::uint8_t byte : image) {
+  for (const std::uint8_t byte : input.bytes) {
     if (std::isdigit(byte))
       digit = true;
     else if (!std::isspace(byte) && byte != '+' && byte != '-')
@@ -164,7 +164,7 @@ bool is_bank() {
 }
 
 bool bank_from_input() {
-  const std::string why = vexdraw::read_fresh_bank(input_name);
+  const std::string why = vexdraw::read_fresh_bank(input, input_name);
   if (!why.empty()) {
     fail("%s", why.c_str());
     return false;
@@ -178,15 +178,16 @@ bool bank_from_input() {
 }
 
 bool rom_from_input() {
+  const std::vector<std::uint8_t>& image = input.bytes;
+  if (input.longer || image.size() > most_image_bytes) {
+    fail("%s is longer than %zu bytes, more than a ROM address space holds; nothing drawn",
+         input_name, most_image_bytes);
+    return false;
+  }
   if (image.empty()) {
     fail("%s is empty; nothing to draw", input_name);
     return false;
   }
-  if (image_cut)
-    std::fprintf(stderr,
-                 "vexsheet: warning: %s is longer than 65536 bytes; only its first 65536 are "
-                 "drawn\n",
-                 input_name);
   for (const std::size_t start : given_starts) {
     if (start + 4 > image.size()) {
       fail("address %zX is not the start of a record in %s (%zu bytes)", start, input_name,
@@ -195,34 +196,56 @@ bool rom_from_input() {
     }
   }
   const std::vector<std::size_t> starts = given_starts.empty() ? shape_starts(image) : given_starts;
-  rom_cells(image, starts);
+  shapes_left_out = rom_cells(image, starts);
   return true;
 }
 
+// "NAME: 12 shapes of a ROM image", or with shapes left out "NAME: 4096 of 16384 shapes of a ROM
+// image (12288 left out)".
 std::string title(bool bank) {
-  const std::string name = std::filesystem::path(input_name).filename().string();
-  const std::size_t n = cells.size();
-  return name + ": " + std::to_string(n) +
-         (bank ? " shapes of a shape bank" : " shapes of a ROM image");
+  const std::size_t drawn = cells.size(), found = drawn + shapes_left_out;
+  std::string text = std::filesystem::path(input_name).filename().string() + ": ";
+  if (shapes_left_out > 0) text += std::to_string(drawn) + " of ";
+  text += std::to_string(found) + (found == 1 ? " shape" : " shapes");
+  text += bank ? " of a shape bank" : " of a ROM image";
+  if (shapes_left_out > 0) text += " (" + std::to_string(shapes_left_out) + " left out)";
+  return text;
 }
 
-int write_sheet(bool bank) {
-  const bool svg = ends_with(output_name, ".svg");
-  std::error_code error;
-  if (std::filesystem::equivalent(input_name, output_name, error))
-    return fail("the output %s would replace the input", output_name);
-  if (std::filesystem::is_directory(output_name, error))
-    return fail("cannot write %s: %s", output_name, std::strerror(EISDIR));
-  vexdraw::SaveFile save;
-  if (!vexdraw::begin_save(save, output_name))
-    return fail("cannot write %s: %s", output_name, std::strerror(errno));
-  if (svg)
-    write_svg(save, title(bank));
-  else
-    write_png(save, title(bank));
-  if (!vexdraw::end_save(save))
-    return fail("writing %s failed; the file was not changed", output_name);
+// The sheet made whole in memory, then saved in one step.
+int save_sheet(bool bank) {
+  const std::string heading = title(bank);
+  const files::SaveResult saved =
+      ends_with(output_name, ".svg")
+          ? files::save(output_name, svg_sheet(heading), files::Specials::write_through)
+          : files::save(output_name, png_sheet(heading), files::Specials::write_through);
+  switch (saved.outcome) {
+    case files::SaveResult::Outcome::saved:
+      break;
+    case files::SaveResult::Outcome::not_opened:
+      return fail("cannot write %s: %s", output_name, std::strerror(saved.error));
+    case files::SaveResult::Outcome::not_written:
+      return fail("writing %s failed (%s); the file was not changed", output_name,
+                  std::strerror(saved.error));
+  }
+  if (shapes_left_out > 0)
+    std::fprintf(stderr,
+                 "vexsheet: warning: only the first %zu of the %zu shapes of %s are drawn; %zu "
+                 "are left out\n",
+                 cells.size(), cells.size() + shapes_left_out, input_name, shapes_left_out);
   return status_normal;
+}
+
+// Everything after the command line; may throw std::bad_alloc and PngFailure.
+int draw() {
+  if (!read_input()) return status_failed;
+  if (files::same_file(input_name, output_name))
+    return fail("%s and %s are the same file; the output would replace the input", input_name,
+                output_name);
+  shapes_left_out = 0;
+  const bool bank = is_bank();
+  if (!(bank ? bank_from_input() : rom_from_input())) return status_failed;
+  return save_sheet(bank);
 }
 
 }  // namespace
@@ -242,10 +265,14 @@ int run(int argc, char** argv) {
   }
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
     return fail("the output name %s ends neither in .svg nor in .png", output_name);
-  if (!read_input()) return status_failed;
-  const bool bank = is_bank();
-  if (!(bank ? bank_from_input() : rom_from_input())) return status_failed;
-  return write_sheet(bank);
+  try {
+    return draw();
+  } catch (const PngFailure& failure) {
+    return fail("libpng could not encode %s (%s); nothing was written", output_name,
+                failure.what());
+  } catch (const std::bad_alloc&) {
+    return fail("out of memory drawing %s", input_name);
+  }
 }
 
 }  // namespace vexsheet

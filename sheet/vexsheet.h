@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "files/whole_file.h"
+
 namespace vexsheet {
 
 // The command line.
@@ -12,9 +14,10 @@ extern const char* input_name;
 extern const char* output_name;
 extern std::vector<std::size_t> given_starts;  // --at: the ROM addresses to draw, in order
 
-// A ROM image is drawn up to the end of the 16-bit address space.
+// A ROM image fills at most the 16-bit address space; a longer input is refused.
 constexpr std::size_t most_image_bytes = 0x10000;
-extern std::vector<std::uint8_t> image;
+// The input as read, once: up to one byte past the longest shape bank.
+extern files::WholeFile input;
 
 // The whole run; returns the exit status.
 int run(int argc, char** argv);

@@ -1,12 +1,21 @@
 // vexsheet as a process: the SVG of a small bank and of a small ROM image (cells, labels, lines,
-// dashed moves, warning marks), the PNG read back, and failures that keep the old output.
+// dashed moves, warning marks), the PNG read back, the bounds of the input and of the sheet, and
+// failures that keep the old output.
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <cstring>
-#include <regex>
+#include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "font.h"
 #include "tool_process.h"
 
 namespace {
@@ -75,6 +84,24 @@ TEST_F(VexsheetTest, SvgOfABankHasACellPerShapeWithVectors) {
   EXPECT_EQ(count_of(long_vector, "data-kind=\"mark\""), 1);
 }
 
+// A FIFO can be read once: the bank is drawn from what was read when the kind of input was
+// decided, not read a second time (which would wait for a writer that has gone).
+TEST_F(VexsheetTest, BankFromAFifoIsReadOnce) {
+  ASSERT_EQ(mkfifo((folder / "pipe.g80").c_str(), 0644), 0);
+  std::thread writer([this] {
+    const int fd = ::open((folder / "pipe.g80").c_str(), O_WRONLY);  // waits for vexsheet
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, small_bank.data(), small_bank.size()),
+              static_cast<ssize_t>(small_bank.size()));
+    ::close(fd);
+  });
+  const ToolResult result = run(VEXSHEET, {"pipe.g80", "pipe.svg"});
+  writer.join();
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string svg = read_text(folder / "pipe.svg");
+  EXPECT_NE(svg.find("<title>pipe.g80: 2 shapes of a shape bank</title>"), std::string::npos);
+}
+
 TEST_F(VexsheetTest, SvgOfARomImageFromItsStartsOrGivenAddresses) {
   fixture("small.bin", small_rom);
   struct Case {
@@ -110,27 +137,84 @@ TEST_F(VexsheetTest, SvgOfARomImageFromItsStartsOrGivenAddresses) {
   EXPECT_NE(from_4.find(">1 record</text>"), std::string::npos);
 }
 
+// A PNG file's size and, as RGB, `count` of its rows from `top` (all of them by default).
 struct Picture {
-  int width = 0, height = 0;
+  int width = 0, height = 0, top = 0;
   std::vector<png_byte> rgb;
   std::array<int, 3> at(int x, int y) const {
-    const png_byte* p = &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
+    const png_byte* p = &rgb[(static_cast<std::size_t>(y - top) * width + x) * 3];
     return {p[0], p[1], p[2]};
   }
 };
 
-Picture read_png(const std::filesystem::path& path) {
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
+// The two steps of reading under libpng's error jump: no object with a destructor lives in these
+// frames, to which libpng jumps back when the file is damaged.
+bool read_header(png_structp png, png_infop info) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_read_info(png, info);
+  png_set_expand(png);
+  png_read_update_info(png, info);
+  return png_get_bit_depth(png, info) == 8 && png_get_channels(png, info) == 3;
+}
+
+bool read_rows(png_structp png, const Picture& picture, png_bytep kept, png_bytep skipped) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+  const int end = picture.top + static_cast<int>(picture.rgb.size() / stride);
+  for (int y = 0; y < picture.height; ++y)
+    png_read_row(png, y >= picture.top && y < end ? kept + (y - picture.top) * stride : skipped,
+                 nullptr);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// Decoded row by row, so that a tall sheet costs only the rows kept; width 0 when unreadable.
+Picture read_png(const std::filesystem::path& path, int top = 0, int count = 1 << 30) {
   Picture picture;
-  if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return picture;
-  image.format = PNG_FORMAT_RGB;
-  picture.rgb.resize(PNG_IMAGE_SIZE(image));
-  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) == 0) return picture;
-  picture.width = static_cast<int>(image.width);
-  picture.height = static_cast<int>(image.height);
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return picture;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, file);
+  if (read_header(png, info)) {
+    picture.width = static_cast<int>(png_get_image_width(png, info));
+    picture.height = static_cast<int>(png_get_image_height(png, info));
+    picture.top = std::min(top, picture.height);
+    const std::size_t stride = static_cast<std::size_t>(picture.width) * 3;
+    picture.rgb.resize(stride * std::min(count, picture.height - picture.top));
+    std::vector<png_byte> skipped(stride);
+    if (!read_rows(png, picture, picture.rgb.data(), skipped.data())) picture.width = 0;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
   return picture;
+}
+
+// Whether character c is drawn in black in the 8x8 font with its corner at (x, y).
+bool shows(const Picture& picture, int x, int y, char c) {
+  const platform::Glyph& g = platform::glyph(static_cast<unsigned char>(c));
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col)
+      if ((picture.at(x + col, y + row) == std::array<int, 3>{0, 0, 0}) !=
+          ((g[row] & (0x80 >> col)) != 0))
+        return false;
+  return true;
+}
+
+// The text in black in the 8x8 font from (x, y), at most `length` characters and not past the
+// picture's right edge, trailing spaces dropped; '#' where no glyph matches.
+std::string text_at(const Picture& picture, int x, int y, int length = 1 << 30) {
+  std::string text;
+  for (; x + 8 <= picture.width && static_cast<int>(text.size()) < length; x += 8) {
+    char found = '#';
+    for (char c = ' '; c <= '~'; ++c)
+      if (shows(picture, x, y, c)) {
+        found = c;
+        break;
+      }
+    text += found;
+  }
+  return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
 TEST_F(VexsheetTest, PngOfABankReadsBackWithItsLinesDashesAndMarks) {
@@ -157,7 +241,43 @@ TEST_F(VexsheetTest, PngOfABankReadsBackWithItsLinesDashesAndMarks) {
   EXPECT_GT(marks, 20);
 }
 
-TEST_F(VexsheetTest, ImagesAreCutAt64KButBanksAreReadWhole) {
+// 65536 bytes of one-record shapes, each 10 px to the right: 16384 shapes.
+Bytes all_end_records() {
+  Bytes image;
+  while (image.size() < 65536) image.insert(image.end(), {0xFF, 0x0B, 0xFF, 0x00});
+  return image;
+}
+
+TEST_F(VexsheetTest, FullAddressSpaceOfShapesDrawsTheFirst4096AndSaysSo) {
+  fixture("full.bin", all_end_records());
+  const std::string title = "full.bin: 4096 of 16384 shapes of a ROM image (12288 left out)";
+  const std::string warning =
+      "vexsheet: warning: only the first 4096 of the 16384 shapes of full.bin are drawn; 12288 "
+      "are left out\n";
+
+  ToolResult result = run(VEXSHEET, {"full.bin", "full.svg"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, warning);
+  const std::string svg = read_text(folder / "full.svg");
+  EXPECT_NE(svg.find("<title>" + title + "</title>"), std::string::npos);
+  EXPECT_EQ(count_of(svg, "<g id=\"cell-"), 4096);
+  EXPECT_NE(cell_of(svg, 4095).find(">0x3FFC</text>"), std::string::npos);
+
+  result = run(VEXSHEET, {"full.bin", "full.png"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err, warning);
+  constexpr int height = 24 + 4096 / 8 * 184;  // 512 full rows of 8 cells
+  const Picture top = read_png(folder / "full.png", 0, 40);
+  EXPECT_EQ(top.width, 1280);
+  EXPECT_EQ(top.height, height);
+  EXPECT_EQ(text_at(top, 8, 8), title);
+  EXPECT_EQ(text_at(top, 8, 32, 18), "0x0000");
+  const Picture bottom = read_png(folder / "full.png", height - 184, 184);
+  ASSERT_EQ(bottom.width, 1280);
+  EXPECT_EQ(text_at(bottom, 7 * 160 + 8, height - 184 + 8, 18), "0x3FFC");
+}
+
+TEST_F(VexsheetTest, ImagesPastTheAddressSpaceAreRefusedButBanksAreReadWhole) {
   std::string bank;  // 78 full shapes of 100 points: about 140 KB of text
   for (int s = 0; s < 78; ++s) {
     bank += "100\r\n";
@@ -169,14 +289,30 @@ TEST_F(VexsheetTest, ImagesAreCutAt64KButBanksAreReadWhole) {
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(count_of(read_text(folder / "full.svg"), "<g id=\"cell-"), 78);
 
-  Bytes image;  // records of a 1 px move up, none with the end flag
-  while (image.size() < 70000) image.insert(image.end(), {0x00, 0x01, 0x00, 0x00});
+  Bytes image = all_end_records();
+  image.push_back(0xFF);
   fixture("long.bin", image);
-  result = run(VEXSHEET, {"long.bin", "long.png"});
-  EXPECT_EQ(result.status, 0);
-  EXPECT_EQ(result.err,
-            "vexsheet: warning: long.bin is longer than 65536 bytes; only its first 65536 are "
-            "drawn\n");
+  for (const char* input : {"long.bin", "/dev/zero"}) {
+    result = run(VEXSHEET, {input, "long.png"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, std::string("vexsheet: ") + input +
+                              " is longer than 65536 bytes, more than a ROM address space "
+                              "holds; nothing drawn\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "long.png"));
+  }
+}
+
+TEST_F(VexsheetTest, OneShapeIsTitledInTheSingularAndTheTitleFitsThePicture) {
+  fixture("one.g80", as_bytes("2\n100\n100\n0\n110\n100\n15\n"));
+  const std::string title = "one.g80: 1 shape of a shape bank";  // wider than one cell
+  ASSERT_EQ(run(VEXSHEET, {"one.g80", "one.svg"}).status, 0);
+  const std::string svg = read_text(folder / "one.svg");
+  EXPECT_NE(svg.find("<title>" + title + "</title>"), std::string::npos);
+  EXPECT_NE(svg.find("width=\"272\" height=\"208\""), std::string::npos);
+  ASSERT_EQ(run(VEXSHEET, {"one.g80", "one.png"}).status, 0);
+  const Picture picture = read_png(folder / "one.png");
+  EXPECT_EQ(picture.width, 272);
+  EXPECT_EQ(text_at(picture, 8, 8), title);
 }
 
 TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
@@ -186,6 +322,8 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
   fixture("fresh.g80", as_bytes("1\n224\n232\n0\n"));
   fixture("colour.g80", as_bytes("2\n0\n0\n0\n10\n0\n16\n"));
   std::filesystem::create_directory(folder / "a.svg");
+  std::filesystem::create_hard_link(folder / "old.svg", folder / "linked.svg");
+  std::filesystem::create_symlink("/dev/full", folder / "full.svg");
   const struct {
     std::vector<std::string> arguments;
     const char* message;
@@ -205,23 +343,33 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
        "vexsheet: the output name old.txt ends neither in .svg nor in .png"},
       {{"small.bin", "a.svg"}, "vexsheet: cannot write a.svg: Is a directory"},
       {{"small.bin", "none/x.svg"}, "vexsheet: cannot write none/x.svg: No such file or directory"},
-      {{"old.svg", "./old.svg"}, "vexsheet: the output ./old.svg would replace the input"},
+      {{"small.bin", "full.svg"},
+       "vexsheet: writing full.svg failed (No space left on device); the file was not changed"},
+      {{"old.svg", "old.svg"},
+       "vexsheet: old.svg and old.svg are the same file; the output would replace the input"},
+      {{"old.svg", "./old.svg"},
+       "vexsheet: old.svg and ./old.svg are the same file; the output would replace the input"},
+      {{"linked.svg", "old.svg"},
+       "vexsheet: linked.svg and old.svg are the same file; the output would replace the input"},
       {{"-x", "small.bin", "old.svg"}, "vexsheet: unknown option -x"},
       {{"small.bin"}, "vexsheet: an input and an output name are needed"},
       {{"small.bin", "old.svg", "more"}, "vexsheet: too many file names (more)"},
   };
+  const auto names = [this] {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      found.insert(entry.path().filename());
+    return found;
+  };
+  std::set<std::string> before = names();
+  before.insert({".input", ".out", ".err"});  // the runner's own files
   for (const auto& c : cases) {
     const ToolResult result = run(VEXSHEET, c.arguments);
     EXPECT_EQ(result.status, 1) << c.message;
     EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message);
     EXPECT_EQ(read_text(folder / "old.svg"), "old sheet") << c.message;
   }
-  EXPECT_FALSE(std::filesystem::exists(folder / "old.txt"));
-  std::vector<std::string> left;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    if (entry.path().filename().string().find(".svg.") != std::string::npos)
-      left.push_back(entry.path().filename());
-  EXPECT_TRUE(left.empty());
+  EXPECT_EQ(names(), before);  // no new file, no temporary left behind
 }
 
 TEST_F(VexsheetTest, HelpPrintsTheUsage) {

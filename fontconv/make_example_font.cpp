@@ -1,7 +1,9 @@
-// make_example_font FILE: writes the example stroke font to FILE.
+// make_example_font FILE: writes the example stroke font to FILE by the saving rule.
 #include <cstdio>
+#include <cstring>
 
 #include "example_font.h"
+#include "files/save.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -9,14 +11,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto bytes = example_font::font_file();
-  std::FILE* file = std::fopen(argv[1], "wb");
-  if (!file) {
-    std::fprintf(stderr, "make_example_font: can not open %s\n", argv[1]);
-    return 1;
-  }
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  if (std::fclose(file) != 0 || !written) {
-    std::fprintf(stderr, "make_example_font: can not write %s\n", argv[1]);
+  const files::SaveResult saved = files::save(argv[1], bytes, files::Specials::write_through);
+  if (saved.outcome != files::SaveResult::Outcome::saved) {
+    std::fprintf(stderr, "make_example_font: can not write %s: %s\n", argv[1],
+                 std::strerror(saved.error));
     return 1;
   }
   return 0;

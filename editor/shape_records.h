@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "g80_record.h"
+#include "g80/record.h"
 #include "globals.h"
 
 namespace vexdraw {

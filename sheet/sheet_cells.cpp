@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "g80_record.h"
+#include "g80/record.h"
 #include "globals.h"
-#include "record_rule.h"
+#include "g80/record_rule.h"
 #include "shape_records.h"
-#include "shape_starts.h"
+#include "g80/shape_starts.h"
 
 namespace vexsheet {
 
@@ -77,8 +77,8 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
     std::snprintf(label, sizeof label, "0x%.4zX", start);
     Point pen{0, 0};
     Cell cell = started_cell(label, pen);
-    for (std::size_t i = start; i + romtools::record_size <= image.size();
-         i += romtools::record_size) {
+    for (std::size_t i = start; i + g80::record_size <= image.size();
+         i += g80::record_size) {
       const std::uint8_t* record = &image[i];
       if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
       if (!chain(cell, pen, record)) break;
@@ -92,7 +92,7 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
 
 std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {
   std::vector<std::size_t> starts{0};
-  romtools::for_each_shape_start(image, 0, [&](std::uint16_t start) {
+  g80::for_each_shape_start(image, 0, [&](std::uint16_t start) {
     if (start != 0 && start < image.size()) starts.push_back(start);
   });
   return starts;

@@ -7,7 +7,7 @@
 #include "console.h"
 #include "graphics.h"
 #include "mousey.h"
-#include "record_rule.h"
+#include "g80/record_rule.h"
 #include "state.h"
 #include "viewer.h"
 

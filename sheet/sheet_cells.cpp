@@ -5,9 +5,8 @@
 #include <cstdio>
 
 #include "g80/record.h"
-#include "globals.h"
 #include "g80/record_rule.h"
-#include "shape_records.h"
+#include "g80/shape_records.h"
 #include "g80/shape_starts.h"
 
 namespace vexsheet {
@@ -45,23 +44,22 @@ bool chain(Cell& cell, Point& pen, const std::uint8_t* record) {
   return !m.ends;
 }
 
-bool wraps(int shape, int k) {
-  const std::int16_t* p = vexdraw::vectorlist[shape][k - 1];
-  const std::int16_t* q = vexdraw::vectorlist[shape][k];
-  return static_cast<int>(g80::vector_length(p[0], p[1], q[0], q[1])) > g80::longest_vector;
-}
-
 }  // namespace
 
-void bank_cells() {
+void bank_cells(const g80::Bank& bank) {
   cells.clear();
-  for (int s = 0; s < vexdraw::shape_count; ++s) {
-    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+  for (int s = 0; s < g80::shape_count; ++s) {
+    const g80::ShapeRecords list = g80::shape_records(bank, s);
     if (list.count == 0) continue;
-    Point pen{vexdraw::vectorlist[s][0][0], vexdraw::vectorlist[s][0][1]};
+    const std::vector<g80::WrappedVector> wrapped = g80::wrapped_vectors(bank, s);
+    auto next_wrap = wrapped.begin();
+    Point pen{bank.points[s][0][0], bank.points[s][0][1]};
     Cell cell = started_cell("shape " + std::to_string(s), pen);
     for (int k = 1; k <= list.count; ++k) {
-      if (wraps(s, k)) cell.marks.push_back(pen);
+      if (next_wrap != wrapped.end() && next_wrap->point == k) {
+        cell.marks.push_back(pen);
+        ++next_wrap;
+      }
       if (!chain(cell, pen, list.records[k - 1].data())) break;
     }
     cells.push_back(std::move(cell));

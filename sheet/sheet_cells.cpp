@@ -6,6 +6,7 @@
 
 #include "g80/record.h"
 #include "g80/record_rule.h"
+#include "g80/record_walk.h"
 #include "g80/shape_records.h"
 #include "g80/shape_starts.h"
 
@@ -75,12 +76,10 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
     std::snprintf(label, sizeof label, "0x%.4zX", start);
     Point pen{0, 0};
     Cell cell = started_cell(label, pen);
-    for (std::size_t i = start; i + g80::record_size <= image.size();
-         i += g80::record_size) {
-      const std::uint8_t* record = &image[i];
+    g80::walk_records(image, static_cast<std::ptrdiff_t>(start), [&](const std::uint8_t* record) {
       if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
-      if (!chain(cell, pen, record)) break;
-    }
+      return chain(cell, pen, record);
+    });
     records += static_cast<std::size_t>(cell.records);
     if (records > most_records) break;
     cells.push_back(std::move(cell));

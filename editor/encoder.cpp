@@ -3,16 +3,17 @@
 
 #include <cstring>
 
+#include "g80/shape_records.h"
+#include "globals.h"
 #include "preview.h"
 #include "screen.h"
 #include "settings.h"
-#include "shape_records.h"
 
 namespace vexdraw {
 
 void encode_current() {
   for (int k = 1; k < last_vector[current]; ++k) {
-    const g80::Record record = shape_record(current, k, settings::encoder_scale);
+    const g80::Record record = g80::shape_record(bank, current, k, settings::encoder_scale);
     std::memcpy(transform + 4 * (k - 1), record.data(), record.size());
   }
 }

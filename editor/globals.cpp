@@ -5,8 +5,9 @@
 
 namespace vexdraw {
 
-int16 vectorlist[shape_count][max_points][3];
-int16 last_vector[shape_count];
+g80::Bank bank;
+int16 (&vectorlist)[shape_count][max_points][3] = bank.points;
+int16 (&last_vector)[shape_count] = bank.counts;
 int16 scratchlist[max_points][3];
 int16 scratchlast;
 int16 current;
@@ -31,8 +32,7 @@ std::uint8_t transform[record_bytes];
 int g_driver, g_mode, g_error;
 
 void reset_globals() {
-  std::memset(vectorlist, 0, sizeof vectorlist);
-  std::memset(last_vector, 0, sizeof last_vector);
+  bank = g80::Bank{};
   std::memset(scratchlist, 0, sizeof scratchlist);
   scratchlast = 0;
   current = 0;

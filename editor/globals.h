@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "g80/bank.h"
+
 namespace mousey {
 struct resetRec;
 struct locRec;
@@ -12,18 +14,20 @@ namespace vexdraw {
 
 using int16 = std::int16_t;
 
-constexpr int shape_count = 78;    // shapes in the bank
-constexpr int max_points = 100;    // points per shape
+using g80::max_points;
+using g80::shape_count;
 constexpr int record_bytes = 500;  // the record buffer: 125 records
 constexpr int text_size = 80;      // `filename` and `message`
 
 // Where every shape starts: the crossing of the drawing box's axes.
-constexpr int16 start_x = 224;
-constexpr int16 start_y = 232;
+using g80::start_x;
+using g80::start_y;
 
-// The shape store: point k of shape s is vectorlist[s][k] = (x, y, colour).
-extern int16 vectorlist[shape_count][max_points][3];
-extern int16 last_vector[shape_count];    // point count of each shape, 0..100
+// The shape store, and the names the program knows its parts by: point k of shape s is
+// vectorlist[s][k] = (x, y, colour); last_vector[s] is the point count of shape s, 0..100.
+extern g80::Bank bank;
+extern int16 (&vectorlist)[shape_count][max_points][3];
+extern int16 (&last_vector)[shape_count];
 extern int16 scratchlist[max_points][3];  // the clipboard
 extern int16 scratchlast;                 // the clipboard's point count, 0..100
 extern int16 current;                     // the shape being edited, 0..77

@@ -1,10 +1,10 @@
 // Drawing the record buffer with the record drawing rule, and rebuilding a shape from it.
 #include "preview.h"
 
-#include "g80_record.h"
+#include "g80/record.h"
+#include "g80/record_rule.h"
 #include "globals.h"
 #include "graphics.h"
-#include "record_rule.h"
 #include "settings.h"
 
 namespace vexdraw {

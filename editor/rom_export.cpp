@@ -5,10 +5,10 @@
 
 #include "console.h"
 #include "files/save.h"
+#include "g80/shape_records.h"
 #include "globals.h"
 #include "screen.h"
 #include "shape_file.h"
-#include "shape_records.h"
 
 namespace vexdraw {
 
@@ -16,7 +16,7 @@ namespace {
 
 std::vector<std::uint8_t> records_bytes() {
   std::vector<std::uint8_t> bytes;
-  for (const g80::Record& record : shape_records(current))
+  for (const g80::Record& record : g80::shape_records(bank, current))
     bytes.insert(bytes.end(), record.begin(), record.end());
   return bytes;
 }

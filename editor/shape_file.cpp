@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "bank_file.h"
 #include "console.h"
 #include "directory.h"
 #include "files/save.h"
+#include "g80/bank_file.h"
 #include "globals.h"
 #include "keyboard.h"
 #include "screen.h"
@@ -21,7 +21,8 @@ namespace {
 constexpr int names_per_line = 5;
 
 void load_from(const char* name) {
-  switch (load_bank_file(name, files::Kinds::plain_only).result) {
+  using g80::BankLoad;
+  switch (g80::load_bank_file(name, files::Kinds::plain_only, bank).result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
       return;
@@ -33,7 +34,7 @@ void load_from(const char* name) {
       break;
     case BankLoad::too_large:
       console_printf("No file loaded!  (%s is longer than %zu bytes.)  Hit any key.\n", name,
-                     most_bank_bytes);
+                     g80::most_bank_bytes);
       break;
     case BankLoad::out_of_range:
       console_printf(

@@ -5,23 +5,9 @@
 
 namespace vexdraw {
 
-namespace {
+void clear_all() { bank = g80::Bank::fresh(); }
 
-void reset_shape_at(int s) {
-  std::memset(vectorlist[s], 0, sizeof vectorlist[s]);
-  vectorlist[s][0][0] = start_x;
-  vectorlist[s][0][1] = start_y;
-  vectorlist[s][0][2] = 0;
-  last_vector[s] = 1;
-}
-
-}  // namespace
-
-void clear_all() {
-  for (int s = 0; s < shape_count; ++s) reset_shape_at(s);
-}
-
-void reset_shape() { reset_shape_at(current); }
+void reset_shape() { bank.reset_shape(current); }
 
 void copy() {
   const int n = last_vector[current];

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "encoder.h"
-#include "g80_record.h"
+#include "g80/record.h"
 #include "globals.h"
 #include "graphics.h"
 #include "keyboard.h"

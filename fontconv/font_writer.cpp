@@ -1,6 +1,8 @@
 // The conversion loop from stroke records to shape-file points.
 #include "font_writer.h"
 
+#include "g80/bank.h"
+#include "g80/bank_text.h"
 #include "stroke_font.h"
 
 namespace vexfont {
@@ -15,8 +17,8 @@ namespace {
 
 // The font's grid is scaled by 16, turned so that y grows downwards, and put on the editor's
 // start point.
-constexpr int origin_x = 224;
-constexpr int origin_y = 232;
+constexpr int origin_x = g80::start_x;
+constexpr int origin_y = g80::start_y;
 constexpr int scale = 16;
 constexpr int move_color = 0;
 constexpr int line_color = 14;
@@ -33,7 +35,8 @@ void place(const Stroke& record, int new_color) {
 void follow(const Stroke& record, bool writing) {
   if (writing && record.opcode == Move_To) place(record, move_color);
   if (record.opcode == Line_To) place(record, line_color);
-  if (writing) std::fprintf(OFile, "%d\n%d\n%d\n", x_accum, y_accum, color);
+  if (writing)
+    std::fputs(g80::point_lines(x_accum, y_accum, color, g80::LineEnd::lf).c_str(), OFile);
 }
 
 bool convert_character(int code) {
@@ -41,7 +44,7 @@ bool convert_character(int code) {
   if (writing) std::fprintf(Console, "Converting: %02x (%c)\n", code, code);
   Stroke_Count[code] = unpack(Font.get(), Offset[code], &Strokes[code]);
   if (!Strokes[code]) return false;
-  if (writing) std::fprintf(OFile, "%d\n", Stroke_Count[code]);
+  if (writing) std::fputs(g80::count_line(Stroke_Count[code], g80::LineEnd::lf).c_str(), OFile);
   for (int k = 0; k < Stroke_Count[code]; ++k) follow(Strokes[code][k], writing);
   return true;
 }

@@ -15,12 +15,11 @@
 #include <string>
 #include <string_view>
 
-#include "bank_file.h"
 #include "files/same_file.h"
 #include "files/save.h"
+#include "g80/bank_file.h"
+#include "g80/shape_records.h"
 #include "hex_text.h"
-#include "shape_records.h"
-#include "globals.h"
 #include "tool_end.h"
 
 namespace vexpack {
@@ -30,6 +29,7 @@ const char* image_name;
 const char* table_name;
 std::uint16_t base;
 
+g80::Bank bank;
 std::uint8_t image[image_capacity];
 int image_size;
 int packed_count;
@@ -146,32 +146,27 @@ bool names_distinct() {
   return true;
 }
 
-// The bank as the editor loads it into a store fresh from its start: a file that ends early
-// leaves the other shapes at their start point.
+// The bank as the editor loads it, read into a fresh bank: a file that ends early leaves the
+// other shapes at their start point.
 bool read_bank_file() {
-  const std::string why = vexdraw::read_fresh_bank(bank_name);
+  const std::string why = g80::read_fresh_bank(bank_name, bank);
   if (!why.empty()) fail("%s", why.c_str());
   return why.empty();
 }
 
 void warn_wraps(int s) {
-  for (int k = 1; k < vexdraw::last_vector[s]; ++k) {
-    const std::int16_t* p = vexdraw::vectorlist[s][k - 1];
-    const std::int16_t* q = vexdraw::vectorlist[s][k];
-    const int pixels = static_cast<int>(g80::vector_length(p[0], p[1], q[0], q[1]));
-    if (pixels > g80::longest_vector)
-      std::fprintf(stderr,
-                   "vexpack: warning: shape %d, point %d: a vector of %d pixels, its length "
-                   "wraps to %d\n",
-                   s, k, pixels, (pixels + 1) % 256);
-  }
+  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s))
+    std::fprintf(stderr,
+                 "vexpack: warning: shape %d, point %d: a vector of %d pixels, its length "
+                 "wraps to %d\n",
+                 s, wrap.point, wrap.pixels, (wrap.pixels + 1) % 256);
 }
 
 void pack() {
   image_size = 0;
   packed_count = 0;
   for (int s = 0; s < shape_count; ++s) {
-    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+    const g80::ShapeRecords list = g80::shape_records(bank, s);
     if (list.count == 0) continue;
     packed_shape[packed_count] = static_cast<std::int16_t>(s);
     packed_start[packed_count] = static_cast<std::uint16_t>(base + image_size);

@@ -3,11 +3,11 @@
 #pragma once
 #include <cstdint>
 
-#include "globals.h"
+#include "g80/bank.h"
 
 namespace vexpack {
 
-using vexdraw::shape_count;
+using g80::shape_count;
 
 // The command line: the names given and the ROM address of the image's first byte.
 extern const char* bank_name;
@@ -15,8 +15,11 @@ extern const char* image_name;
 extern const char* table_name;  // null: the table goes to standard output
 extern std::uint16_t base;
 
+// The bank read, fresh from its start before the file was read over it.
+extern g80::Bank bank;
+
 // The packed image and the table of the shapes in it, in shape order.
-constexpr int image_capacity = shape_count * (vexdraw::max_points - 1) * 4;
+constexpr int image_capacity = shape_count * (g80::max_points - 1) * 4;
 extern std::uint8_t image[image_capacity];
 extern int image_size;
 extern int packed_count;

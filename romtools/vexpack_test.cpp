@@ -9,9 +9,8 @@
 #include <vector>
 
 #include "file_size_limit.h"
-#include "shape_bank.h"
-#include "shape_records.h"
-#include "store.h"
+#include "g80/bank_text.h"
+#include "g80/shape_records.h"
 #include "tool_process.h"
 
 namespace {
@@ -41,12 +40,11 @@ struct Expected {
 };
 
 Expected expected_from_example() {
-  vexdraw::reset_globals();
-  vexdraw::clear_all();
-  EXPECT_EQ(vexdraw::read_bank(as_bytes(read_text(example_bank))), vexdraw::BankRead::loaded);
+  g80::Bank bank = g80::Bank::fresh();
+  EXPECT_EQ(g80::read_bank(as_bytes(read_text(example_bank)), bank), g80::BankRead::loaded);
   Expected expected;
-  for (int s = 0; s < vexdraw::shape_count; ++s) {
-    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+  for (int s = 0; s < g80::shape_count; ++s) {
+    const g80::ShapeRecords list = g80::shape_records(bank, s);
     if (list.count == 0) continue;
     expected.shapes.push_back(s);
     expected.offsets.push_back(static_cast<int>(expected.image.size()));

@@ -11,7 +11,7 @@
 
 #include "files/byte_reader.h"
 #include "hex_text.h"
-#include "shape_starts.h"
+#include "g80/shape_starts.h"
 #include "text_output.h"
 #include "tool_end.h"
 
@@ -22,7 +22,7 @@ std::int16_t address;
 
 namespace {
 
-using romtools::record_size;
+using g80::record_size;
 // The text of one shape start: "\n0x" and up to four digits.
 constexpr std::size_t most_per_record = 7;
 constexpr std::size_t block = 4096;
@@ -88,7 +88,7 @@ int refuse(const char* message) {
 void scan_block(std::span<const std::uint8_t> bytes) {
   const auto first = static_cast<std::uint16_t>(address);
   char* at = out.claim((bytes.size() / record_size + 1) * most_per_record);
-  romtools::for_each_shape_start(bytes, first, [&at](std::uint16_t start) {
+  g80::for_each_shape_start(bytes, first, [&at](std::uint16_t start) {
     *at++ = '\n';
     *at++ = '0';
     *at++ = 'x';

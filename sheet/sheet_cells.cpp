@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "g80_record.h"
-#include "globals.h"
-#include "record_rule.h"
-#include "shape_records.h"
-#include "shape_starts.h"
+#include "g80/record.h"
+#include "g80/record_rule.h"
+#include "g80/record_walk.h"
+#include "g80/shape_records.h"
+#include "g80/shape_starts.h"
 
 namespace vexsheet {
 
@@ -45,23 +45,22 @@ bool chain(Cell& cell, Point& pen, const std::uint8_t* record) {
   return !m.ends;
 }
 
-bool wraps(int shape, int k) {
-  const std::int16_t* p = vexdraw::vectorlist[shape][k - 1];
-  const std::int16_t* q = vexdraw::vectorlist[shape][k];
-  return static_cast<int>(g80::vector_length(p[0], p[1], q[0], q[1])) > g80::longest_vector;
-}
-
 }  // namespace
 
-void bank_cells() {
+void bank_cells(const g80::Bank& bank) {
   cells.clear();
-  for (int s = 0; s < vexdraw::shape_count; ++s) {
-    const vexdraw::ShapeRecords list = vexdraw::shape_records(s);
+  for (int s = 0; s < g80::shape_count; ++s) {
+    const g80::ShapeRecords list = g80::shape_records(bank, s);
     if (list.count == 0) continue;
-    Point pen{vexdraw::vectorlist[s][0][0], vexdraw::vectorlist[s][0][1]};
+    const std::vector<g80::WrappedVector> wrapped = g80::wrapped_vectors(bank, s);
+    auto next_wrap = wrapped.begin();
+    Point pen{bank.points[s][0][0], bank.points[s][0][1]};
     Cell cell = started_cell("shape " + std::to_string(s), pen);
     for (int k = 1; k <= list.count; ++k) {
-      if (wraps(s, k)) cell.marks.push_back(pen);
+      if (next_wrap != wrapped.end() && next_wrap->point == k) {
+        cell.marks.push_back(pen);
+        ++next_wrap;
+      }
       if (!chain(cell, pen, list.records[k - 1].data())) break;
     }
     cells.push_back(std::move(cell));
@@ -77,12 +76,10 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
     std::snprintf(label, sizeof label, "0x%.4zX", start);
     Point pen{0, 0};
     Cell cell = started_cell(label, pen);
-    for (std::size_t i = start; i + romtools::record_size <= image.size();
-         i += romtools::record_size) {
-      const std::uint8_t* record = &image[i];
+    g80::walk_records(image, static_cast<std::ptrdiff_t>(start), [&](const std::uint8_t* record) {
       if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
-      if (!chain(cell, pen, record)) break;
-    }
+      return chain(cell, pen, record);
+    });
     records += static_cast<std::size_t>(cell.records);
     if (records > most_records) break;
     cells.push_back(std::move(cell));
@@ -92,7 +89,7 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
 
 std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {
   std::vector<std::size_t> starts{0};
-  romtools::for_each_shape_start(image, 0, [&](std::uint16_t start) {
+  g80::for_each_shape_start(image, 0, [&](std::uint16_t start) {
     if (start != 0 && start < image.size()) starts.push_back(start);
   });
   return starts;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "g80/bank.h"
+
 namespace vexsheet {
 
 // One record's step of the pen, in screen pixels (y downward): a line when the beam is on,
@@ -37,9 +39,9 @@ extern std::vector<Cell> cells;
 constexpr std::size_t most_cells = 4096;
 constexpr std::size_t most_records = 65536;
 
-// One cell per shape of the store that has a vector, from its point 0 through the records its
-// ROM export writes. A vector of 255 pixels or more, whose length wraps, is marked.
-void bank_cells();
+// One cell per shape of `bank` that has a vector, from its point 0 through the records its ROM
+// export writes. A vector of 255 pixels or more, whose length wraps, is marked.
+void bank_cells(const g80::Bank& bank);
 
 // One cell per start in `image`, the first byte lying at address 0: each walked from its start
 // until a record with the end flag or the end of the image. A record with an angle high byte of

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "bank_file.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
+#include "g80/bank_file.h"
 #include "hex_text.h"
 #include "sheet_cells.h"
 #include "sheet_writers.h"
@@ -29,6 +29,7 @@ const char* input_name;
 const char* output_name;
 std::vector<std::size_t> given_starts;
 files::WholeFile input;
+g80::Bank bank;
 
 namespace {
 
@@ -136,7 +137,7 @@ std::size_t shapes_left_out;
 // The input whole, by the reading rule. It is read once whatever it holds: a FIFO or a pipe
 // could not be read a second time.
 bool read_input() {
-  input = files::read_whole(input_name, vexdraw::most_bank_bytes, files::Kinds::any);
+  input = files::read_whole(input_name, g80::most_bank_bytes, files::Kinds::any);
   // A folder is reported as the ROM tools report one: it opens, but cannot be read.
   if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
     fail("cannot open %s: %s", input_name, std::strerror(input.error));
@@ -164,12 +165,12 @@ bool is_bank() {
 }
 
 bool bank_from_input() {
-  const std::string why = vexdraw::read_fresh_bank(input, input_name);
+  const std::string why = g80::read_fresh_bank(input, input_name, bank);
   if (!why.empty()) {
     fail("%s", why.c_str());
     return false;
   }
-  bank_cells();
+  bank_cells(bank);
   if (cells.empty()) {
     fail("%s has no shape with a vector; nothing to draw", input_name);
     return false;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/whole_file.h"
+#include "g80/bank.h"
 
 namespace vexsheet {
 
@@ -18,6 +19,8 @@ extern std::vector<std::size_t> given_starts;  // --at: the ROM addresses to dra
 constexpr std::size_t most_image_bytes = 0x10000;
 // The input as read, once: up to one byte past the longest shape bank.
 extern files::WholeFile input;
+// The input read as a shape bank, fresh from its start before the input was read over it.
+extern g80::Bank bank;
 
 // The whole run; returns the exit status.
 int run(int argc, char** argv);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "g80/record_walk.h"
 #include "state.h"
 
 namespace vexview {
@@ -19,12 +20,12 @@ int colour_code(std::uint8_t flags) {
 void census() {
   std::fill(std::begin(colors), std::end(colors), false);
   vector_count = 0;
-  for (int i = address; whole_record(i); i += 4) {
+  g80::walk_records(vectorlist, address, [](const std::uint8_t* record) {
     ++vector_count;
-    const int code = colour_code(vectorlist[i]);
+    const int code = colour_code(record[0]);
     if (code < colour_codes) colors[code] = true;
-    if (vectorlist[i] & 0x80) break;
-  }
+    return (record[0] & 0x80) == 0;
+  });
 }
 
 int colour_count() {

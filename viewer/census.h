@@ -6,10 +6,8 @@
 
 namespace vexview {
 
-// Records are walked only while all four of their bytes lie inside the buffer: a record cut by
-// the end of the buffer is neither counted nor drawn.
-constexpr bool whole_record(int i) { return i >= 0 && i + 4 <= settings::image_size; }
-
+// Records are walked only while all four of their bytes lie inside the buffer (g80::walk_records):
+// a record cut by the end of the buffer is neither counted nor drawn.
 // Fills colors and vector_count, stopping after the first record with the end flag.
 void census();
 // Distinct colour codes found by the last census.

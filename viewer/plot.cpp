@@ -5,9 +5,10 @@
 
 #include "census.h"
 #include "console.h"
+#include "g80/record_rule.h"
+#include "g80/record_walk.h"
 #include "graphics.h"
 #include "mousey.h"
-#include "record_rule.h"
 #include "state.h"
 #include "viewer.h"
 
@@ -53,13 +54,13 @@ void draw_record(g80::Motion m, std::uint8_t flags) {
 
 void walk() {
   platform::moveto(settings::walk_start_x, settings::walk_start_y);
-  for (int i = address; whole_record(i); i += 4) {
-    const g80::Motion m = g80::record_motion(&vectorlist[i], 0, zoom, settings::pi,
-                                             settings::skip_invalid_records);
-    if (m.skipped) continue;
-    draw_record(m, vectorlist[i]);
-    if (m.ends) break;
-  }
+  g80::walk_records(vectorlist, address, [](const std::uint8_t* record) {
+    const g80::Motion m =
+        g80::record_motion(record, 0, zoom, settings::pi, settings::skip_invalid_records);
+    if (m.skipped) return true;
+    draw_record(m, record[0]);
+    return !m.ends;
+  });
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <array>
 #include <span>
 
-#include "g80_record.h"
-#include "record_rule.h"
+#include "g80/record.h"
+#include "g80/record_rule.h"
 
 #ifndef VEXVIEW_V010
 #error "VEXVIEW_V010 must be defined to 0 (vexview) or 1 (vexview10)"

@@ -1,5 +1,5 @@
 // The record drawing rule: polar step of one record, sine and minus cosine of its angle.
-#include "record_rule.h"
+#include "g80/record_rule.h"
 
 #include <cmath>
 

@@ -5,13 +5,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <tuple>
 
-#include "g80_record.h"
+#include "g80/record.h"
 
-namespace romtools {
-
-constexpr std::uint16_t record_size = std::tuple_size_v<g80::Record>;
+namespace g80 {
 
 // Calls found(start) with the 16-bit address after each flagged record among `bytes`, the first
 // of which lies at ROM address `first`. Records begin at the addresses that are multiples of 4.
@@ -23,4 +20,4 @@ void for_each_shape_start(std::span<const std::uint8_t> bytes, std::uint16_t fir
   }
 }
 
-}  // namespace romtools
+}  // namespace g80

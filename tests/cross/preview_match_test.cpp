@@ -10,12 +10,12 @@
 
 #include "encoder.h"
 #include "framebuffer.h"
+#include "g80/shape_records.h"
 #include "globals.h"
 #include "graphics.h"
 #include "preview.h"
 #include "scenario.h"
 #include "shape_bank.h"
-#include "shape_records.h"
 #include "sheet_cells.h"
 #include "store.h"
 #include "tool_process.h"
@@ -48,7 +48,7 @@ Pixels drawn_pixels() {
 TEST(SheetOfABank, EachCellIsTheEditorsPreviewOfItsShape) {
   vexdraw::testing::start_editor();
   load_example();
-  vexsheet::bank_cells();
+  vexsheet::bank_cells(vexdraw::bank);
   ASSERT_EQ(vexsheet::cells.size(), 43u);
   for (int k = 0; k < 43; ++k) {
     vexdraw::current = static_cast<vexdraw::int16>(k);
@@ -77,9 +77,9 @@ TEST(SheetOfABank, PackedImageGivesTheSameCellsFromItsStarts) {
   load_example();
   std::vector<std::uint8_t> image;
   for (int s = 0; s < vexdraw::shape_count; ++s)
-    for (const g80::Record& record : vexdraw::shape_records(s))
+    for (const g80::Record& record : g80::shape_records(vexdraw::bank, s))
       image.insert(image.end(), record.begin(), record.end());
-  vexsheet::bank_cells();
+  vexsheet::bank_cells(vexdraw::bank);
   const std::vector<vexsheet::Cell> bank = vexsheet::cells;
   vexsheet::rom_cells(image, vexsheet::shape_starts(image));
   ASSERT_EQ(vexsheet::cells.size(), bank.size());

@@ -1,5 +1,5 @@
 // Encoding of two consecutive shape points into one G-80 vector record.
-#include "g80_record.h"
+#include "g80/record.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The worked records of the encoder and the end points of the drawing rule.
 #include <gtest/gtest.h>
 
-#include "g80_record.h"
-#include "record_rule.h"
+#include "g80/record.h"
+#include "g80/record_rule.h"
 
 namespace {
 

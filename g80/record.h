@@ -4,10 +4,12 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <tuple>
 
 namespace g80 {
 
 using Record = std::array<std::uint8_t, 4>;
+constexpr std::uint16_t record_size = std::tuple_size_v<Record>;
 
 constexpr std::uint8_t end_flag = 0x80;
 constexpr std::uint8_t beam_on = 0x01;

@@ -1,0 +1,116 @@
+// Writing and reading the 78-shape bank of a shape file.
+#include "g80/bank_text.h"
+
+#include <cctype>
+#include <cstdio>
+
+namespace g80 {
+
+namespace {
+
+// The file's bytes, read one at a time as a stream would give them.
+struct Bytes {
+  std::span<const std::uint8_t> rest;
+
+  int get() {
+    if (rest.empty()) return EOF;
+    const int c = rest.front();
+    rest = rest.subspan(1);
+    return c;
+  }
+  void unget(int c) {
+    if (c != EOF) rest = {rest.data() - 1, rest.size() + 1};
+  }
+};
+
+// One formatted decimal read: white space skipped, an optional sign, at least one digit.
+// Values beyond the 32-bit range are held at its ends.
+bool read_number(Bytes& file, long& value) {
+  int c;
+  do c = file.get();
+  while (c != EOF && std::isspace(c));
+  bool negative = false;
+  if (c == '+' || c == '-') {
+    negative = c == '-';
+    c = file.get();
+  }
+  if (c == EOF || !std::isdigit(c)) return false;
+  long magnitude = 0;
+  for (; c != EOF && std::isdigit(c); c = file.get())
+    if (magnitude < 2147483648L) magnitude = magnitude * 10 + (c - '0');
+  file.unget(c);
+  if (magnitude > 2147483647L) magnitude = negative ? 2147483648L : 2147483647L;
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+enum class Block { read, file_ended, out_of_range };
+
+Block read_block(Bytes& file, Bank& loaded, int s) {
+  long count;
+  if (!read_number(file, count)) return Block::file_ended;
+  if (count < 0 || count > max_points) return Block::out_of_range;
+  loaded.counts[s] = static_cast<std::int16_t>(count);
+  for (int k = 0; k < count; ++k) {
+    for (int i = 0; i < 3; ++i) {
+      long value;
+      if (!read_number(file, value)) return Block::file_ended;
+      if (i == 2 && (value < 0 || value > max_colour)) return Block::out_of_range;
+      loaded.points[s][k][i] = static_cast<std::int16_t>(value);
+    }
+  }
+  return Block::read;
+}
+
+void append_line(std::string& text, int value, LineEnd end) {
+  char number[16];
+  const int length =
+      std::snprintf(number, sizeof number, end == LineEnd::crlf ? "%d\r\n" : "%d\n", value);
+  text.append(number, static_cast<std::size_t>(length));
+}
+
+void append_point(std::string& text, int x, int y, int colour, LineEnd end) {
+  append_line(text, x, end);
+  append_line(text, y, end);
+  append_line(text, colour, end);
+}
+
+}  // namespace
+
+std::string count_line(int count, LineEnd end) {
+  std::string text;
+  append_line(text, count, end);
+  return text;
+}
+
+std::string point_lines(int x, int y, int colour, LineEnd end) {
+  std::string text;
+  append_point(text, x, y, colour, end);
+  return text;
+}
+
+std::string bank_text(const Bank& bank) {
+  std::string text;
+  for (int s = 0; s < shape_count; ++s) {
+    append_line(text, bank.counts[s], LineEnd::crlf);
+    for (int k = 0; k < bank.counts[s]; ++k) {
+      const std::int16_t* p = bank.points[s][k];
+      append_point(text, p[0], p[1], p[2], LineEnd::crlf);
+    }
+  }
+  return text;
+}
+
+BankRead read_bank(std::span<const std::uint8_t> bytes, Bank& bank) {
+  Bytes file{bytes};
+  Bank loaded = bank;
+  for (int s = 0; s < shape_count; ++s) {
+    const Block block = read_block(file, loaded, s);
+    if (block == Block::out_of_range) return BankRead::out_of_range;
+    if (block == Block::file_ended) break;
+  }
+  bank = loaded;
+  return BankRead::loaded;
+}
+
+}  // namespace g80

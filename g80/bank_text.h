@@ -1,0 +1,35 @@
+// The shape file's text form: 78 blocks of a count and the x, y and colour of each point in use,
+// one signed decimal per line. The editor ends its lines with CR LF; reading takes any white
+// space between the numbers.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "g80/bank.h"
+
+namespace g80 {
+
+// How the lines of a shape file end: CR LF as the editor saves, or LF alone, as the font
+// converter writes its shapes.
+enum class LineEnd { crlf, lf };
+
+// The lines a shape's block is made of: its count, then three lines for each point. They are
+// written one at a time by a writer whose blocks are not a bank's (the font converter's).
+std::string count_line(int count, LineEnd end = LineEnd::crlf);
+std::string point_lines(int x, int y, int colour, LineEnd end = LineEnd::crlf);
+
+// The whole bank as the text of a shape file, with CR LF.
+std::string bank_text(const Bank& bank);
+
+enum class BankRead {
+  loaded,        // the bank now holds what the file supplied (a short file: the rest as it was)
+  out_of_range,  // a count outside 0..100 or a colour outside 0..15: the bank is unchanged
+};
+
+// Reads a bank from a file's bytes into a copy of `bank` and takes it over only when every
+// count and colour read is in range. Once the bytes end or hold a non-number, nothing more is
+// read.
+BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank);
+
+}  // namespace g80

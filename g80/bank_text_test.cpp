@@ -1,0 +1,80 @@
+// A bank value through its text form: what is written reads back into another bank unchanged,
+// and a refused text leaves the bank it was read over exactly as it was.
+#include "g80/bank_text.h"
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+
+namespace {
+
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+// A bank unlike a fresh one: empty, one-point, full and extreme shapes, every colour.
+g80::Bank varied_bank() {
+  g80::Bank bank = g80::Bank::fresh();
+  bank.counts[0] = 0;
+  bank.counts[5] = 3;
+  const std::int16_t extremes[3][3] = {{-32768, 32767, 0}, {-1, 0, 15}, {639, 479, 7}};
+  for (int k = 0; k < 3; ++k)
+    for (int i = 0; i < 3; ++i) bank.points[5][k][i] = extremes[k][i];
+  bank.counts[77] = g80::max_points;
+  for (int k = 0; k < g80::max_points; ++k) {
+    bank.points[77][k][0] = static_cast<std::int16_t>(3 * k - 100);
+    bank.points[77][k][1] = static_cast<std::int16_t>(500 - 7 * k);
+    bank.points[77][k][2] = static_cast<std::int16_t>(k % (g80::max_colour + 1));
+  }
+  return bank;
+}
+
+TEST(BankText, WrittenBankReadsBackIntoAnotherBankUnchanged) {
+  const g80::Bank original = varied_bank();
+  const std::string text = g80::bank_text(original);
+  g80::Bank copy = g80::Bank::fresh();
+  ASSERT_EQ(g80::read_bank(bytes_of(text), copy), g80::BankRead::loaded);
+  EXPECT_TRUE(copy == original);
+  EXPECT_EQ(g80::bank_text(copy), text);
+  // A fresh bank's text: each shape one move point at the start.
+  std::string fresh_text;
+  for (int s = 0; s < g80::shape_count; ++s) fresh_text += "1\r\n224\r\n232\r\n0\r\n";
+  EXPECT_EQ(g80::bank_text(g80::Bank::fresh()), fresh_text);
+}
+
+TEST(BankText, RefusedTextLeavesTheBankAsItWas) {
+  const struct {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {"101\r\n", "a count above 100"},
+      {"-1\r\n", "a negative count"},
+      {"1\r\n0\r\n0\r\n16\r\n", "a colour above 15"},
+      {"1\r\n0\r\n0\r\n-1\r\n", "a negative colour"},
+      {"1\r\n10\r\n20\r\n3\r\n2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n99\r\n", "a bad colour in shape 1"},
+      {"0\r\n0\r\n0\r\n200\r\n", "a count above 100 in shape 3"},
+  };
+  for (const auto& c : cases) {
+    g80::Bank bank = varied_bank();
+    EXPECT_EQ(g80::read_bank(bytes_of(c.text), bank), g80::BankRead::out_of_range) << c.fault;
+    EXPECT_TRUE(bank == varied_bank()) << c.fault;
+  }
+}
+
+TEST(BankText, ShortTextReplacesOnlyWhatItSupplies) {
+  g80::Bank bank = varied_bank();
+  // Shape 0 gets two points; shape 1's block ends after one number of its first point.
+  const std::string text = "2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n3\r\n70\r\n";
+  ASSERT_EQ(g80::read_bank(bytes_of(text), bank), g80::BankRead::loaded);
+  g80::Bank expected = varied_bank();
+  expected.counts[0] = 2;
+  const std::int16_t shape0[2][3] = {{1, 2, 3}, {4, 5, 6}};
+  for (int k = 0; k < 2; ++k)
+    for (int i = 0; i < 3; ++i) expected.points[0][k][i] = shape0[k][i];
+  expected.counts[1] = 3;
+  expected.points[1][0][0] = 70;
+  EXPECT_TRUE(bank == expected);
+}
+
+}  // namespace

@@ -3,11 +3,11 @@
 #include "graphics.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "backend.h"
 #include "font.h"
 #include "framebuffer.h"
+#include "line_walk.h"
 #include "platform_state.h"
 
 namespace platform {
@@ -46,22 +46,7 @@ void plot(int x, int y, std::uint8_t color, int mode) {
 // Bresenham's line, both end points included, every pixel visited once.
 void draw_line(int x1, int y1, int x2, int y2) {
   const std::uint8_t color = plane_bits(state.color);
-  const int dx = std::abs(x2 - x1), sx = x1 < x2 ? 1 : -1;
-  const int dy = -std::abs(y2 - y1), sy = y1 < y2 ? 1 : -1;
-  int error = dx + dy;
-  for (;;) {
-    plot(x1, y1, color, state.write_mode);
-    if (x1 == x2 && y1 == y2) break;
-    const int twice = 2 * error;
-    if (twice >= dy) {
-      error += dy;
-      x1 += sx;
-    }
-    if (twice <= dx) {
-      error += dx;
-      y1 += sy;
-    }
-  }
+  walk_line(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, color, state.write_mode); });
   mark_screen_dirty();
 }
 

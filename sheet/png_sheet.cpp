@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "font.h"
+#include "line_walk.h"
 #include "sheet_layout.h"
 #include "sheet_writers.h"
 
@@ -64,21 +65,11 @@ struct Band {
 
   // Both end points included; a dashed line is on for dash_on pixels, then off for dash_off.
   void line(int x0, int y0, int x1, int y1, std::uint8_t c, bool dashed) {
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    for (int error = dx + dy, n = 0;; ++n) {
-      if (!dashed || n % (dash_on + dash_off) < dash_on) pixel(x0, y0, c);
-      if (x0 == x1 && y0 == y1) return;
-      const int twice = 2 * error;
-      if (twice >= dy) {
-        error += dy;
-        x0 += sx;
-      }
-      if (twice <= dx) {
-        error += dx;
-        y0 += sy;
-      }
-    }
+    int n = 0;
+    platform::walk_line(x0, y0, x1, y1, [&](int x, int y) {
+      if (!dashed || n % (dash_on + dash_off) < dash_on) pixel(x, y, c);
+      ++n;
+    });
   }
 
   void frame(int x0, int y0, int x1, int y1, std::uint8_t c) {

@@ -3,12 +3,12 @@
 // byte as a 16-bit counter that wraps.
 #include "vexhex.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "files/byte_reader.h"
 #include "hex_text.h"
+#include "listing_blocks.h"
 #include "text_output.h"
 #include "tool_end.h"
 
@@ -19,8 +19,7 @@ namespace {
 constexpr std::size_t bytes_per_line = 16;
 // The longest text one byte adds: a label "\n0xFFF0: " and "FF ".
 constexpr std::size_t most_per_byte = 9 + 3;
-constexpr std::size_t block = 4096;
-static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
+static_assert(romtools::listing_block * most_per_byte <= romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;
@@ -49,15 +48,7 @@ void dump_block(std::span<const std::uint8_t> bytes) {
   out.release(at);
 }
 
-void dump() {
-  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
-    while (!bytes.empty()) {
-      const std::size_t part = std::min(bytes.size(), block);
-      dump_block(bytes.first(part));
-      bytes = bytes.subspan(part);
-    }
-  }
-}
+void dump() { romtools::for_each_block(image, out, dump_block); }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 
 #include "files/byte_reader.h"
 #include "hex_text.h"
+#include "listing_blocks.h"
 #include "text_output.h"
 #include "tool_end.h"
 
@@ -20,8 +21,7 @@ constexpr std::size_t bytes_per_line = 8;
 constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};
 // The longest text one byte adds: a line start and "h'FF, ".
 constexpr std::size_t most_per_byte = sizeof line_start + 6;
-constexpr std::size_t block = 4096;
-static_assert(block * most_per_byte <= romtools::TextOutput::capacity);
+static_assert(romtools::listing_block * most_per_byte <= romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;
@@ -43,15 +43,7 @@ void list_block(std::span<const std::uint8_t> bytes) {
   out.release(at);
 }
 
-void list() {
-  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
-    while (!bytes.empty()) {
-      const std::size_t part = std::min(bytes.size(), block);
-      list_block(bytes.first(part));
-      bytes = bytes.subspan(part);
-    }
-  }
-}
+void list() { romtools::for_each_block(image, out, list_block); }
 
 }  // namespace
 

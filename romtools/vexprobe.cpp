@@ -3,7 +3,6 @@
 // record whose end-of-shape flag is set, that is, where the next shape begins.
 #include "vexprobe.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <span>
@@ -11,6 +10,7 @@
 
 #include "files/byte_reader.h"
 #include "hex_text.h"
+#include "listing_blocks.h"
 #include "g80/shape_starts.h"
 #include "text_output.h"
 #include "tool_end.h"
@@ -25,8 +25,7 @@ namespace {
 using g80::record_size;
 // The text of one shape start: "\n0x" and up to four digits.
 constexpr std::size_t most_per_record = 7;
-constexpr std::size_t block = 4096;
-static_assert((block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
+static_assert((romtools::listing_block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;
@@ -98,15 +97,7 @@ void scan_block(std::span<const std::uint8_t> bytes) {
   address = static_cast<std::int16_t>(first + bytes.size());
 }
 
-void scan() {
-  for (auto bytes = image.next(); !bytes.empty() && !out.failed(); bytes = image.next()) {
-    while (!bytes.empty()) {
-      const std::size_t part = std::min(bytes.size(), block);
-      scan_block(bytes.first(part));
-      bytes = bytes.subspan(part);
-    }
-  }
-}
+void scan() { romtools::for_each_block(image, out, scan_block); }
 
 }  // namespace
 

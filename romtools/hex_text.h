@@ -1,11 +1,8 @@
 // Upper-case hexadecimal digits from tables, for the listings' "%.2X" fields: two digits per
-// byte, and at least two for a 16-bit value, more when the value needs them. And the reading of
-// a hexadecimal address given on a command line.
+// byte, and at least two for a 16-bit value, more when the value needs them.
 #pragma once
 #include <array>
-#include <cctype>
 #include <cstdint>
-#include <string_view>
 
 namespace romtools {
 
@@ -29,21 +26,6 @@ inline char* put_hex_word(char* at, std::uint16_t value) {
   if (value > 0xFFF) *at++ = hex_digit[value >> 12];
   if (value > 0xFF) *at++ = hex_digit[(value >> 8) & 15];
   return put_hex_byte(at, static_cast<std::uint8_t>(value));
-}
-
-// A command-line address: one to `most_digits` hexadecimal digits, with or without 0x, and
-// nothing else.
-inline bool read_hex(std::string_view text, std::size_t most_digits, std::uint32_t& value) {
-  if (text.starts_with("0x") || text.starts_with("0X")) text.remove_prefix(2);
-  if (text.empty() || text.size() > most_digits) return false;
-  value = 0;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!std::isxdigit(u)) return false;
-    value = value * 16 +
-            static_cast<std::uint32_t>(std::isdigit(u) ? c - '0' : std::tolower(u) - 'a' + 10);
-  }
-  return true;
 }
 
 }  // namespace romtools

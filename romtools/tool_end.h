@@ -3,6 +3,7 @@
 #pragma once
 #include <string_view>
 
+#include "cli/console_program.h"
 #include "files/byte_reader.h"
 #include "text_output.h"
 
@@ -10,8 +11,8 @@ namespace romtools {
 
 constexpr std::string_view open_error = "Error opening file... Exiting.\n";
 
-constexpr int status_normal = 0;
-constexpr int status_failed = 1;
+using cli::status_failed;
+using cli::status_normal;
 
 // The file could not be opened: the open error after what was printed, status 1.
 int end_open_failed(TextOutput& out);

@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,7 +18,8 @@
 #include "files/save.h"
 #include "g80/bank_file.h"
 #include "g80/shape_records.h"
-#include "hex_text.h"
+#include "cli/command_line.h"
+#include "cli/hex_address.h"
 #include "tool_end.h"
 
 namespace vexpack {
@@ -61,29 +61,18 @@ constexpr char usage[] =
     "on the error stream. Exit status 0 on success; 1 on any failure, with a message on the\n"
     "error stream and no output file changed.\n";
 
-constexpr char try_help[] = "Try 'vexpack --help'.";
-
-// A failure: its message on the error stream, status 1.
-__attribute__((format(printf, 1, 2))) int fail(const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::fputs("vexpack: ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputs("\n", stderr);
-  va_end(args);
-  return status_failed;
-}
+constexpr cli::Program program("vexpack");
 
 // What went to standard output has reached it: status 0, or a message and status 1.
 int end_stdout() {
   if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status_normal;
-  return fail("error writing standard output: %s", std::strerror(errno));
+  return program.fail("error writing standard output: %s", std::strerror(errno));
 }
 
 // A hexadecimal address of one to four digits, with or without 0x.
 bool parse_base(const char* text) {
   std::uint32_t value;
-  if (!romtools::read_hex(text, 4, value)) return false;
+  if (!cli::read_hex(text, 4, value)) return false;
   base = static_cast<std::uint16_t>(value);
   return true;
 }
@@ -91,33 +80,21 @@ bool parse_base(const char* text) {
 enum class Command { pack, help, refused };
 
 Command parse_arguments(int argc, char** argv) {
+  static constexpr cli::ValueOption options[] = {
+      {"--base", [](const char* value) { return parse_base(value); },
+       "--base needs a hexadecimal address from 0 to FFFF, not '%s'"}};
   const char* names[3] = {};
   int given = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return Command::help;
-  }
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--base") {
-      if (i + 1 == argc || !parse_base(argv[i + 1])) {
-        fail("--base needs a hexadecimal address from 0 to FFFF, not '%s'",
-             i + 1 < argc ? argv[i + 1] : "");
-        return Command::refused;
-      }
-      ++i;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      fail("unknown option %s\n%s", argv[i], try_help);
+  switch (cli::parse_command_line(program, argc, argv, options, names, given)) {
+    case cli::Parsed::help:
+      return Command::help;
+    case cli::Parsed::refused:
       return Command::refused;
-    } else if (given == 3) {
-      fail("too many file names (%s)\n%s", argv[i], try_help);
-      return Command::refused;
-    } else {
-      names[given++] = argv[i];
-    }
+    case cli::Parsed::run:
+      break;
   }
   if (given < 2) {
-    fail("a shape bank and an image name are needed\n%s", try_help);
+    program.fail("a shape bank and an image name are needed\nTry 'vexpack --help'.");
     return Command::refused;
   }
   bank_name = names[0];
@@ -139,7 +116,7 @@ bool names_distinct() {
   for (const auto& pair : pairs) {
     if (pair.output == nullptr || pair.other == nullptr) continue;
     if (!files::same_file(pair.output, pair.other)) continue;
-    fail("the %s %s and the %s %s are the same file; nothing was written", pair.output_role,
+    program.fail("the %s %s and the %s %s are the same file; nothing was written", pair.output_role,
          pair.output, pair.other_role, pair.other);
     return false;
   }
@@ -150,7 +127,7 @@ bool names_distinct() {
 // other shapes at their start point.
 bool read_bank_file() {
   const std::string why = g80::read_fresh_bank(bank_name, bank);
-  if (!why.empty()) fail("%s", why.c_str());
+  if (!why.empty()) program.fail("%s", why.c_str());
   return why.empty();
 }
 
@@ -246,8 +223,8 @@ std::string table_text() {
 
 int failed_save(const files::SaveResult& result, const char* name, const char* rest) {
   if (result.outcome == files::SaveResult::Outcome::not_opened)
-    return fail("cannot write %s: %s", name, std::strerror(result.error));
-  return fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest);
+    return program.fail("cannot write %s: %s", name, std::strerror(result.error));
+  return program.fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest);
 }
 
 // Both outputs are written beside their targets before either replaces its file.
@@ -289,7 +266,7 @@ int run(int argc, char** argv) {
   }
   if (!names_distinct() || !read_bank_file()) return status_failed;
   pack();
-  if (packed_count == 0) return fail("%s has no shape with a vector; nothing to pack", bank_name);
+  if (packed_count == 0) return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
   return write_outputs();
 }
 

@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,10 +17,10 @@
 #include "files/save.h"
 #include "files/whole_file.h"
 #include "g80/bank_file.h"
-#include "hex_text.h"
+#include "cli/command_line.h"
+#include "cli/hex_address.h"
 #include "sheet_cells.h"
 #include "sheet_writers.h"
-#include "tool_end.h"
 
 namespace vexsheet {
 
@@ -33,8 +32,8 @@ g80::Bank bank;
 
 namespace {
 
-using romtools::status_failed;
-using romtools::status_normal;
+using cli::status_failed;
+using cli::status_normal;
 
 constexpr char usage[] =
     "Usage: vexsheet [--at ADDR,ADDR,...] INPUT OUT.svg|OUT.png\n"
@@ -63,15 +62,7 @@ constexpr char usage[] =
 static_assert(most_image_bytes == 65536 && most_cells == 4096 && most_records == 65536,
               "the usage text names these bounds");
 
-__attribute__((format(printf, 1, 2))) int fail(const char* format, ...) {
-  std::va_list args;
-  va_start(args, format);
-  std::fputs("vexsheet: ", stderr);
-  std::vfprintf(stderr, format, args);
-  std::fputs("\n", stderr);
-  va_end(args);
-  return status_failed;
-}
+constexpr cli::Program program("vexsheet");
 
 bool ends_with(std::string_view name, std::string_view tail) {
   if (name.size() < tail.size()) return false;
@@ -87,7 +78,7 @@ bool parse_starts(std::string_view list) {
   while (true) {
     const std::size_t comma = list.find(',');
     std::uint32_t value;
-    if (!romtools::read_hex(list.substr(0, comma), 8, value)) return false;
+    if (!cli::read_hex(list.substr(0, comma), 8, value)) return false;
     given_starts.push_back(value);
     if (comma == std::string_view::npos) return true;
     list.remove_prefix(comma + 1);
@@ -97,33 +88,21 @@ bool parse_starts(std::string_view list) {
 enum class Command { draw, help, refused };
 
 Command parse_arguments(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return Command::help;
-  }
+  static constexpr cli::ValueOption options[] = {
+      {"--at", [](const char* value) { return parse_starts(value); },
+       "--at needs hexadecimal addresses separated by commas, not '%s'"}};
   const char* names[2] = {};
   int given = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--at") {
-      if (i + 1 == argc || !parse_starts(argv[i + 1])) {
-        fail("--at needs hexadecimal addresses separated by commas, not '%s'",
-             i + 1 < argc ? argv[i + 1] : "");
-        return Command::refused;
-      }
-      ++i;
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      fail("unknown option %s\nTry 'vexsheet --help'.", argv[i]);
+  switch (cli::parse_command_line(program, argc, argv, options, names, given)) {
+    case cli::Parsed::help:
+      return Command::help;
+    case cli::Parsed::refused:
       return Command::refused;
-    } else if (given == 2) {
-      fail("too many file names (%s)\nTry 'vexsheet --help'.", argv[i]);
-      return Command::refused;
-    } else {
-      names[given++] = argv[i];
-    }
+    case cli::Parsed::run:
+      break;
   }
   if (given < 2) {
-    fail("an input and an output name are needed\nTry 'vexsheet --help'.");
+    program.fail("an input and an output name are needed\nTry 'vexsheet --help'.");
     return Command::refused;
   }
   input_name = names[0];
@@ -140,11 +119,11 @@ bool read_input() {
   input = files::read_whole(input_name, g80::most_bank_bytes, files::Kinds::any);
   // A folder is reported as the ROM tools report one: it opens, but cannot be read.
   if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
-    fail("cannot open %s: %s", input_name, std::strerror(input.error));
+    program.fail("cannot open %s: %s", input_name, std::strerror(input.error));
     return false;
   }
   if (!input.read()) {
-    fail("error reading %s: %s", input_name, std::strerror(input.error));
+    program.fail("error reading %s: %s", input_name, std::strerror(input.error));
     return false;
   }
   return true;
@@ -167,12 +146,12 @@ bool is_bank() {
 bool bank_from_input() {
   const std::string why = g80::read_fresh_bank(input, input_name, bank);
   if (!why.empty()) {
-    fail("%s", why.c_str());
+    program.fail("%s", why.c_str());
     return false;
   }
   bank_cells(bank);
   if (cells.empty()) {
-    fail("%s has no shape with a vector; nothing to draw", input_name);
+    program.fail("%s has no shape with a vector; nothing to draw", input_name);
     return false;
   }
   return true;
@@ -181,17 +160,17 @@ bool bank_from_input() {
 bool rom_from_input() {
   const std::vector<std::uint8_t>& image = input.bytes;
   if (input.longer || image.size() > most_image_bytes) {
-    fail("%s is longer than %zu bytes, more than a ROM address space holds; nothing drawn",
+    program.fail("%s is longer than %zu bytes, more than a ROM address space holds; nothing drawn",
          input_name, most_image_bytes);
     return false;
   }
   if (image.empty()) {
-    fail("%s is empty; nothing to draw", input_name);
+    program.fail("%s is empty; nothing to draw", input_name);
     return false;
   }
   for (const std::size_t start : given_starts) {
     if (start + 4 > image.size()) {
-      fail("address %zX is not the start of a record in %s (%zu bytes)", start, input_name,
+      program.fail("address %zX is not the start of a record in %s (%zu bytes)", start, input_name,
            image.size());
       return false;
     }
@@ -224,9 +203,9 @@ int save_sheet(bool bank) {
     case files::SaveResult::Outcome::saved:
       break;
     case files::SaveResult::Outcome::not_opened:
-      return fail("cannot write %s: %s", output_name, std::strerror(saved.error));
+      return program.fail("cannot write %s: %s", output_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
-      return fail("writing %s failed (%s); the file was not changed", output_name,
+      return program.fail("writing %s failed (%s); the file was not changed", output_name,
                   std::strerror(saved.error));
   }
   if (shapes_left_out > 0)
@@ -241,7 +220,7 @@ int save_sheet(bool bank) {
 int draw() {
   if (!read_input()) return status_failed;
   if (files::same_file(input_name, output_name))
-    return fail("%s and %s are the same file; the output would replace the input", input_name,
+    return program.fail("%s and %s are the same file; the output would replace the input", input_name,
                 output_name);
   shapes_left_out = 0;
   const bool bank = is_bank();
@@ -257,7 +236,7 @@ int run(int argc, char** argv) {
     case Command::help:
       std::fputs(usage, stdout);
       if (std::fflush(stdout) != 0)
-        return fail("error writing standard output: %s", std::strerror(errno));
+        return program.fail("error writing standard output: %s", std::strerror(errno));
       return status_normal;
     case Command::refused:
       return status_failed;
@@ -265,14 +244,14 @@ int run(int argc, char** argv) {
       break;
   }
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
-    return fail("the output name %s ends neither in .svg nor in .png", output_name);
+    return program.fail("the output name %s ends neither in .svg nor in .png", output_name);
   try {
     return draw();
   } catch (const PngFailure& failure) {
-    return fail("libpng could not encode %s (%s); nothing was written", output_name,
+    return program.fail("libpng could not encode %s (%s); nothing was written", output_name,
                 failure.what());
   } catch (const std::bad_alloc&) {
-    return fail("out of memory drawing %s", input_name);
+    return program.fail("out of memory drawing %s", input_name);
   }
 }
 

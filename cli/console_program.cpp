@@ -1,0 +1,19 @@
+// Failure messages of the console programs.
+#include "cli/console_program.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace cli {
+
+int Program::fail(const char* format, ...) const {
+  std::va_list args;
+  va_start(args, format);
+  std::fprintf(stderr, "%s: ", name_);
+  std::vfprintf(stderr, format, args);
+  std::fputs("\n", stderr);
+  va_end(args);
+  return status_failed;
+}
+
+}  // namespace cli

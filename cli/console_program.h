@@ -1,0 +1,23 @@
+// What every console program does the same way: its exit statuses and its failure messages,
+// "PROGRAM: message" on the error stream.
+#pragma once
+
+namespace cli {
+
+constexpr int status_normal = 0;
+constexpr int status_failed = 1;
+
+class Program {
+ public:
+  explicit constexpr Program(const char* name) : name_(name) {}
+  const char* name() const { return name_; }
+
+  // "NAME: " and the formatted message and a line end on the error stream; returns
+  // status_failed.
+  __attribute__((format(printf, 2, 3))) int fail(const char* format, ...) const;
+
+ private:
+  const char* name_;
+};
+
+}  // namespace cli

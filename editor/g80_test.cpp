@@ -9,7 +9,8 @@
 #include "globals.h"
 #include "scenario.h"
 #include "settings.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -19,7 +20,7 @@ using namespace testing;
 class Encoder : public ::testing::Test {
  protected:
   void SetUp() override { start_editor(); }
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 // A zigzag of `n` points from the start point.

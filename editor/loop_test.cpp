@@ -9,12 +9,14 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
+using namespace support;
 using platform::headless::Options;
 namespace scan = platform::scan;
 
@@ -26,7 +28,7 @@ bool warning_line_empty() { return count_colour(500, 96, 639, 112, 0) == 140 * 1
 
 class Loop : public ::testing::Test {
  protected:
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 TEST_F(Loop, StartsWithTheMouseMessageAndTheStartState) {

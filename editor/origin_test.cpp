@@ -6,7 +6,8 @@
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "scenario.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -16,7 +17,7 @@ namespace scan = platform::scan;
 
 class Origin : public ::testing::Test {
  protected:
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 // After `setup`, o with the pointer at (sx, sy), the button states `waits` (none of them a left

@@ -3,10 +3,9 @@
 #pragma once
 #include <array>
 #include <initializer_list>
-#include <string>
-#include <string_view>
 
 #include "headless.h"
+#include "tests/support/screen_checks.h"
 
 namespace vexdraw::testing {
 
@@ -26,12 +25,10 @@ Script& rest(Script& script, int px, int py, int passes = 4);
 // A drag with `buttons` held from (x0, y0) to (x1, y1), released there.
 Script& drag(Script& script, int x0, int y0, int x1, int y1, int buttons);
 
-// True when the 8x8 text drawn at (tx, ty) in `colour` is exactly what the screen shows there
-// (the cells behind it being black apart from the text).
-bool shows_text(int tx, int ty, std::string_view text, int colour);
-// Pixels of `colour` in the rectangle from (x0, y0) to (x1, y1), both corners included.
-int count_colour(int x0, int y0, int x1, int y1, int colour);
-int pixel(int px, int py);
+// The screen checks, shared with the other window programs' tests.
+using support::count_colour;
+using support::pixel;
+using support::shows_text;
 
 // Starts the editor and leaves it at rest with graphics up, so that a test can call the
 // program's operations directly on its globals.

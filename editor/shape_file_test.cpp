@@ -6,16 +6,18 @@
 #include <string>
 
 #include "directory.h"
-#include "file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
+using namespace support;
 namespace scan = platform::scan;
 
 constexpr int rest_x = 600, rest_y = 390;
@@ -36,7 +38,7 @@ Script& dialogue(Script& script, int scan_code, const std::string& reply, bool k
 
 class ShapeFile : public ::testing::Test {
  protected:
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 const std::string empty_listing = "Directory listing of *.*\n\nCurrent File: No file loaded";

@@ -10,7 +10,8 @@
 #include "keyboard.h"
 #include "preview.h"
 #include "scenario.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -21,7 +22,7 @@ namespace scan = platform::scan;
 class Version17 : public ::testing::Test {
  protected:
   void SetUp() override { start_editor(); }
-  TestFolder folder;
+  support::TempFolder folder;
 };
 
 TEST_F(Version17, TitleBlockReadsVersion17) { EXPECT_TRUE(shows_text(470, 436, "Version 1.7", 4)); }

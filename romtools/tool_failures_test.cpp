@@ -74,7 +74,7 @@ TEST_F(ToolFailureTest, FullOutputEndsWithAWriteError) {
   } runs[] = {{VEXHEX, {name}, ""}, {VEXLIST, {name}, ""}, {VEXPROBE, {}, name + " 0\n"},
               {VEXMAP, {}, ""}};
   for (const auto& tool : runs) {
-    const ToolResult result = run(tool.program, tool.arguments, tool.input, "> /dev/full");
+    const ToolResult result = run(tool.program, tool.arguments, tool.input, "/dev/full");
     EXPECT_EQ(result.status, 1) << tool.program;
     EXPECT_EQ(result.err, "Error writing output (No space left on device)... Exiting.\n")
         << tool.program;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 #include "shape_bank.h"
 #include "shape_records.h"
 #include "store.h"
@@ -230,7 +230,7 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
 
 TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   // Standard output full: the table cannot be written, so the image is not replaced either.
-  ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "> /dev/full");
+  ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "/dev/full");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "vexpack: error writing standard output: No space left on device\n");
   expect_unchanged("standard output");

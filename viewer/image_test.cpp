@@ -6,12 +6,13 @@
 
 #include <climits>
 
-#include "test_folder.h"
+#include "viewer_fixture.h"
 
 namespace vexview {
 namespace {
 
 using testing::Bytes;
+using support::write_file;
 using ImageTest = testing::InTempFolder;
 
 TEST_F(ImageTest, ShorterFileLeavesTheEarlierImageBehindIt) {

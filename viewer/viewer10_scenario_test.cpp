@@ -6,6 +6,8 @@ namespace vexview {
 namespace {
 
 using testing::Bytes;
+using support::read_bytes;
+using support::write_file;
 using testing::Steps;
 namespace scan = platform::scan;
 using Viewer10Scenario = testing::Scenario;
@@ -89,7 +91,7 @@ TEST_F(Viewer10Scenario, KeysOfTheOlderVersion) {
 
 TEST_F(Viewer10Scenario, SaveFontOnTheTextScreen) {
   const auto out = run(Steps{}.right_click(300, 30).line("t.fnt").key('x'));
-  EXPECT_EQ(read_file("t.fnt"), Bytes(4096, 0));
+  EXPECT_EQ(read_bytes("t.fnt"), Bytes(4096, 0));
   EXPECT_NE(out.console.find("Directory listing of *.*\n\nEnter the filename to save (filename.fnt): "
                              "t.fnt\nt.fnt has been saved. Press any key."),
             std::string::npos);

@@ -25,7 +25,8 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 #include "vexfont.h"
 #ifndef EDITOR_ONLY
 #include "vexpack.h"

@@ -1,0 +1,136 @@
+// Child processes of the tests, and the output of code run in the test process.
+#include "tests/support/child_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace support {
+
+namespace {
+
+// A regular file holding `text`, positioned at its start; unnamed, so it leaves nothing behind.
+int input_file(const std::string& text) {
+  std::FILE* file = std::tmpfile();
+  if (file == nullptr) throw std::runtime_error("tmpfile failed");
+  const int fd = dup(fileno(file));
+  std::fclose(file);
+  for (std::size_t done = 0; done < text.size();) {
+    const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+    if (wrote <= 0) throw std::runtime_error("cannot write the child's input");
+    done += static_cast<std::size_t>(wrote);
+  }
+  lseek(fd, 0, SEEK_SET);
+  return fd;
+}
+
+[[noreturn]] void start_child(const std::vector<std::string>& args, const ChildOptions& options,
+                              int input, int out_pipe, int err_pipe) {
+  if (!options.folder.empty() && chdir(options.folder.c_str()) != 0) _exit(127);
+  dup2(input, 0);
+  if (options.stdout_path.empty()) {
+    dup2(out_pipe, 1);
+  } else {
+    const int out = open(options.stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (out < 0) _exit(127);
+    dup2(out, 1);
+  }
+  dup2(options.errors_to_output ? 1 : err_pipe, 2);
+  if (options.file_size_limit >= 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of killing
+    const rlimit limit{static_cast<rlim_t>(options.file_size_limit),
+                       static_cast<rlim_t>(options.file_size_limit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  for (const std::string& name : options.unset_environment) unsetenv(name.c_str());
+  std::vector<char*> argv;
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(argv[0], argv.data());
+  _exit(127);
+}
+
+// Reads both pipes until both are closed.
+void collect(int out_fd, int err_fd, std::string& out, std::string& err) {
+  pollfd fds[2] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}};
+  std::string* texts[2] = {&out, &err};
+  int open_count = 2;
+  while (open_count > 0) {
+    poll(fds, 2, -1);
+    for (int k = 0; k < 2; ++k) {
+      if (fds[k].fd < 0 || !(fds[k].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[4096];
+      const ssize_t got = read(fds[k].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[k]->append(buffer, static_cast<std::size_t>(got));
+      } else {
+        close(fds[k].fd);
+        fds[k].fd = -1;
+        --open_count;
+      }
+    }
+  }
+}
+
+// The whole content of an open file, read from its start.
+std::string read_from_start(int fd) {
+  std::string text;
+  lseek(fd, 0, SEEK_SET);
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(got));
+  return text;
+}
+
+}  // namespace
+
+ChildResult run_child(const std::vector<std::string>& args, const ChildOptions& options) {
+  const int input = input_file(options.input);
+  int out_pipe[2], err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+  std::fflush(nullptr);  // nothing buffered is written twice by the child
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) start_child(args, options, input, out_pipe[1], err_pipe[1]);
+  close(input);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+  ChildResult result{-1, {}, {}};
+  collect(out_pipe[0], err_pipe[0], result.out, result.err);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+  return result;
+}
+
+ChildResult capture_output(const std::function<int()>& body) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::FILE* out = std::tmpfile();
+  std::FILE* err = std::tmpfile();
+  if (out == nullptr || err == nullptr) throw std::runtime_error("tmpfile failed");
+  const int saved_out = dup(STDOUT_FILENO);
+  const int saved_err = dup(STDERR_FILENO);
+  dup2(fileno(out), STDOUT_FILENO);
+  dup2(fileno(err), STDERR_FILENO);
+  const int status = body();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  dup2(saved_out, STDOUT_FILENO);
+  dup2(saved_err, STDERR_FILENO);
+  close(saved_out);
+  close(saved_err);
+  ChildResult result{status, read_from_start(fileno(out)), read_from_start(fileno(err))};
+  std::fclose(out);
+  std::fclose(err);
+  return result;
+}
+
+}  // namespace support

@@ -23,6 +23,8 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 #include "vexfont.h"
 #include "viewer.h"
 
@@ -32,23 +34,9 @@ namespace fs = std::filesystem;
 using platform::headless::Script;
 namespace scan = platform::scan;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void write_file(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using support::folder_entries;
+using support::read_file;
+using support::write_file;
 
 std::string formatted(const char* format, const std::string& name) {
   char text[160];
@@ -186,17 +174,11 @@ class SaveFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vexsave.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     disk_ = root_ / "disk";
     fs::create_directory(disk_);
     Sources sources(root_);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   // Puts `old` in place as the previous file, runs the save under `fault` and checks that it
   // failed with `message`, claimed no success and kept the previous file alone.
@@ -209,7 +191,7 @@ class SaveFaults : public ::testing::Test {
     fs::current_path(previous_);
     expect_failure(save, report, formatted(message, save.target));
     EXPECT_EQ(read_file(disk_ / save.target), old);
-    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+    EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
   }
 
   void empty_disk() {
@@ -226,7 +208,8 @@ class SaveFaults : public ::testing::Test {
     }
   }
 
-  fs::path previous_, root_, disk_;
+  support::TempFolder root_folder_{support::TempFolder::Enter::no};
+  fs::path previous_, root_{root_folder_.path()}, disk_;
 };
 
 const std::string old_contents = "the previous file\n";
@@ -244,7 +227,7 @@ TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
     const std::string written = read_file(disk_ / save.target);
     EXPECT_FALSE(written.empty());
     EXPECT_NE(written, old_contents);
-    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+    EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
   }
 }
 
@@ -257,7 +240,7 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
     const Report report = save.run(target, Content::small);
     fs::current_path(previous_);
     expect_failure(save, report, formatted(save.not_opened, target));
-    EXPECT_TRUE(names_in(disk_).empty());
+    EXPECT_TRUE(folder_entries(disk_).empty());
   }
 }
 

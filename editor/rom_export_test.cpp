@@ -2,7 +2,6 @@
 // saves that keep the old file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -102,7 +101,7 @@ TEST_F(RomExport, FailuresAreReportedAndKeepTheOldFile) {
 }
 
 // The e key on every shape of the example bank, one after the other, writes files whose
-// concatenation is the image vexpack makes of the bank.
+// concatenation is the bank's packed image committed beside it (the image vexpack makes of it).
 TEST_F(RomExport, ExportsOfTheExampleBankMakeThePackedImage) {
   std::filesystem::copy_file(VEX_EXAMPLES "/vexfont.g80", "vexfont.g80");
   Script script;
@@ -116,9 +115,8 @@ TEST_F(RomExport, ExportsOfTheExampleBankMakeThePackedImage) {
   ASSERT_EQ(current, shapes);
   std::string exports;
   for (int k = 0; k < shapes; ++k) exports += read_file("s" + std::to_string(k));
-  ASSERT_EQ(std::system(VEXPACK " vexfont.g80 packed.bin packed.inc"), 0);
   EXPECT_EQ(exports.size(), 1208u);
-  EXPECT_TRUE(read_file("packed.bin") == exports);
+  EXPECT_TRUE(read_file(VEX_EXAMPLES "/vexfont.bin") == exports);
 }
 
 }  // namespace

@@ -9,27 +9,19 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
-using namespace support;
 using platform::headless::Options;
 namespace scan = platform::scan;
-
-constexpr int rest_x = 600, rest_y = 390;  // right of the drawing box, on black
 
 // The position and length lines, empty after a redraw until the pointer moves.
 bool status_block_empty() { return count_colour(500, 0, 639, 40, 0) == 140 * 41; }
 bool warning_line_empty() { return count_colour(500, 96, 639, 112, 0) == 140 * 17; }
 
-class Loop : public ::testing::Test {
- protected:
-  support::TempFolder folder;
-};
+using Loop = InTempFolder;
 
 TEST_F(Loop, StartsWithTheMouseMessageAndTheStartState) {
   Script script;

@@ -6,8 +6,6 @@
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -15,10 +13,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-class Origin : public ::testing::Test {
- protected:
-  support::TempFolder folder;
-};
+using Origin = InTempFolder;
 
 // After `setup`, o with the pointer at (sx, sy), the button states `waits` (none of them a left
 // button alone), then a left click at (cx, cy).

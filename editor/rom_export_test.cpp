@@ -8,22 +8,14 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
-using namespace support;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
-
-class RomExport : public ::testing::Test {
- protected:
-  support::TempFolder folder;
-};
+using RomExport = InTempFolder;
 
 // Loads `bank` (a shape file text) as shape 0, then exports it with `name`.
 Outcome export_bank(const std::string& bank, const std::string& name) {

@@ -7,22 +7,14 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
-using namespace support;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
-
-class Screen : public ::testing::Test {
- protected:
-  support::TempFolder folder;
-};
+using Screen = InTempFolder;
 
 Outcome start(int grid_keys_down = 0, int grid_keys_up = 0) {
   Script script;

@@ -6,21 +6,17 @@
 #include <string>
 
 #include "directory.h"
-#include "tests/support/file_size_limit.h"
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
-using namespace support;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
 const std::string mouse_message = "Mouse Driver/Mouse present.\n2 button mouse. ";
 
 std::string repeated(const std::string& block, int times) {
@@ -36,10 +32,7 @@ Script& dialogue(Script& script, int scan_code, const std::string& reply, bool k
   return rest(script, rest_x, rest_y, 2);
 }
 
-class ShapeFile : public ::testing::Test {
- protected:
-  support::TempFolder folder;
-};
+using ShapeFile = InTempFolder;
 
 const std::string empty_listing = "Directory listing of *.*\n\nCurrent File: No file loaded";
 const std::string save_prompt = "\nEnter the filename to save (filename.g80): ";

@@ -11,21 +11,14 @@
 #include "keyboard.h"
 #include "preview.h"
 #include "scenario.h"
-#include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
-using namespace support;
 namespace scan = platform::scan;
 
-class Version16 : public ::testing::Test {
- protected:
-  void SetUp() override { start_editor(); }
-  support::TempFolder folder;
-};
+using Version16 = StartedEditor;
 
 TEST_F(Version16, TitleBlockReadsVersion16) { EXPECT_TRUE(shows_text(470, 436, "Version 1.6", 4)); }
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/file_size_limit.h"
 #include "shape_bank.h"
 #include "shape_records.h"
 #include "store.h"
+#include "tests/support/file_size_limit.h"
 #include "tool_process.h"
 
 namespace {

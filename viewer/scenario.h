@@ -20,6 +20,8 @@ using platform::headless::Options;
 using platform::headless::Outcome;
 using platform::headless::Script;
 namespace scan = platform::scan;
+using support::read_bytes;
+using support::write_file;
 
 // Builds the scripts of the scenarios. The loop polls twice a pass (the mouse, then the keyboard)
 // and handles one key a pass, so every key is followed by a step that repeats the mouse state,

@@ -5,12 +5,8 @@
 namespace vexview {
 namespace {
 
-using testing::Bytes;
-using support::read_bytes;
-using support::write_file;
-using testing::Steps;
-namespace scan = platform::scan;
-using Viewer10Scenario = testing::Scenario;
+using namespace testing;
+using Viewer10Scenario = Scenario;
 
 constexpr int walk_colour = 4;
 

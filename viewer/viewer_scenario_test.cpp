@@ -2,20 +2,15 @@
 // typed replies and mouse states.
 #include <sys/stat.h>
 
-#include "tests/support/file_size_limit.h"
 #include "graphics.h"
 #include "scenario.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vexview {
 namespace {
 
-using testing::Bytes;
-using support::read_bytes;
-using support::write_file;
-using testing::Options;
-using testing::Steps;
-namespace scan = platform::scan;
-using ViewerScenario = testing::Scenario;
+using namespace testing;
+using ViewerScenario = Scenario;
 
 constexpr int walk_colour = 14;
 

@@ -236,7 +236,8 @@ TEST(Vexfont, ReportsAFullDevice) {
   const ChildResult named = run_child({vexfont, folder / "font.chr", "/dev/full"});
   EXPECT_EQ(named.status, 1);
   EXPECT_EQ(named.err, "\nFontDisplay: Can not write output file /dev/full.\n");
-  const ChildResult standard = run_child({vexfont, folder / "font.chr"}, {.stdout_path = "/dev/full"});
+  const ChildResult standard =
+      run_child({vexfont, folder / "font.chr"}, {.stdout_path = "/dev/full"});
   EXPECT_EQ(standard.status, 1);
   EXPECT_EQ(standard.err, "\nFontDisplay: Can not write standard output.\n");
 }
@@ -245,7 +246,8 @@ TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
   TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());
   write_file(folder / "out.g80", std::string("earlier\n"));
-  const ChildResult run = run_child({vexfont, folder / "font.chr", folder / "out.g80"}, {.file_size_limit = 8});
+  const ChildResult run =
+      run_child({vexfont, folder / "font.chr", folder / "out.g80"}, {.file_size_limit = 8});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "\nFontDisplay: Can not write output file " + folder / "out.g80" + ".\n");
   EXPECT_EQ(read_file(folder / "out.g80"), "earlier\n");

@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,7 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
+#include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 #include "vexfont.h"
@@ -115,32 +114,15 @@ Report viewer_sprite_table(const std::string& target, Content) {
   return {platform::headless::run(script, vexview::program_main).console, 0};
 }
 
-// vexfont in this process, so that the failing layer lies under it too: its error stream is
-// caught through a pipe (no file, so no file-size limit applies to it), its standard output
-// goes to /dev/null.
+// vexfont in this process, so that the failing layer lies under it too; the report is its error
+// stream.
 Report vexfont_output(const std::string& target, Content content) {
   const std::string font = content == Content::large ? "../font_large.chr" : "../font_small.chr";
   std::string args[] = {"vexfont", font, target};
   char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return {"no pipe", -1};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
-  dup2(pipe_ends[1], STDERR_FILENO);
-  const int status = vexfont::program_main(3, argv);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  dup2(saved_out, STDOUT_FILENO);
-  dup2(saved_err, STDERR_FILENO);
-  for (int fd : {saved_out, saved_err, null, pipe_ends[1]}) close(fd);
-  std::string text(4096, '\0');
-  const ssize_t length = read(pipe_ends[0], text.data(), text.size());
-  close(pipe_ends[0]);
-  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  return {text, status};
+  const support::ChildResult run =
+      support::capture_output([&] { return vexfont::program_main(3, argv); });
+  return {run.err, run.status};
 }
 
 struct Save {
@@ -169,6 +151,8 @@ const Save saves[] = {
      "\nFontDisplay: Can not open output file %s.\n", 1},
 };
 
+const std::string old_contents = "the previous file\n";
+
 // A folder per case: the sources above, the program's current folder `disk` below.
 class SaveFaults : public ::testing::Test {
  protected:
@@ -194,6 +178,21 @@ class SaveFaults : public ::testing::Test {
     EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
   }
 
+  // Every save of a small file over the old one while `call` fails on the disk: the old file is
+  // kept and the save says its `message`.
+  void expect_kept_while_failing(faults::Call call, const char* Save::*message) {
+    for (const Save& save : saves) {
+      SCOPED_TRACE(save.what);
+      expect_kept(
+          save, old_contents,
+          [&] {
+            faults::Failing failing(call, disk_.string());
+            return save.run(save.target, Content::small);
+          },
+          save.*message);
+    }
+  }
+
   void empty_disk() {
     for (const auto& entry : fs::directory_iterator(disk_)) fs::remove_all(entry.path());
   }
@@ -212,7 +211,6 @@ class SaveFaults : public ::testing::Test {
   fs::path previous_, root_{root_folder_.path()}, disk_;
 };
 
-const std::string old_contents = "the previous file\n";
 
 TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
   for (const Save& save : saves) {
@@ -274,56 +272,20 @@ TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
 }
 
 TEST_F(SaveFaults, CloseReportsAnError) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::close, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::close, &Save::not_saved);
 }
 
 // The system refuses to make any file in the folder: nothing is written at all.
 TEST_F(SaveFaults, NoFileCanBeOpened) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::open, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_opened);
-  }
+  expect_kept_while_failing(faults::Call::open, &Save::not_opened);
 }
 
 TEST_F(SaveFaults, FlushToTheDiskFails) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::fsync, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::fsync, &Save::not_saved);
 }
 
 TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::rename, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::rename, &Save::not_saved);
 }
 
 // A real full disk: a 16 KiB tmpfs that the previous file fills to the last byte, so there is no

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
+#include <utility>
 
 namespace support {
 
@@ -79,15 +81,32 @@ void collect(int out_fd, int err_fd, std::string& out, std::string& err) {
   }
 }
 
-// The whole content of an open file, read from its start.
-std::string read_from_start(int fd) {
-  std::string text;
-  lseek(fd, 0, SEEK_SET);
-  char buffer[4096];
-  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<std::size_t>(got));
-  return text;
-}
+// Everything written to a pipe until its last writer closes it, read on a thread of its own so
+// that the code writing to it never waits for room.
+class PipeReader {
+ public:
+  PipeReader() {
+    if (pipe(ends_) != 0) throw std::runtime_error("pipe failed");
+    thread_ = std::thread([this] {
+      char buffer[4096];
+      for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;)
+        text_.append(buffer, static_cast<std::size_t>(got));
+    });
+  }
+  int write_end() const { return ends_[1]; }
+  // Closes the write end (every other copy must be closed already) and gives what was read.
+  std::string finish() {
+    close(ends_[1]);
+    thread_.join();
+    close(ends_[0]);
+    return std::move(text_);
+  }
+
+ private:
+  int ends_[2];
+  std::thread thread_;
+  std::string text_;
+};
 
 }  // namespace
 
@@ -113,13 +132,11 @@ ChildResult run_child(const std::vector<std::string>& args, const ChildOptions& 
 ChildResult capture_output(const std::function<int()>& body) {
   std::fflush(stdout);
   std::fflush(stderr);
-  std::FILE* out = std::tmpfile();
-  std::FILE* err = std::tmpfile();
-  if (out == nullptr || err == nullptr) throw std::runtime_error("tmpfile failed");
+  PipeReader out, err;
   const int saved_out = dup(STDOUT_FILENO);
   const int saved_err = dup(STDERR_FILENO);
-  dup2(fileno(out), STDOUT_FILENO);
-  dup2(fileno(err), STDERR_FILENO);
+  dup2(out.write_end(), STDOUT_FILENO);
+  dup2(err.write_end(), STDERR_FILENO);
   const int status = body();
   std::fflush(stdout);
   std::fflush(stderr);
@@ -127,10 +144,7 @@ ChildResult capture_output(const std::function<int()>& body) {
   dup2(saved_err, STDERR_FILENO);
   close(saved_out);
   close(saved_err);
-  ChildResult result{status, read_from_start(fileno(out)), read_from_start(fileno(err))};
-  std::fclose(out);
-  std::fclose(err);
-  return result;
+  return {status, out.finish(), err.finish()};
 }
 
 }  // namespace support

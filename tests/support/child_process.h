@@ -25,8 +25,8 @@ struct ChildResult {
 // Runs `args[0]` (a path, not looked up) with the arguments after it and waits for its end.
 ChildResult run_child(const std::vector<std::string>& args, const ChildOptions& options = {});
 
-// Runs `body` in this process with its standard output and error stream caught; the status is
-// what `body` returns.
+// Runs `body` in this process with its standard output and error stream caught through pipes (no
+// file, so no file-size limit applies to them); the status is what `body` returns.
 ChildResult capture_output(const std::function<int()>& body);
 
 }  // namespace support

@@ -178,19 +178,24 @@ class SaveFaults : public ::testing::Test {
     EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
   }
 
-  // Every save of a small file over the old one while `call` fails on the disk: the old file is
-  // kept and the save says its `message`.
-  void expect_kept_while_failing(faults::Call call, const char* Save::*message) {
+  // Every save over the old file, run by `faulty_save` under its fault: the old file is kept and
+  // the save says its `message`.
+  void expect_every_save_kept(const std::function<Report(const Save&)>& faulty_save,
+                              const char* Save::*message) {
     for (const Save& save : saves) {
       SCOPED_TRACE(save.what);
-      expect_kept(
-          save, old_contents,
-          [&] {
-            faults::Failing failing(call, disk_.string());
-            return save.run(save.target, Content::small);
-          },
-          save.*message);
+      expect_kept(save, old_contents, [&] { return faulty_save(save); }, save.*message);
     }
+  }
+
+  // The same with a small file while `call` fails on the disk.
+  void expect_kept_while_failing(faults::Call call, const char* Save::*message) {
+    expect_every_save_kept(
+        [&](const Save& save) {
+          faults::Failing failing(call, disk_.string());
+          return save.run(save.target, Content::small);
+        },
+        message);
   }
 
   void empty_disk() {
@@ -245,30 +250,22 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
 // The disk fills up while the program writes: the file may grow to 100 bytes only. (The ROM
 // binary, at most 396 bytes, reaches the system only at the close.)
 TEST_F(SaveFaults, WriteFailsHalfWay) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::FileSizeLimit limit(100);
-          return save.run(save.target, Content::large);
-        },
-        save.not_saved);
-  }
+  expect_every_save_kept(
+      [](const Save& save) {
+        faults::FileSizeLimit limit(100);
+        return save.run(save.target, Content::large);
+      },
+      &Save::not_saved);
 }
 
 // A disk with room for a few bytes only: even the smallest save fails.
 TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::FileSizeLimit limit(4);
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_every_save_kept(
+      [](const Save& save) {
+        faults::FileSizeLimit limit(4);
+        return save.run(save.target, Content::small);
+      },
+      &Save::not_saved);
 }
 
 TEST_F(SaveFaults, CloseReportsAnError) {

@@ -86,6 +86,13 @@ Report editor_save(int key, const std::string& target) {
   return {run.err, run.status};
 }
 
+// The saving run of a console program that takes its input and target names only.
+[[maybe_unused]] auto console_save(int (*program)(int, char**), const char* name) {
+  return [=](const std::string& in, const std::string& t) {
+    return console_run(program, {name, in, t});
+  };
+}
+
 struct Program {
   const char* what;
   const char* suffix;  // of the target's name
@@ -109,30 +116,15 @@ const Program programs[] = {
      },
      nullptr},
     {"converted font (vexfont)", ".g80", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexfont::program_main, {"vexfont", in, t});
-     },
-     font_input},
-    {"packed image (vexpack)", ".bin", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexpack::run, {"vexpack", in, t});
-     },
-     bank_input},
+     console_save(vexfont::program_main, "vexfont"), font_input},
+    {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input},
     {"start table (vexpack)", ".inc", false,
      [](const std::string& in, const std::string& t) {
        return console_run(vexpack::run, {"vexpack", in, "/dev/null", t});
      },
      bank_input},
-    {"SVG sheet (vexsheet)", ".svg", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexsheet::run, {"vexsheet", in, t});
-     },
-     bank_input},
-    {"PNG sheet (vexsheet)", ".png", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexsheet::run, {"vexsheet", in, t});
-     },
-     bank_input},
+    {"SVG sheet (vexsheet)", ".svg", false, console_save(vexsheet::run, "vexsheet"), bank_input},
+    {"PNG sheet (vexsheet)", ".png", false, console_save(vexsheet::run, "vexsheet"), bank_input},
 #endif
 };
 

@@ -107,6 +107,12 @@ class MidFileReadErrorTest : public ToolTest {
     ToolTest::TearDown();
   }
 
+  // Runs `tool` in this process on the image, as `program` would be run.
+  ToolResult run_on_image(int (*tool)(int, char**), const char* program) {
+    char* argv[] = {const_cast<char*>(program), name.data(), nullptr};
+    return capture([&] { return tool(2, argv); });
+  }
+
   // The tool's run ended with the read error after writing `out`.
   void expect_stopped(const ToolResult& result, const std::string& out) const {
     EXPECT_EQ(result.status, 1);
@@ -118,8 +124,7 @@ class MidFileReadErrorTest : public ToolTest {
 };
 
 TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
-  char* argv[] = {const_cast<char*>("vexhex"), name.data(), nullptr};
-  expect_stopped(capture([&] { return vexhex::run(2, argv); }),
+  expect_stopped(run_on_image(vexhex::run, "vexhex"),
                  "G-80 Sprite Reader-- \t" + name +
                      "\n"
                      "\n0x00: 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 "
@@ -127,8 +132,7 @@ TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
 }
 
 TEST_F(MidFileReadErrorTest, ListingStopsAfterTheBytesRead) {
-  char* argv[] = {const_cast<char*>("vexlist"), name.data(), nullptr};
-  expect_stopped(capture([&] { return vexlist::run(2, argv); }),
+  expect_stopped(run_on_image(vexlist::run, "vexlist"),
                  "G-80 Sprite ASCIItizer-- \t" + name +
                      "\n"
                      "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "

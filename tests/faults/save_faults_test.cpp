@@ -198,6 +198,16 @@ class SaveFaults : public ::testing::Test {
         message);
   }
 
+  // The same while files may grow to `bytes` only.
+  void expect_kept_with_room_for(rlim_t bytes, Content content) {
+    expect_every_save_kept(
+        [&](const Save& save) {
+          faults::FileSizeLimit limit(bytes);
+          return save.run(save.target, content);
+        },
+        &Save::not_saved);
+  }
+
   void empty_disk() {
     for (const auto& entry : fs::directory_iterator(disk_)) fs::remove_all(entry.path());
   }
@@ -250,22 +260,12 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
 // The disk fills up while the program writes: the file may grow to 100 bytes only. (The ROM
 // binary, at most 396 bytes, reaches the system only at the close.)
 TEST_F(SaveFaults, WriteFailsHalfWay) {
-  expect_every_save_kept(
-      [](const Save& save) {
-        faults::FileSizeLimit limit(100);
-        return save.run(save.target, Content::large);
-      },
-      &Save::not_saved);
+  expect_kept_with_room_for(100, Content::large);
 }
 
 // A disk with room for a few bytes only: even the smallest save fails.
 TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
-  expect_every_save_kept(
-      [](const Save& save) {
-        faults::FileSizeLimit limit(4);
-        return save.run(save.target, Content::small);
-      },
-      &Save::not_saved);
+  expect_kept_with_room_for(4, Content::small);
 }
 
 TEST_F(SaveFaults, CloseReportsAnError) {

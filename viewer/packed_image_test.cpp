@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "scenario.h"
+#include "viewer_scenario.h"
 
 namespace vexview {
 namespace {

@@ -3,8 +3,8 @@
 #include <sys/stat.h>
 
 #include "graphics.h"
-#include "scenario.h"
 #include "tests/support/file_size_limit.h"
+#include "viewer_scenario.h"
 
 namespace vexview {
 namespace {

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +23,7 @@ namespace {
 int input_file(const std::string& text) {
   std::FILE* file = std::tmpfile();
   if (file == nullptr) throw std::runtime_error("tmpfile failed");
-  const int fd = dup(fileno(file));
+  const int fd = fcntl(fileno(file), F_DUPFD_CLOEXEC, 0);
   std::fclose(file);
   for (std::size_t done = 0; done < text.size();) {
     const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
@@ -86,7 +87,7 @@ void collect(int out_fd, int err_fd, std::string& out, std::string& err) {
 class PipeReader {
  public:
   PipeReader() {
-    if (pipe(ends_) != 0) throw std::runtime_error("pipe failed");
+    if (pipe2(ends_, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     thread_ = std::thread([this] {
       char buffer[4096];
       for (ssize_t got; (got = read(ends_[0], buffer, sizeof buffer)) > 0;)
@@ -111,9 +112,14 @@ class PipeReader {
 }  // namespace
 
 ChildResult run_child(const std::vector<std::string>& args, const ChildOptions& options) {
-  const int input = input_file(options.input);
+  int input_pipe[2] = {-1, -1};
+  if (options.input_through_pipe && pipe2(input_pipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
+  const int input = options.input_through_pipe ? input_pipe[0] : input_file(options.input);
   int out_pipe[2], err_pipe[2];
-  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("pipe failed");
+  // Close-on-exec: the child keeps only the ends it is given as its standard streams.
+  if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   std::fflush(nullptr);  // nothing buffered is written twice by the child
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
@@ -121,8 +127,27 @@ ChildResult run_child(const std::vector<std::string>& args, const ChildOptions& 
   close(input);
   close(out_pipe[1]);
   close(err_pipe[1]);
+  // The input is written on a thread of its own while the output is read, so neither side waits
+  // for the other; a child that ends before reading it all leaves the rest unwritten.
+  std::thread writer;
+  if (options.input_through_pipe) {
+    writer = std::thread([&options, fd = input_pipe[1]] {
+      sigset_t pipe_signal;  // a write after the child's end fails with EPIPE instead
+      sigemptyset(&pipe_signal);
+      sigaddset(&pipe_signal, SIGPIPE);
+      pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+      const std::string& text = options.input;
+      for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote <= 0) break;
+        done += static_cast<std::size_t>(wrote);
+      }
+      close(fd);
+    });
+  }
   ChildResult result{-1, {}, {}};
   collect(out_pipe[0], err_pipe[0], result.out, result.err);
+  if (writer.joinable()) writer.join();
   int status = 0;
   waitpid(child, &status, 0);
   if (WIFEXITED(status)) result.status = WEXITSTATUS(status);

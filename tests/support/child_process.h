@@ -8,12 +8,12 @@
 namespace support {
 
 struct ChildOptions {
-  std::string folder{};            // the child's working directory; empty: the test's own
-  std::string input{};             // the whole standard input, a regular file read to its end,
+  std::string folder{};             // the child's working directory; empty: the test's own
+  std::string input{};              // the whole standard input, a regular file read to its end,
   bool input_through_pipe = false;  // or, when set, a pipe that the test writes it into
-  std::string stdout_path{};       // empty: standard output is caught; else it goes to this file
-  bool errors_to_output = false;   // the error stream joins the caught standard output
-  long long file_size_limit = -1;  // a limit on the size of files the child writes, -1: none
+  std::string stdout_path{};        // empty: standard output is caught; else it goes to this file
+  bool errors_to_output = false;    // the error stream joins the caught standard output
+  long long file_size_limit = -1;   // a limit on the size of files the child writes, -1: none
   std::vector<std::string> unset_environment{};  // removed from the child's environment
 };
 

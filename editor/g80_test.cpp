@@ -9,18 +9,13 @@
 #include "globals.h"
 #include "scenario.h"
 #include "settings.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
 
 using namespace testing;
 
-class Encoder : public ::testing::Test {
- protected:
-  void SetUp() override { start_editor(); }
-  TestFolder folder;
-};
+using Encoder = StartedEditor;
 
 // A zigzag of `n` points from the start point.
 void zigzag(int n) {

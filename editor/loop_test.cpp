@@ -9,7 +9,6 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -18,16 +17,11 @@ using namespace testing;
 using platform::headless::Options;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;  // right of the drawing box, on black
-
 // The position and length lines, empty after a redraw until the pointer moves.
 bool status_block_empty() { return count_colour(500, 0, 639, 40, 0) == 140 * 41; }
 bool warning_line_empty() { return count_colour(500, 96, 639, 112, 0) == 140 * 17; }
 
-class Loop : public ::testing::Test {
- protected:
-  TestFolder folder;
-};
+using Loop = InTempFolder;
 
 TEST_F(Loop, StartsWithTheMouseMessageAndTheStartState) {
   Script script;
@@ -305,19 +299,20 @@ TEST_F(Loop, ShapeAndGridKeysStopAtTheirBoundsAndRedraw) {
   }
 }
 
-TEST_F(Loop, EraseKeysStopAtTheirFloors) {
+// Two presses of the extended key `scan_code` after start-up, the pointer resting at (100, 100).
+void press_twice(int scan_code) {
   Script script;
   rest(script, 100, 100, 1);
-  script.extended(scan::F7).extended(scan::F7);
+  script.extended(scan_code).extended(scan_code);
   rest(script, 100, 100, 2);
   run_editor(script);
+}
+
+TEST_F(Loop, EraseKeysStopAtTheirFloors) {
+  press_twice(scan::F7);
   EXPECT_EQ(last_vector[0], 1);
 
-  Script del;
-  rest(del, 100, 100, 1);
-  del.extended(scan::Delete).extended(scan::Delete);
-  rest(del, 100, 100, 2);
-  run_editor(del);
+  press_twice(scan::Delete);
   EXPECT_EQ(last_vector[0], 0);
   EXPECT_TRUE(shows_text(500, 64, "vectors= 0", 5));
 }

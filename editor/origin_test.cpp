@@ -6,7 +6,6 @@
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -14,10 +13,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-class Origin : public ::testing::Test {
- protected:
-  TestFolder folder;
-};
+using Origin = InTempFolder;
 
 // After `setup`, o with the pointer at (sx, sy), the button states `waits` (none of them a left
 // button alone), then a left click at (cx, cy).
@@ -47,13 +43,24 @@ TEST_F(Origin, MovesEveryPointByTheClickedOffset) {
   EXPECT_EQ(count_colour(300, 290, 310, 300, 1), 0);
 }
 
-TEST_F(Origin, AClickOnTheCrossingChangesNothing) {
-  Script script;
-  drag(script, 230, 232, 300, 300, left);
-  run_editor(origin_click(script, 300, 300, {}, 227, 239));
-  EXPECT_EQ(vectorlist[0][0][0], 224);
-  EXPECT_EQ(vectorlist[0][0][1], 232);
-  EXPECT_EQ(vectorlist[0][1][0], 304);
+TEST_F(Origin, AClickOnTheCrossingOrAStartRightOfTheDrawingAreaChangesNothing) {
+  const struct {
+    const char* what;
+    int start_x;   // where o is pressed
+    int click_x, click_y;
+  } cases[] = {
+      {"a click on the crossing", 300, 227, 239},
+      {"started right of the drawing area", 460, 100, 100},
+  };
+  for (const auto& c : cases) {
+    Script script;
+    drag(script, 230, 232, 300, 300, left);
+    run_editor(origin_click(script, c.start_x, 300, {}, c.click_x, c.click_y));
+    EXPECT_EQ(vectorlist[0][0][0], 224) << c.what;
+    EXPECT_EQ(vectorlist[0][0][1], 232) << c.what;
+    EXPECT_EQ(vectorlist[0][1][0], 304) << c.what;
+    EXPECT_TRUE(platform::pointer_view().visible) << c.what;
+  }
 }
 
 TEST_F(Origin, GridFourMovesInSteps16AndNeverLeavesYAlone) {
@@ -64,15 +71,6 @@ TEST_F(Origin, GridFourMovesInSteps16AndNeverLeavesYAlone) {
   ASSERT_EQ(last_vector[0], 1);
   EXPECT_EQ(vectorlist[0][0][0], 224);
   EXPECT_EQ(vectorlist[0][0][1], 240);
-}
-
-TEST_F(Origin, StartedRightOfTheDrawingAreaDoesNothing) {
-  Script script;
-  drag(script, 230, 232, 300, 300, left);
-  run_editor(origin_click(script, 460, 300, {}, 100, 100));
-  EXPECT_EQ(vectorlist[0][0][0], 224);
-  EXPECT_EQ(vectorlist[0][1][0], 304);
-  EXPECT_TRUE(platform::pointer_view().visible);
 }
 
 TEST_F(Origin, StatusShowsTheSnappedTargetWhileWaiting) {

@@ -2,14 +2,12 @@
 // saves that keep the old file.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -17,12 +15,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
-
-class RomExport : public ::testing::Test {
- protected:
-  TestFolder folder;
-};
+using RomExport = InTempFolder;
 
 // Loads `bank` (a shape file text) as shape 0, then exports it with `name`.
 Outcome export_bank(const std::string& bank, const std::string& name) {
@@ -100,7 +93,7 @@ TEST_F(RomExport, FailuresAreReportedAndKeepTheOldFile) {
 }
 
 // The e key on every shape of the example bank, one after the other, writes files whose
-// concatenation is the image vexpack makes of the bank.
+// concatenation is the bank's packed image committed beside it (the image vexpack makes of it).
 TEST_F(RomExport, ExportsOfTheExampleBankMakeThePackedImage) {
   std::filesystem::copy_file(VEX_EXAMPLES "/vexfont.g80", "vexfont.g80");
   Script script;
@@ -114,9 +107,8 @@ TEST_F(RomExport, ExportsOfTheExampleBankMakeThePackedImage) {
   ASSERT_EQ(current, shapes);
   std::string exports;
   for (int k = 0; k < shapes; ++k) exports += read_file("s" + std::to_string(k));
-  ASSERT_EQ(std::system(VEXPACK " vexfont.g80 packed.bin packed.inc"), 0);
   EXPECT_EQ(exports.size(), 1208u);
-  EXPECT_TRUE(read_file("packed.bin") == exports);
+  EXPECT_TRUE(read_file(VEX_EXAMPLES "/vexfont.bin") == exports);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -15,12 +14,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
-
-class Screen : public ::testing::Test {
- protected:
-  TestFolder folder;
-};
+using Screen = InTempFolder;
 
 Outcome start(int grid_keys_down = 0, int grid_keys_up = 0) {
   Script script;

@@ -10,14 +10,15 @@
 
 #include "globals.h"
 #include "store.h"
-#include "test_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace vexdraw {
 namespace {
 
-using testing::read_file;
-using testing::TestFolder;
-using testing::write_file;
+using support::read_file;
+using support::write_file;
+using TestFolder = support::TempFolder;
 
 class ShapeBank : public ::testing::Test {
  protected:

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "directory.h"
-#include "file_size_limit.h"
 #include "globals.h"
 #include "keyboard.h"
 #include "scenario.h"
-#include "test_folder.h"
+#include "tests/support/file_size_limit.h"
 
 namespace vexdraw {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-constexpr int rest_x = 600, rest_y = 390;
 const std::string mouse_message = "Mouse Driver/Mouse present.\n2 button mouse. ";
 
 std::string repeated(const std::string& block, int times) {
@@ -34,10 +32,7 @@ Script& dialogue(Script& script, int scan_code, const std::string& reply, bool k
   return rest(script, rest_x, rest_y, 2);
 }
 
-class ShapeFile : public ::testing::Test {
- protected:
-  TestFolder folder;
-};
+using ShapeFile = InTempFolder;
 
 const std::string empty_listing = "Directory listing of *.*\n\nCurrent File: No file loaded";
 const std::string save_prompt = "\nEnter the filename to save (filename.g80): ";

@@ -11,7 +11,6 @@
 #include "keyboard.h"
 #include "preview.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -19,11 +18,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-class Version16 : public ::testing::Test {
- protected:
-  void SetUp() override { start_editor(); }
-  TestFolder folder;
-};
+using Version16 = StartedEditor;
 
 TEST_F(Version16, TitleBlockReadsVersion16) { EXPECT_TRUE(shows_text(470, 436, "Version 1.6", 4)); }
 

@@ -10,7 +10,6 @@
 #include "keyboard.h"
 #include "preview.h"
 #include "scenario.h"
-#include "test_folder.h"
 
 namespace vexdraw {
 namespace {
@@ -18,11 +17,7 @@ namespace {
 using namespace testing;
 namespace scan = platform::scan;
 
-class Version17 : public ::testing::Test {
- protected:
-  void SetUp() override { start_editor(); }
-  TestFolder folder;
-};
+using Version17 = StartedEditor;
 
 TEST_F(Version17, TitleBlockReadsVersion17) { EXPECT_TRUE(shows_text(470, 436, "Version 1.7", 4)); }
 

@@ -6,7 +6,8 @@
 
 #include <filesystem>
 
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

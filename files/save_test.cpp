@@ -13,8 +13,9 @@
 #include <functional>
 #include <thread>
 
-#include "file_size_limit.h"
-#include "temp_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "run_program.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace support;
 
 const std::string examples = EXAMPLES_DIR;
 
@@ -22,8 +24,8 @@ TEST(ExampleFont, GeneratorReproducesTheCommittedFont) {
 }
 
 TEST(ExampleFont, VexfontReproducesTheCommittedBank) {
-  Scratch_Folder folder;
-  const Run_Result run = run_program({VEXFONT_PATH, examples + "/vexfont.chr", folder / "out.g80"});
+  TempFolder folder{TempFolder::Enter::no};
+  const ChildResult run = run_child({VEXFONT_PATH, examples + "/vexfont.chr", folder / "out.g80"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(read_file(folder / "out.g80"), read_file(examples + "/vexfont.g80"));
 }

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "chr_writer.h"
-#include "run_program.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
-using namespace testing_support;
+using namespace support;
 using chr::end;
 using chr::line_to;
 using chr::move_to;
@@ -61,9 +63,9 @@ const Conversion conversions[] = {
 TEST(Vexfont, WritesShapesToANamedFile) {
   for (const Conversion& c : conversions) {
     SCOPED_TRACE(c.name);
-    Scratch_Folder folder;
+    TempFolder folder{TempFolder::Enter::no};
     write_file(folder / "font.chr", chr::build_font(c.layout));
-    const Run_Result run = run_program({vexfont, folder / "font.chr", folder / "out.g80"});
+    const ChildResult run = run_child({vexfont, folder / "font.chr", folder / "out.g80"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, banner + c.progress);
@@ -73,12 +75,12 @@ TEST(Vexfont, WritesShapesToANamedFile) {
 }
 
 TEST(Vexfont, InterleavesProgressAndShapesOnStandardOutput) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr",
              chr::build_font(font(0x30, 2,
                                   {{0x30, 6, {move_to(1, 2), line_to(3, 2), end}},
                                    {0x31, 6, {line_to(0, 0), end}}})));
-  const Run_Result run = run_program({vexfont, folder / "font.chr"});
+  const ChildResult run = run_child({vexfont, folder / "font.chr"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, banner +
@@ -95,7 +97,7 @@ TEST(Vexfont, HelpTextForAWrongNumberOfArguments) {
       "Usage is:  vexfont [input file name] [output file name] \n";
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{vexfont}, std::vector<std::string>{vexfont, "a", "b", "c"}}) {
-    const Run_Result run = run_program(args);
+    const ChildResult run = run_child(args);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, help);
     EXPECT_EQ(run.out, "");
@@ -103,8 +105,8 @@ TEST(Vexfont, HelpTextForAWrongNumberOfArguments) {
 }
 
 TEST(Vexfont, InputThatCannotBeOpened) {
-  Scratch_Folder folder;
-  const Run_Result run = run_program({vexfont, folder / "missing.chr", folder / "out.g80"});
+  TempFolder folder{TempFolder::Enter::no};
+  const ChildResult run = run_child({vexfont, folder / "missing.chr", folder / "out.g80"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "\nFontDisplay: Can not open input file " + folder / "missing.chr" + ".\n");
   EXPECT_EQ(run.out, "");
@@ -112,10 +114,10 @@ TEST(Vexfont, InputThatCannotBeOpened) {
 }
 
 TEST(Vexfont, OutputThatCannotBeOpened) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", chr::build_font(font(0x30, 1, {{0x30, 6, {end}}})));
   for (const std::string& output : {folder / "no/such/folder.g80", folder / "."}) {
-    const Run_Result run = run_program({vexfont, folder / "font.chr", output});
+    const ChildResult run = run_child({vexfont, folder / "font.chr", output});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "\nFontDisplay: Can not open output file " + output + ".\n");
     EXPECT_EQ(run.out, "");
@@ -126,14 +128,14 @@ TEST(Vexfont, OutputThatCannotBeOpened) {
 // A folder cannot be opened as a font; the process's own memory file opens and then fails its
 // first read (EIO at address 0).
 TEST(Vexfont, InputThatCannotBeOpenedOrRead) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   const struct {
     std::string input;
     const char* message;
   } cases[] = {{folder / ".", "\nFontDisplay: Can not open input file "},
                {"/proc/self/mem", "\nFontDisplay: Can not read input file "}};
   for (const auto& c : cases) {
-    const Run_Result run = run_program({vexfont, c.input, folder / "out.g80"});
+    const ChildResult run = run_child({vexfont, c.input, folder / "out.g80"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, c.message + c.input + ".\n");
     EXPECT_EQ(run.out, "");
@@ -202,14 +204,14 @@ const Refusal refusals[] = {
 TEST(Vexfont, RefusesMalformedFontsBeforeAnyOutput) {
   for (const Refusal& r : refusals) {
     SCOPED_TRACE(r.name);
-    Scratch_Folder folder;
+    TempFolder folder{TempFolder::Enter::no};
     write_file(folder / "font.chr", r.image);
     const std::string message =
         "\nFontDisplay: Can not convert " + folder / "font.chr" + ": " + r.reason + ".\n";
     for (const bool named : {true, false}) {
       std::vector<std::string> args{vexfont, folder / "font.chr"};
       if (named) args.push_back(folder / "out.g80");
-      const Run_Result run = run_program(args);
+      const ChildResult run = run_child(args);
       EXPECT_EQ(run.status, 1);
       EXPECT_EQ(run.err, message);
       EXPECT_EQ(run.out, "");
@@ -219,31 +221,33 @@ TEST(Vexfont, RefusesMalformedFontsBeforeAnyOutput) {
 }
 
 TEST(Vexfont, RefusedFontLeavesAnEarlierOutputFile) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", refusals[0].image);
   write_file(folder / "out.g80", std::string("1\n224\n232\n0\n"));
-  const Run_Result run = run_program({vexfont, folder / "font.chr", folder / "out.g80"});
+  const ChildResult run = run_child({vexfont, folder / "font.chr", folder / "out.g80"});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(read_file(folder / "out.g80"), "1\n224\n232\n0\n");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"font.chr", "out.g80"}));
 }
 
 TEST(Vexfont, ReportsAFullDevice) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());
-  const Run_Result named = run_program({vexfont, folder / "font.chr", "/dev/full"});
+  const ChildResult named = run_child({vexfont, folder / "font.chr", "/dev/full"});
   EXPECT_EQ(named.status, 1);
   EXPECT_EQ(named.err, "\nFontDisplay: Can not write output file /dev/full.\n");
-  const Run_Result standard = run_program({vexfont, folder / "font.chr"}, {"/dev/full", -1});
+  const ChildResult standard =
+      run_child({vexfont, folder / "font.chr"}, {.stdout_path = "/dev/full"});
   EXPECT_EQ(standard.status, 1);
   EXPECT_EQ(standard.err, "\nFontDisplay: Can not write standard output.\n");
 }
 
 TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());
   write_file(folder / "out.g80", std::string("earlier\n"));
-  const Run_Result run = run_program({vexfont, folder / "font.chr", folder / "out.g80"}, {"", 8});
+  const ChildResult run =
+      run_child({vexfont, folder / "font.chr", folder / "out.g80"}, {.file_size_limit = 8});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "\nFontDisplay: Can not write output file " + folder / "out.g80" + ".\n");
   EXPECT_EQ(read_file(folder / "out.g80"), "earlier\n");
@@ -251,10 +255,10 @@ TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
 }
 
 TEST(Vexfont, ReplacesAnEarlierFileOnSuccess) {
-  Scratch_Folder folder;
+  TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", chr::build_font(font(0x30, 1, {{0x30, 6, {end}}})));
   write_file(folder / "out.g80", std::string("a longer earlier file\n"));
-  const Run_Result run = run_program({vexfont, folder / "font.chr", folder / "out.g80"});
+  const ChildResult run = run_child({vexfont, folder / "font.chr", folder / "out.g80"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(read_file(folder / "out.g80"), "1\n224\n232\n0\n");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"font.chr", "out.g80"}));

@@ -2,29 +2,27 @@
 #include "directory.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform {
 namespace {
 
 TEST(Directory, ListsOrdinaryFilesButNoFoldersOrHiddenFiles) {
-  namespace fs = std::filesystem;
-  const fs::path saved = fs::current_path();
-  const fs::path folder =
-      fs::temp_directory_path() / ("vex_directory_test_" + std::to_string(getpid()));
-  fs::remove_all(folder);
-  fs::create_directories(folder / "SUB");
-  for (const char* name : {"ROM1.BIN", "shapes.g80", ".hidden", "SUB/inner.txt"})
-    std::ofstream(folder / name) << "x";
-  fs::current_path(folder);
-  std::vector<std::string> names = list_ordinary_files();
-  fs::current_path(saved);
-  fs::remove_all(folder);
+  std::vector<std::string> names;
+  {
+    const support::TempFolder folder;  // the current folder while it lives
+    std::filesystem::create_directories("SUB");
+    for (const char* name : {"ROM1.BIN", "shapes.g80", ".hidden", "SUB/inner.txt"})
+      support::write_file(name, "x");
+    names = list_ordinary_files();
+  }
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"ROM1.BIN", "shapes.g80"}));
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "files/byte_reader.h"
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 #include "vexhex.h"
 #include "vexlist.h"
 #include "vexprobe.h"
@@ -74,7 +74,7 @@ TEST_F(ToolFailureTest, FullOutputEndsWithAWriteError) {
   } runs[] = {{VEXHEX, {name}, ""}, {VEXLIST, {name}, ""}, {VEXPROBE, {}, name + " 0\n"},
               {VEXMAP, {}, ""}};
   for (const auto& tool : runs) {
-    const ToolResult result = run(tool.program, tool.arguments, tool.input, "> /dev/full");
+    const ToolResult result = run(tool.program, tool.arguments, tool.input, "/dev/full");
     EXPECT_EQ(result.status, 1) << tool.program;
     EXPECT_EQ(result.err, "Error writing output (No space left on device)... Exiting.\n")
         << tool.program;
@@ -107,41 +107,44 @@ class MidFileReadErrorTest : public ToolTest {
     ToolTest::TearDown();
   }
 
+  // Runs `tool` in this process on the image, as `program` would be run.
+  ToolResult run_on_image(int (*tool)(int, char**), const char* program) {
+    char* argv[] = {const_cast<char*>(program), name.data(), nullptr};
+    return capture([&] { return tool(2, argv); });
+  }
+
+  // The tool's run ended with the read error after writing `out`.
+  void expect_stopped(const ToolResult& result, const std::string& out) const {
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, out);
+    EXPECT_EQ(result.err, "Error reading file (Input/output error)... Exiting.\n");
+  }
+
   std::string name;
-  const std::string message = "Error reading file (Input/output error)... Exiting.\n";
 };
 
 TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
-  char* argv[] = {const_cast<char*>("vexhex"), name.data(), nullptr};
-  const ToolResult result = capture([&] { return vexhex::run(2, argv); });
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "G-80 Sprite Reader-- \t" + name +
-                            "\n"
-                            "\n0x00: 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 "
-                            "\n0x10: 80 80 80 80 ");
-  EXPECT_EQ(result.err, message);
+  expect_stopped(run_on_image(vexhex::run, "vexhex"),
+                 "G-80 Sprite Reader-- \t" + name +
+                     "\n"
+                     "\n0x00: 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 "
+                     "\n0x10: 80 80 80 80 ");
 }
 
 TEST_F(MidFileReadErrorTest, ListingStopsAfterTheBytesRead) {
-  char* argv[] = {const_cast<char*>("vexlist"), name.data(), nullptr};
-  const ToolResult result = capture([&] { return vexlist::run(2, argv); });
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "G-80 Sprite ASCIItizer-- \t" + name +
-                            "\n"
-                            "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
-                            "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
-                            "\n\t.db\th'80, h'80, h'80, h'80, ");
-  EXPECT_EQ(result.err, message);
+  expect_stopped(run_on_image(vexlist::run, "vexlist"),
+                 "G-80 Sprite ASCIItizer-- \t" + name +
+                     "\n"
+                     "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
+                     "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
+                     "\n\t.db\th'80, h'80, h'80, h'80, ");
 }
 
 TEST_F(MidFileReadErrorTest, ScanStopsAfterTheBytesRead) {
   ASSERT_LT(name.size(), sizeof vexprobe::filename);
   std::copy(name.begin(), name.end() + 1, vexprobe::filename);
   vexprobe::address = 0;
-  const ToolResult result = capture(vexprobe::probe);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.out, "0x00\n0x04\n0x08\n0x0C\n0x10\n0x14");
-  EXPECT_EQ(result.err, message);
+  expect_stopped(capture(vexprobe::probe), "0x00\n0x04\n0x08\n0x0C\n0x10\n0x14");
 }
 
 }  // namespace

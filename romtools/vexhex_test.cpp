@@ -1,9 +1,8 @@
 // vexhex's whole output: sixteen values a line, labels of two to four digits that wrap to 0x00
 // after offset 65535.
-#include <cstdlib>
 #include <string>
 
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 
@@ -67,10 +66,11 @@ TEST_F(VexhexTest, StandardInputIsReadToItsEnd) {
   const ToolResult from_file = run(VEXHEX, {"/dev/stdin"}, std::string(bytes.begin(), bytes.end()));
   EXPECT_EQ(from_file.status, 0);
   EXPECT_EQ(from_file.out, expected);
-  const std::string piped = "cd '" + folder.string() + "' && cat big.bin | " VEXHEX
-                            " /dev/stdin > piped.out";
-  ASSERT_EQ(std::system(piped.c_str()), 0);
-  EXPECT_EQ(read_text(folder / "piped.out"), expected);
+  const ToolResult piped = support::run_child(
+      {VEXHEX, "/dev/stdin"},
+      {.input = std::string(bytes.begin(), bytes.end()), .input_through_pipe = true});
+  ASSERT_EQ(piped.status, 0);
+  EXPECT_EQ(piped.out, expected);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // and the final line end around the listing.
 #include <string>
 
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 

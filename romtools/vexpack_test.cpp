@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "file_size_limit.h"
 #include "g80/bank_text.h"
 #include "g80/shape_records.h"
-#include "tool_process.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 
@@ -228,7 +228,7 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
 
 TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   // Standard output full: the table cannot be written, so the image is not replaced either.
-  ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "> /dev/full");
+  ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "/dev/full");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "vexpack: error writing standard output: No space left on device\n");
   expect_unchanged("standard output");

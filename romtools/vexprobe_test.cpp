@@ -3,7 +3,7 @@
 // refusal of a missing or over-long file name.
 #include <string>
 
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 

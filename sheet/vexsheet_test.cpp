@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "font.h"
-#include "tool_process.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 
@@ -361,8 +361,7 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
       found.insert(entry.path().filename());
     return found;
   };
-  std::set<std::string> before = names();
-  before.insert({".input", ".out", ".err"});  // the runner's own files
+  const std::set<std::string> before = names();
   for (const auto& c : cases) {
     const ToolResult result = run(VEXSHEET, c.arguments);
     EXPECT_EQ(result.status, 1) << c.message;

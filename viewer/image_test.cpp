@@ -6,13 +6,34 @@
 
 #include <climits>
 
-#include "test_folder.h"
+#include "viewer_fixture.h"
 
 namespace vexview {
 namespace {
 
 using testing::Bytes;
-using ImageTest = testing::InTempFolder;
+using support::write_file;
+struct Scan {
+  const char* what;
+  int start;
+  Bytes bytes;  // placed at `at`
+  int at;
+  int next;
+};
+
+class ImageTest : public testing::InTempFolder {
+ protected:
+  // Runs `scan` on each case's bytes alone in the buffer, from the case's start address.
+  template <std::size_t N>
+  static void expect_scans(const Scan (&cases)[N], std::int16_t (*scan)()) {
+    for (const auto& c : cases) {
+      reset_state();
+      put(c.at, c.bytes);
+      address = static_cast<std::int16_t>(c.start);
+      EXPECT_EQ(scan(), c.next) << c.what;
+    }
+  }
+};
 
 TEST_F(ImageTest, ShorterFileLeavesTheEarlierImageBehindIt) {
   write_file("big.bin", Bytes(5000, 0x11));
@@ -49,14 +70,6 @@ TEST_F(ImageTest, FailedOpenOrReadLeavesTheBufferAlone) {
   EXPECT_EQ(vectorlist[0], 0x33);
 }
 
-struct Scan {
-  const char* what;
-  int start;
-  Bytes bytes;  // placed at `at`
-  int at;
-  int next;
-};
-
 TEST_F(ImageTest, SkipIsAByteScanFromTheAddressItself) {
   const Scan cases[] = {
       {"end record at the address", 40, {0x81, 10, 0, 0}, 40, 44},
@@ -68,12 +81,7 @@ TEST_F(ImageTest, SkipIsAByteScanFromTheAddressItself) {
       {"last whole record", 19990, {0x80, 0, 0, 0}, 19996, 20000},
       {"flag at the last three offsets", 19990, {0x80, 0x80, 0x80}, 19997, 19990},
   };
-  for (const auto& c : cases) {
-    reset_state();
-    put(c.at, c.bytes);
-    address = static_cast<std::int16_t>(c.start);
-    EXPECT_EQ(next_shape_address(), c.next) << c.what;
-  }
+  expect_scans(cases, next_shape_address);
 }
 
 TEST_F(ImageTest, SkipBackStartsEightBytesBackAndNeverTestsOffsetZero) {
@@ -89,12 +97,7 @@ TEST_F(ImageTest, SkipBackStartsEightBytesBackAndNeverTestsOffsetZero) {
       {"boundary at 1 from 9", 9, {0, 0x80, 0, 0, 0}, 0, 5},
       {"the end record just before is stepped over", 44, {0x81, 5, 0, 0}, 40, 44},
   };
-  for (const auto& c : cases) {
-    reset_state();
-    put(c.at, c.bytes);
-    address = static_cast<std::int16_t>(c.start);
-    EXPECT_EQ(previous_shape_address(), c.next) << c.what;
-  }
+  expect_scans(cases, previous_shape_address);
 }
 
 TEST_F(ImageTest, AddressStepsClamp) {

@@ -1,11 +1,11 @@
-// The viewer on an image that vexpack made of the example bank: from address 0, one F4 shows the
-// second packed shape, at the address the packer's table gives it.
-#include <cstdlib>
+// The viewer on the packed image of the example bank committed in examples/: from address 0, one
+// F4 shows the second packed shape, at the address the packer's table gives it.
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "scenario.h"
+#include "viewer_scenario.h"
 
 namespace vexview {
 namespace {
@@ -24,10 +24,8 @@ std::vector<int> table_starts(const char* name) {
 }
 
 TEST_F(PackedImage, OneSkipFromZeroShowsTheSecondShape) {
-  const std::string pack =
-      std::string(VEXPACK) + " " + VEX_EXAMPLES "/vexfont.g80 font.bin font.inc";
-  ASSERT_EQ(std::system(pack.c_str()), 0);
-  const std::vector<int> starts = table_starts("font.inc");
+  std::filesystem::copy_file(VEX_EXAMPLES "/vexfont.bin", "font.bin");
+  const std::vector<int> starts = table_starts(VEX_EXAMPLES "/vexfont.inc");
   ASSERT_EQ(starts.size(), 43u);
   ASSERT_EQ(starts[1], 44);  // shape 0 has 11 records
 

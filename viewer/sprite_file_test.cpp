@@ -3,13 +3,15 @@
 
 #include <sys/stat.h>
 
-#include "file_size_limit.h"
-#include "test_folder.h"
+#include "tests/support/file_size_limit.h"
+#include "viewer_fixture.h"
 
 namespace vexview {
 namespace {
 
 using testing::Bytes;
+using support::read_bytes;
+using support::write_file;
 using SpriteFileTest = testing::InTempFolder;
 
 std::size_t files_in_folder() {
@@ -21,7 +23,7 @@ TEST_F(SpriteFileTest, WritesFourKilobytesOfZerosOverAnExistingFile) {
   vectorlist[0] = 0x81;  // the loaded image plays no part
   write_file("table.fnt", Bytes(10000, 0x55));
   EXPECT_EQ(write_sprite_table("table.fnt"), SaveTable::saved);
-  EXPECT_EQ(read_file("table.fnt"), Bytes(sprite_file_size, 0));
+  EXPECT_EQ(read_bytes("table.fnt"), Bytes(sprite_file_size, 0));
   EXPECT_EQ(files_in_folder(), 1u);
 }
 
@@ -29,7 +31,7 @@ TEST_F(SpriteFileTest, EntriesAreLaidOutRowByRow) {
   sprites[1][2][3] = 7;  // entry 1, x 2, y 3
   sprites[64][0][0] = 9;  // entry 64 is never written
   ASSERT_EQ(write_sprite_table("table.fnt"), SaveTable::saved);
-  const Bytes bytes = read_file("table.fnt");
+  const Bytes bytes = read_bytes("table.fnt");
   ASSERT_EQ(bytes.size(), 4096u);
   EXPECT_EQ(bytes[64 + 8 * 3 + 2], 7);
   EXPECT_EQ(std::count(bytes.begin(), bytes.end(), 0), 4095);
@@ -53,7 +55,7 @@ TEST_F(SpriteFileTest, RefusedTargetsAreLeftAlone) {
   if (geteuid() != 0) {  // root may write read-only files
     EXPECT_EQ(write_sprite_table("locked.fnt"), SaveTable::not_opened);
   }
-  EXPECT_EQ(read_file("locked.fnt"), Bytes(3, 0x55));
+  EXPECT_EQ(read_bytes("locked.fnt"), Bytes(3, 0x55));
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
   EXPECT_EQ(files_in_folder(), 2u);
 }
@@ -67,7 +69,7 @@ TEST_F(SpriteFileTest, FailedWriteKeepsThePreviousFile) {
     result = write_sprite_table("table.fnt");
   }
   EXPECT_EQ(result, SaveTable::write_failed);
-  EXPECT_EQ(read_file("table.fnt"), Bytes(10, 0x55));
+  EXPECT_EQ(read_bytes("table.fnt"), Bytes(10, 0x55));
   EXPECT_EQ(files_in_folder(), 1u);
 }
 

@@ -1,14 +1,12 @@
 // Scenario tests of vexview10, the version-0.10 configuration, on the headless backend.
 #include "graphics.h"
-#include "scenario.h"
+#include "viewer_scenario.h"
 
 namespace vexview {
 namespace {
 
-using testing::Bytes;
-using testing::Steps;
-namespace scan = platform::scan;
-using Viewer10Scenario = testing::Scenario;
+using namespace testing;
+using Viewer10Scenario = Scenario;
 
 constexpr int walk_colour = 4;
 
@@ -89,7 +87,7 @@ TEST_F(Viewer10Scenario, KeysOfTheOlderVersion) {
 
 TEST_F(Viewer10Scenario, SaveFontOnTheTextScreen) {
   const auto out = run(Steps{}.right_click(300, 30).line("t.fnt").key('x'));
-  EXPECT_EQ(read_file("t.fnt"), Bytes(4096, 0));
+  EXPECT_EQ(read_bytes("t.fnt"), Bytes(4096, 0));
   EXPECT_NE(out.console.find("Directory listing of *.*\n\nEnter the filename to save (filename.fnt): "
                              "t.fnt\nt.fnt has been saved. Press any key."),
             std::string::npos);

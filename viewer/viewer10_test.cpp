@@ -2,13 +2,14 @@
 // values, zoom up to 1.0 and the Up step stopping at 4088.
 #include "census.h"
 #include "image.h"
-#include "test_folder.h"
+#include "viewer_fixture.h"
 #include "zoom.h"
 
 namespace vexview {
 namespace {
 
 using testing::Bytes;
+using support::write_file;
 using Viewer10Test = testing::InTempFolder;
 
 TEST_F(Viewer10Test, ImageHoldsFourKilobytes) {

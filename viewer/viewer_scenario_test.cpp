@@ -2,18 +2,15 @@
 // typed replies and mouse states.
 #include <sys/stat.h>
 
-#include "file_size_limit.h"
 #include "graphics.h"
-#include "scenario.h"
+#include "tests/support/file_size_limit.h"
+#include "viewer_scenario.h"
 
 namespace vexview {
 namespace {
 
-using testing::Bytes;
-using testing::Options;
-using testing::Steps;
-namespace scan = platform::scan;
-using ViewerScenario = testing::Scenario;
+using namespace testing;
+using ViewerScenario = Scenario;
 
 constexpr int walk_colour = 14;
 
@@ -261,7 +258,7 @@ TEST_F(ViewerScenario, SaveFontWritesZerosAndLeavesAnEmptyScreen) {
   Steps s;
   s.load("rom.bin").press(scan::Down).right_click(300, 30);
   auto out = run(s.line("table.fnt").key('x'));
-  EXPECT_EQ(read_file("table.fnt"), Bytes(4096, 0));
+  EXPECT_EQ(read_bytes("table.fnt"), Bytes(4096, 0));
   EXPECT_NE(out.console.find("Current File: File: rom.binEnter the filename to save (filename.fnt): "
                              "table.fnt\ntable.fnt has been saved. Press any key."),
             std::string::npos);
@@ -284,7 +281,7 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
   EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key."),
             std::string::npos);
   EXPECT_EQ(out.console.find("has been saved"), std::string::npos);
-  EXPECT_EQ(read_file("table.fnt"), Bytes(9, 0x55));
+  EXPECT_EQ(read_bytes("table.fnt"), Bytes(9, 0x55));
 }
 
 TEST_F(ViewerScenario, LeftButtonShowsThePointerPosition) {

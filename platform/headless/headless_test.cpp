@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 #include "framebuffer.h"
@@ -16,6 +14,7 @@
 #include "keyboard.h"
 #include "mouse_driver.h"
 #include "program.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform::headless {
 namespace {
@@ -158,8 +157,8 @@ TEST(Headless, WritesTheScreenThroughItsPaletteAsPng) {
     setrgbpalette(1, 63, 0, 63);
     putpixel(639, 479, 14);
   });
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "vex_headless_test.png").string();
+  const support::TempFolder folder(support::TempFolder::Enter::no);
+  const std::string path = folder / "screen.png";
   ASSERT_TRUE(write_png(path));
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -168,7 +167,6 @@ TEST(Headless, WritesTheScreenThroughItsPaletteAsPng) {
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
-  std::remove(path.c_str());
   EXPECT_EQ(image.width, 640u);
   EXPECT_EQ(image.height, 480u);
   const auto at = [&](int x, int y) {

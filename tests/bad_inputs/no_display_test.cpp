@@ -3,18 +3,16 @@
 // exit status 1, without waiting for a key when standard input is not a terminal.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "run_process.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
 TEST(NoDisplay, WindowProgramsEndWithTheNoMouseMessage) {
   for (const char* program : {VEXDRAW, VEXDRAW16, VEXVIEW, VEXVIEW10}) {
     SCOPED_TRACE(program);
-    const bad_inputs::ProcessRun run = bad_inputs::run_process(
-        std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + program +
-        "' </dev/null 2>&1");
+    const support::ChildResult run = support::run_child(
+        {program}, {.errors_to_output = true,
+                    .unset_environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
     EXPECT_EQ(run.out, "Mouse Driver/Mouse not detected. \n [Hit Any Key]");
     EXPECT_EQ(run.status, 1);
   }

@@ -12,6 +12,7 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -57,18 +58,7 @@ const BadFile bad_files[] = {
 
 class ShapeFileInputs : public ::testing::Test {
  protected:
-  void SetUp() override {
-    previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vexbad.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
-  }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(folder_);
-  }
-  fs::path previous_, folder_;
+  support::TempFolder folder_;
 };
 
 TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {

@@ -18,7 +18,7 @@
 #include "shape_bank.h"
 #include "sheet_cells.h"
 #include "store.h"
-#include "tool_process.h"
+#include "tests/support/files.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr int preview_colour = 5;
 
 void load_example() {
   vexdraw::clear_all();
-  ASSERT_EQ(vexdraw::read_bank(as_bytes(read_text(VEX_EXAMPLES "/vexfont.g80"))),
+  ASSERT_EQ(vexdraw::read_bank(support::as_bytes(support::read_file(VEX_EXAMPLES "/vexfont.g80"))),
             vexdraw::BankRead::loaded);
 }
 

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 
 namespace faults {
 

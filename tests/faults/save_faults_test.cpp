@@ -12,9 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +21,9 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 #include "vexfont.h"
 #include "viewer.h"
 
@@ -32,23 +33,9 @@ namespace fs = std::filesystem;
 using platform::headless::Script;
 namespace scan = platform::scan;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void write_file(const fs::path& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
-}
-
-std::vector<std::string> names_in(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+using support::folder_entries;
+using support::read_file;
+using support::write_file;
 
 std::string formatted(const char* format, const std::string& name) {
   char text[160];
@@ -127,32 +114,15 @@ Report viewer_sprite_table(const std::string& target, Content) {
   return {platform::headless::run(script, vexview::program_main).console, 0};
 }
 
-// vexfont in this process, so that the failing layer lies under it too: its error stream is
-// caught through a pipe (no file, so no file-size limit applies to it), its standard output
-// goes to /dev/null.
+// vexfont in this process, so that the failing layer lies under it too; the report is its error
+// stream.
 Report vexfont_output(const std::string& target, Content content) {
   const std::string font = content == Content::large ? "../font_large.chr" : "../font_small.chr";
   std::string args[] = {"vexfont", font, target};
   char* argv[] = {args[0].data(), args[1].data(), args[2].data(), nullptr};
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) return {"no pipe", -1};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
-  dup2(pipe_ends[1], STDERR_FILENO);
-  const int status = vexfont::program_main(3, argv);
-  std::fflush(stdout);
-  std::fflush(stderr);
-  dup2(saved_out, STDOUT_FILENO);
-  dup2(saved_err, STDERR_FILENO);
-  for (int fd : {saved_out, saved_err, null, pipe_ends[1]}) close(fd);
-  std::string text(4096, '\0');
-  const ssize_t length = read(pipe_ends[0], text.data(), text.size());
-  close(pipe_ends[0]);
-  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  return {text, status};
+  const support::ChildResult run =
+      support::capture_output([&] { return vexfont::program_main(3, argv); });
+  return {run.err, run.status};
 }
 
 struct Save {
@@ -181,22 +151,18 @@ const Save saves[] = {
      "\nFontDisplay: Can not open output file %s.\n", 1},
 };
 
+const std::string old_contents = "the previous file\n";
+
 // A folder per case: the sources above, the program's current folder `disk` below.
 class SaveFaults : public ::testing::Test {
  protected:
   void SetUp() override {
     previous_ = fs::current_path();
-    std::string pattern = (fs::temp_directory_path() / "vexsave.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
     disk_ = root_ / "disk";
     fs::create_directory(disk_);
     Sources sources(root_);
   }
-  void TearDown() override {
-    fs::current_path(previous_);
-    fs::remove_all(root_);
-  }
+  void TearDown() override { fs::current_path(previous_); }
 
   // Puts `old` in place as the previous file, runs the save under `fault` and checks that it
   // failed with `message`, claimed no success and kept the previous file alone.
@@ -209,7 +175,37 @@ class SaveFaults : public ::testing::Test {
     fs::current_path(previous_);
     expect_failure(save, report, formatted(message, save.target));
     EXPECT_EQ(read_file(disk_ / save.target), old);
-    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+    EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
+  }
+
+  // Every save over the old file, run by `faulty_save` under its fault: the old file is kept and
+  // the save says its `message`.
+  void expect_every_save_kept(const std::function<Report(const Save&)>& faulty_save,
+                              const char* Save::*message) {
+    for (const Save& save : saves) {
+      SCOPED_TRACE(save.what);
+      expect_kept(save, old_contents, [&] { return faulty_save(save); }, save.*message);
+    }
+  }
+
+  // The same with a small file while `call` fails on the disk.
+  void expect_kept_while_failing(faults::Call call, const char* Save::*message) {
+    expect_every_save_kept(
+        [&](const Save& save) {
+          faults::Failing failing(call, disk_.string());
+          return save.run(save.target, Content::small);
+        },
+        message);
+  }
+
+  // The same while files may grow to `bytes` only.
+  void expect_kept_with_room_for(rlim_t bytes, Content content) {
+    expect_every_save_kept(
+        [&](const Save& save) {
+          faults::FileSizeLimit limit(bytes);
+          return save.run(save.target, content);
+        },
+        &Save::not_saved);
   }
 
   void empty_disk() {
@@ -226,10 +222,10 @@ class SaveFaults : public ::testing::Test {
     }
   }
 
-  fs::path previous_, root_, disk_;
+  support::TempFolder root_folder_{support::TempFolder::Enter::no};
+  fs::path previous_, root_{root_folder_.path()}, disk_;
 };
 
-const std::string old_contents = "the previous file\n";
 
 TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
   for (const Save& save : saves) {
@@ -244,7 +240,7 @@ TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
     const std::string written = read_file(disk_ / save.target);
     EXPECT_FALSE(written.empty());
     EXPECT_NE(written, old_contents);
-    EXPECT_EQ(names_in(disk_), std::vector<std::string>{save.target});
+    EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
   }
 }
 
@@ -257,90 +253,36 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
     const Report report = save.run(target, Content::small);
     fs::current_path(previous_);
     expect_failure(save, report, formatted(save.not_opened, target));
-    EXPECT_TRUE(names_in(disk_).empty());
+    EXPECT_TRUE(folder_entries(disk_).empty());
   }
 }
 
 // The disk fills up while the program writes: the file may grow to 100 bytes only. (The ROM
 // binary, at most 396 bytes, reaches the system only at the close.)
 TEST_F(SaveFaults, WriteFailsHalfWay) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::FileSizeLimit limit(100);
-          return save.run(save.target, Content::large);
-        },
-        save.not_saved);
-  }
+  expect_kept_with_room_for(100, Content::large);
 }
 
 // A disk with room for a few bytes only: even the smallest save fails.
 TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::FileSizeLimit limit(4);
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_with_room_for(4, Content::small);
 }
 
 TEST_F(SaveFaults, CloseReportsAnError) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::close, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::close, &Save::not_saved);
 }
 
 // The system refuses to make any file in the folder: nothing is written at all.
 TEST_F(SaveFaults, NoFileCanBeOpened) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::open, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_opened);
-  }
+  expect_kept_while_failing(faults::Call::open, &Save::not_opened);
 }
 
 TEST_F(SaveFaults, FlushToTheDiskFails) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::fsync, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::fsync, &Save::not_saved);
 }
 
 TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
-  for (const Save& save : saves) {
-    SCOPED_TRACE(save.what);
-    expect_kept(
-        save, old_contents,
-        [&] {
-          faults::Failing failing(faults::Call::rename, disk_.string());
-          return save.run(save.target, Content::small);
-        },
-        save.not_saved);
-  }
+  expect_kept_while_failing(faults::Call::rename, &Save::not_saved);
 }
 
 // A real full disk: a 16 KiB tmpfs that the previous file fills to the last byte, so there is no

@@ -25,7 +25,9 @@
 #include "headless.h"
 #include "keyboard.h"
 #include "main_loop.h"
-#include "temp_folder.h"
+#include "tests/support/child_process.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_folder.h"
 #include "vexfont.h"
 #ifndef EDITOR_ONLY
 #include "vexpack.h"
@@ -73,31 +75,22 @@ Report editor_save(int key, const std::string& target) {
   return {platform::headless::run(script, vexdraw::program_main).console, 0};
 }
 
-// A console program in this process, so that the fault layer lies under it: its standard output
-// goes to /dev/null, its error stream is caught through a pipe.
+// A console program in this process, so that the fault layer lies under it; the report is its
+// error stream.
 [[maybe_unused]] Report console_run(int (*program)(int, char**), std::vector<std::string> args) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  int ends[2];
-  if (pipe(ends) != 0) return {"no pipe", -1};
-  std::fflush(stdout);
-  std::fflush(stderr);
-  const int saved_out = dup(STDOUT_FILENO), saved_err = dup(STDERR_FILENO);
-  const int null = open("/dev/null", O_WRONLY);
-  dup2(null, STDOUT_FILENO);
-  dup2(ends[1], STDERR_FILENO);
-  const int status = program(static_cast<int>(args.size()), argv.data());
-  std::fflush(stdout);
-  std::fflush(stderr);
-  dup2(saved_out, STDOUT_FILENO);
-  dup2(saved_err, STDERR_FILENO);
-  for (const int fd : {saved_out, saved_err, null, ends[1]}) close(fd);
-  std::string text(8192, '\0');
-  const ssize_t length = read(ends[0], text.data(), text.size());
-  close(ends[0]);
-  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
-  return {text, status};
+  const support::ChildResult run = support::capture_output(
+      [&] { return program(static_cast<int>(args.size()), argv.data()); });
+  return {run.err, run.status};
+}
+
+// The saving run of a console program that takes its input and target names only.
+[[maybe_unused]] auto console_save(int (*program)(int, char**), const char* name) {
+  return [=](const std::string& in, const std::string& t) {
+    return console_run(program, {name, in, t});
+  };
 }
 
 struct Program {
@@ -123,30 +116,15 @@ const Program programs[] = {
      },
      nullptr},
     {"converted font (vexfont)", ".g80", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexfont::program_main, {"vexfont", in, t});
-     },
-     font_input},
-    {"packed image (vexpack)", ".bin", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexpack::run, {"vexpack", in, t});
-     },
-     bank_input},
+     console_save(vexfont::program_main, "vexfont"), font_input},
+    {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input},
     {"start table (vexpack)", ".inc", false,
      [](const std::string& in, const std::string& t) {
        return console_run(vexpack::run, {"vexpack", in, "/dev/null", t});
      },
      bank_input},
-    {"SVG sheet (vexsheet)", ".svg", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexsheet::run, {"vexsheet", in, t});
-     },
-     bank_input},
-    {"PNG sheet (vexsheet)", ".png", false,
-     [](const std::string& in, const std::string& t) {
-       return console_run(vexsheet::run, {"vexsheet", in, t});
-     },
-     bank_input},
+    {"SVG sheet (vexsheet)", ".svg", false, console_save(vexsheet::run, "vexsheet"), bank_input},
+    {"PNG sheet (vexsheet)", ".png", false, console_save(vexsheet::run, "vexsheet"), bank_input},
 #endif
 };
 

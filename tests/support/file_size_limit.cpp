@@ -1,5 +1,5 @@
 // The file-size limit of the save tests.
-#include "file_size_limit.h"
+#include "tests/support/file_size_limit.h"
 
 #include <csignal>
 

@@ -1,48 +1,30 @@
-// A temporary working folder per test, and small file helpers.
-#include "temp_folder.h"
+// A temporary working folder per test.
+#include "tests/support/temp_folder.h"
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "tests/support/files.h"
 
 namespace support {
 
-TempFolder::TempFolder() {
-  previous_ = std::filesystem::current_path().string();
+TempFolder::TempFolder(Enter enter) {
   std::string pattern = (std::filesystem::temp_directory_path() / "vextest.XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
   path_ = pattern;
-  std::filesystem::current_path(path_);
+  if (enter == Enter::yes) {
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(path_);
+  }
 }
 
 TempFolder::~TempFolder() {
-  std::filesystem::current_path(previous_);
   std::error_code ignored;
+  if (!previous_.empty()) std::filesystem::current_path(previous_, ignored);
   std::filesystem::remove_all(path_, ignored);
 }
 
-std::string read_file(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void write_file(const std::string& name, const std::string& content) {
-  std::ofstream out(name, std::ios::binary);
-  out << content;
-}
-
-std::vector<std::string> folder_entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder))
-    names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> TempFolder::names() const { return folder_entries(path_); }
 
 }  // namespace support

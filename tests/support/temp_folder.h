@@ -1,6 +1,6 @@
-// Test helper: a fresh temporary folder made the current directory for one test, removed after,
-// and small helpers that write and read whole files.
+// A fresh temporary folder for one test, removed with everything in it at the end.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,20 +8,23 @@ namespace support {
 
 class TempFolder {
  public:
-  TempFolder();
+  // Whether the folder becomes the current directory while it lives.
+  enum class Enter { yes, no };
+
+  explicit TempFolder(Enter enter = Enter::yes);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return path_; }
+  // The path of `name` inside the folder.
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // The names in the folder, sorted.
+  std::vector<std::string> names() const;
 
  private:
   std::string path_;
-  std::string previous_;
+  std::filesystem::path previous_;  // empty when the folder was not entered
 };
-
-std::string read_file(const std::string& name);
-void write_file(const std::string& name, const std::string& content);
-std::vector<std::string> folder_entries(const std::string& folder);
 
 }  // namespace support

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "font.h"
 #include "framebuffer.h"
 #include "headless.h"
 #include "keyboard.h"
-#include "test_folder.h"
+#include "tests/support/screen_checks.h"
 #include "viewer.h"
+#include "viewer_fixture.h"
 
 namespace vexview::testing {
 
@@ -20,6 +20,8 @@ using platform::headless::Options;
 using platform::headless::Outcome;
 using platform::headless::Script;
 namespace scan = platform::scan;
+using support::read_bytes;
+using support::write_file;
 
 // Builds the scripts of the scenarios. The loop polls twice a pass (the mouse, then the keyboard)
 // and handles one key a pass, so every key is followed by a step that repeats the mouse state,
@@ -65,28 +67,12 @@ class Scenario : public InTempFolder {
     return platform::headless::run(steps.script(), program_main, options);
   }
 
-  // Whether the 8x8 cells from (x, y) show `text` in `colour`: every glyph pixel in that colour
-  // and no other pixel of the cells.
+  // The screen checks, shared with the other window programs' tests.
   static bool shows(int x, int y, std::string_view text, int colour) {
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      const platform::Glyph& g = platform::glyph(static_cast<unsigned char>(text[k]));
-      for (int row = 0; row < 8; ++row) {
-        for (int col = 0; col < 8; ++col) {
-          const bool ink = (g[row] & (0x80 >> col)) != 0;
-          const int px = x + 8 * static_cast<int>(k) + col;
-          if ((platform::framebuffer().at(px, y + row) == colour) != ink) return false;
-        }
-      }
-    }
-    return true;
+    return support::shows_glyphs(x, y, text, colour);
   }
-
-  // Pixels of `colour` in the rectangle (x0, y0)-(x1, y1), corners included.
   static int count_colour(int colour, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) n += platform::framebuffer().at(x, y) == colour;
-    return n;
+    return support::count_colour(x0, y0, x1, y1, colour);
   }
   static int count_colour(int colour) { return count_colour(colour, 0, 0, 639, 479); }
 

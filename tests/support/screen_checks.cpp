@@ -1,0 +1,54 @@
+// Checks of the headless framebuffer for the scenario tests.
+#include "tests/support/screen_checks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "font.h"
+#include "framebuffer.h"
+#include "graphics.h"
+
+namespace support {
+
+int pixel(int px, int py) { return platform::framebuffer().at(px, py); }
+
+int count_colour(int x0, int y0, int x1, int y1, int colour) {
+  int n = 0;
+  for (int py = y0; py <= y1; ++py)
+    for (int px = x0; px <= x1; ++px) n += pixel(px, py) == colour;
+  return n;
+}
+
+bool shows_text(int tx, int ty, std::string_view text, int colour) {
+  auto& screen = platform::framebuffer();
+  const auto saved = screen.pixels;
+  const int x1 = std::min(tx + 8 * static_cast<int>(text.size()) - 1, platform::screen_width - 1);
+  platform::setfillstyle(platform::SOLID_FILL, 0);
+  platform::bar(tx, ty, x1, ty + 7);
+  const int saved_colour = platform::getcolor();
+  platform::setcolor(colour);
+  platform::outtextxy(tx, ty, std::string(text).c_str());
+  platform::setcolor(saved_colour);
+  bool same = true;
+  for (int py = ty; py <= ty + 7; ++py)
+    for (int px = tx; px <= x1; ++px)
+      same = same && screen.at(px, py) == saved[py * platform::screen_width + px];
+  screen.pixels = saved;
+  return same;
+}
+
+bool shows_glyphs(int x, int y, std::string_view text, int colour) {
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const platform::Glyph& g = platform::glyph(static_cast<unsigned char>(text[k]));
+    for (int row = 0; row < 8; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        const bool ink = (g[row] & (0x80 >> col)) != 0;
+        const int px = x + 8 * static_cast<int>(k) + col;
+        if ((platform::framebuffer().at(px, y + row) == colour) != ink) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace support

@@ -57,7 +57,7 @@ struct Report {
 };
 
 const char* const bank_input = "../bank.g80";
-const char* const font_input = "../font.chr";
+[[maybe_unused]] const char* const font_input = "../font.chr";  // not in the editor-only build
 
 constexpr int rest_x = 600, rest_y = 390;  // the editor's pointer, away from every button
 

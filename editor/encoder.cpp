@@ -7,7 +7,7 @@
 #include "globals.h"
 #include "preview.h"
 #include "screen.h"
-#include "settings.h"
+#include "editor_settings.h"
 
 namespace vexdraw {
 

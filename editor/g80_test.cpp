@@ -8,7 +8,7 @@
 #include "encoder.h"
 #include "globals.h"
 #include "scenario.h"
-#include "settings.h"
+#include "editor_settings.h"
 
 namespace vexdraw {
 namespace {

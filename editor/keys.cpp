@@ -12,7 +12,7 @@
 #include "program.h"
 #include "rom_export.h"
 #include "screen.h"
-#include "settings.h"
+#include "editor_settings.h"
 #include "shape_file.h"
 #include "store.h"
 

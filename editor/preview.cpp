@@ -5,7 +5,7 @@
 #include "g80/record_rule.h"
 #include "globals.h"
 #include "graphics.h"
-#include "settings.h"
+#include "editor_settings.h"
 
 namespace vexdraw {
 

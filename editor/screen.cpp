@@ -10,7 +10,7 @@
 #include "graphics.h"
 #include "mousey.h"
 #include "program.h"
-#include "settings.h"
+#include "editor_settings.h"
 
 namespace vexdraw {
 

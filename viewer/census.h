@@ -2,7 +2,7 @@
 // read from the flags bytes alone.
 #pragma once
 
-#include "settings.h"
+#include "viewer_settings.h"
 
 namespace vexview {
 

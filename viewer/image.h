@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "settings.h"
+#include "viewer_settings.h"
 
 namespace vexview {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "mousey.h"
-#include "settings.h"
+#include "viewer_settings.h"
 
 namespace vexview {
 

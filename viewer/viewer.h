@@ -6,21 +6,21 @@ namespace vexview {
 
 void program_main();
 
-// Start-up and the loop (main_loop.cpp).
+// Start-up and the loop (viewer_loop.cpp).
 void init_mouse();
 void install_vga();
 void pencil_pointer();  // the pencil shape cursor1 with its hot spot at the tip
 void debounce();
 void quit();
 
-// The screen (screen.cpp).
+// The screen (viewer_screen.cpp).
 void draw_box();
 void labels();
 
 // The shape at the address (plot.cpp).
 void plot();
 
-// Navigation (navigation.cpp) and files (files.cpp).
+// Navigation (navigation.cpp) and the file dialogues (file_dialogues.cpp).
 void clear_screen();  // the whole screen in colour 0
 void redraw();        // draw_box, then plot
 void redraw_view();   // the same after the version-0.10 clearing of the drawing area

@@ -11,20 +11,20 @@
 #include <string>
 #include <vector>
 
-#include "backend.h"
-#include "console.h"
-#include "frame_compose.h"
-#include "framebuffer.h"
-#include "globals.h"
-#include "main_loop.h"
-#include "mouse_driver.h"
-#include "mousey.h"
-#include "platform_state.h"
-#include "screen.h"
-#include "sdl_backend.h"
-#include "state.h"
-#include "store.h"
-#include "viewer.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/sdl/frame_compose.h"
+#include "platform/framebuffer.h"
+#include "editor/globals.h"
+#include "editor/main_loop.h"
+#include "platform/mouse_driver.h"
+#include "mousey/mousey.h"
+#include "platform/platform_state.h"
+#include "editor/screen.h"
+#include "platform/sdl/sdl_backend.h"
+#include "viewer/state.h"
+#include "editor/store.h"
+#include "viewer/viewer.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Encoding the current shape into the record buffer.
-#include "encoder.h"
+#include "editor/encoder.h"
 
 #include <cstring>
 
 #include "g80/shape_records.h"
-#include "globals.h"
-#include "preview.h"
-#include "screen.h"
-#include "editor_settings.h"
+#include "editor/globals.h"
+#include "editor/preview.h"
+#include "editor/screen.h"
+#include "editor/editor_settings.h"
 
 namespace vexdraw {
 

@@ -1,7 +1,7 @@
 // The encoder: the current shape into G-80 vector records, and the space bar's test encoding
 // `export` (spelled export_, the bare word being reserved in C++).
 #pragma once
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 

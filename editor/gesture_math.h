@@ -1,7 +1,7 @@
 // The arithmetic of the drawing gestures: snapping the pointer to the grid and the length
 // gauge that estimates a vector's pixel length while it is drawn.
 #pragma once
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 

@@ -1,5 +1,5 @@
 // Grid snapping and the length gauge.
-#include "gesture_math.h"
+#include "editor/gesture_math.h"
 
 #include <gtest/gtest.h>
 

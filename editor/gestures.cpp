@@ -1,15 +1,15 @@
 // The drawing gestures: a rubber band from the shape's last point follows the snapped pointer
 // while the button is held; the release appends one point.
-#include "gestures.h"
+#include "editor/gestures.h"
 
-#include "gesture_math.h"
-#include "globals.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "main_loop.h"
-#include "mousey.h"
-#include "screen.h"
-#include "store.h"
+#include "editor/gesture_math.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/main_loop.h"
+#include "mousey/mousey.h"
+#include "editor/screen.h"
+#include "editor/store.h"
 
 namespace vexdraw {
 

@@ -1,5 +1,5 @@
 // Definitions and start values of the editor's globals.
-#include "globals.h"
+#include "editor/globals.h"
 
 #include <cstring>
 

@@ -1,20 +1,20 @@
 // The extended-key and character tables, walked in order; one match at most.
-#include "keys.h"
+#include "editor/keys.h"
 
 #include <span>
 
-#include "encoder.h"
-#include "globals.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "origin.h"
-#include "preview.h"
-#include "program.h"
-#include "rom_export.h"
-#include "screen.h"
-#include "editor_settings.h"
-#include "shape_file.h"
-#include "store.h"
+#include "editor/encoder.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/origin.h"
+#include "editor/preview.h"
+#include "platform/program.h"
+#include "editor/rom_export.h"
+#include "editor/screen.h"
+#include "editor/editor_settings.h"
+#include "editor/shape_file.h"
+#include "editor/store.h"
 
 namespace vexdraw {
 

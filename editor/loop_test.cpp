@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "framebuffer.h"
-#include "globals.h"
-#include "keyboard.h"
-#include "scenario.h"
+#include "platform/framebuffer.h"
+#include "editor/globals.h"
+#include "platform/keyboard.h"
+#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {

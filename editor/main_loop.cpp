@@ -1,17 +1,17 @@
 // Start-up and the busy loop of passes: poll the mouse, show the position, dispatch a waiting
 // key, run a gesture or the colour pick.
-#include "main_loop.h"
+#include "editor/main_loop.h"
 
-#include "console.h"
-#include "far_memory.h"
-#include "gestures.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "keys.h"
-#include "mousey.h"
-#include "program.h"
-#include "screen.h"
-#include "store.h"
+#include "platform/console.h"
+#include "platform/far_memory.h"
+#include "editor/gestures.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/keys.h"
+#include "mousey/mousey.h"
+#include "platform/program.h"
+#include "editor/screen.h"
+#include "editor/store.h"
 
 namespace vexdraw {
 

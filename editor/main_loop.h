@@ -1,7 +1,7 @@
 // The editor's entry and its loop: start-up, the pass, and the small operations the other parts
 // share (the upper status block, waiting for the buttons to be released, the mouse set-up).
 #pragma once
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 

@@ -1,14 +1,14 @@
 // The origin tool: crosshair lines over the whole drawing area until a left click, then the
 // move of every point of the current shape.
-#include "origin.h"
+#include "editor/origin.h"
 
-#include "gesture_math.h"
-#include "gestures.h"
-#include "globals.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "main_loop.h"
-#include "mousey.h"
+#include "editor/gesture_math.h"
+#include "editor/gestures.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/main_loop.h"
+#include "mousey/mousey.h"
 
 namespace vexdraw {
 

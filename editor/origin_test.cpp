@@ -2,10 +2,10 @@
 // every point of the current shape.
 #include <gtest/gtest.h>
 
-#include "globals.h"
-#include "keyboard.h"
-#include "mouse_driver.h"
-#include "scenario.h"
+#include "editor/globals.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {

@@ -1,14 +1,14 @@
 // Writing the current shape as a ROM binary: the records of its stored coordinates, no header.
-#include "rom_export.h"
+#include "editor/rom_export.h"
 
 #include <vector>
 
-#include "console.h"
+#include "platform/console.h"
 #include "files/save.h"
 #include "g80/shape_records.h"
-#include "globals.h"
-#include "screen.h"
-#include "shape_file.h"
+#include "editor/globals.h"
+#include "editor/screen.h"
+#include "editor/shape_file.h"
 
 namespace vexdraw {
 

@@ -1,8 +1,8 @@
 // The scenario runner of the editor's tests.
-#include "scenario.h"
+#include "editor/scenario.h"
 
-#include "globals.h"
-#include "main_loop.h"
+#include "editor/globals.h"
+#include "editor/main_loop.h"
 
 namespace vexdraw::testing {
 

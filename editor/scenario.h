@@ -6,7 +6,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "headless.h"
+#include "platform/headless/headless.h"
 #include "tests/support/files.h"
 #include "tests/support/screen_checks.h"
 #include "tests/support/temp_folder.h"

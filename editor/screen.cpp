@@ -1,16 +1,16 @@
 // Painting the editor screen from the global state.
-#include "screen.h"
+#include "editor/screen.h"
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
-#include "console.h"
-#include "globals.h"
-#include "graphics.h"
-#include "mousey.h"
-#include "program.h"
-#include "editor_settings.h"
+#include "platform/console.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "mousey/mousey.h"
+#include "platform/program.h"
+#include "editor/editor_settings.h"
 
 namespace vexdraw {
 

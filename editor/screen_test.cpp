@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "globals.h"
-#include "keyboard.h"
-#include "scenario.h"
+#include "editor/globals.h"
+#include "platform/keyboard.h"
+#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {

@@ -1,7 +1,7 @@
 // Writing and reading the store's 78-shape bank as a shape file.
-#include "shape_bank.h"
+#include "editor/shape_bank.h"
 
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 

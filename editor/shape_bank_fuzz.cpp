@@ -8,9 +8,9 @@
 #include <cstring>
 #include <string>
 
-#include "globals.h"
-#include "shape_bank.h"
-#include "store.h"
+#include "editor/globals.h"
+#include "editor/shape_bank.h"
+#include "editor/store.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The shape file's text form: what a save writes and what a load takes.
-#include "shape_bank.h"
+#include "editor/shape_bank.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "globals.h"
-#include "store.h"
+#include "editor/globals.h"
+#include "editor/store.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,16 +1,16 @@
 // Saving and loading the 78-shape bank, with the listing and the name prompt before each.
-#include "shape_file.h"
+#include "editor/shape_file.h"
 
 #include <cstdio>
 
-#include "console.h"
-#include "directory.h"
+#include "platform/console.h"
+#include "platform/directory.h"
 #include "files/save.h"
 #include "g80/bank_file.h"
-#include "globals.h"
-#include "keyboard.h"
-#include "screen.h"
-#include "shape_bank.h"
+#include "editor/globals.h"
+#include "platform/keyboard.h"
+#include "editor/screen.h"
+#include "editor/shape_bank.h"
 
 namespace vexdraw {
 

@@ -1,5 +1,5 @@
 // The shape store: 78 shapes of at most 100 points, counts 0..100, colours 0..15.
-#include "store.h"
+#include "editor/store.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The shape store's operations: the bank reset, the one-shape clipboard, the shape reset and
 // the append of a point. All act on the current shape `current`.
 #pragma once
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 

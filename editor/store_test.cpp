@@ -1,9 +1,9 @@
 // The shape store's reset, clipboard and append, with the invariants they keep.
-#include "store.h"
+#include "editor/store.h"
 
 #include <gtest/gtest.h>
 
-#include "globals.h"
+#include "editor/globals.h"
 
 namespace vexdraw {
 namespace {

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "encoder.h"
+#include "editor/encoder.h"
 #include "g80/record.h"
-#include "globals.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "preview.h"
-#include "scenario.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/preview.h"
+#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {

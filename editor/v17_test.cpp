@@ -4,12 +4,12 @@
 
 #include <cstring>
 
-#include "encoder.h"
-#include "globals.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "preview.h"
-#include "scenario.h"
+#include "editor/encoder.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "editor/preview.h"
+#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {

@@ -1,5 +1,5 @@
 // The stroke font file writer.
-#include "chr_writer.h"
+#include "fontconv/chr_writer.h"
 
 #include <cstddef>
 

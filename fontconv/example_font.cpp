@@ -1,11 +1,11 @@
 // The example font's drawings. Each character is a path in a small stroke language: "M x,y"
 // moves the pen, "L x,y" draws a line to the point. Every character ends with an End command.
-#include "example_font.h"
+#include "fontconv/example_font.h"
 
 #include <cstdio>
 #include <string_view>
 
-#include "chr_writer.h"
+#include "fontconv/chr_writer.h"
 
 namespace example_font {
 

@@ -1,6 +1,6 @@
 // The committed example: the generator reproduces the font, vexfont reproduces the bank from
 // it, and the bank's shapes fit the editor.
-#include "example_font.h"
+#include "fontconv/example_font.h"
 
 #include <gtest/gtest.h>
 

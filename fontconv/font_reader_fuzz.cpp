@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "font_writer.h"
-#include "stroke_font.h"
+#include "fontconv/font_writer.h"
+#include "fontconv/stroke_font.h"
 
 namespace {
 

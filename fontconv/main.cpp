@@ -1,4 +1,4 @@
 // vexfont: converts the characters 0 to z of a stroke font into an editor shape file.
-#include "vexfont.h"
+#include "fontconv/vexfont.h"
 
 int main(int argc, char** argv) { return vexfont::program_main(argc, argv); }

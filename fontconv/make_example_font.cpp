@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "example_font.h"
+#include "fontconv/example_font.h"
 #include "files/save.h"
 
 int main(int argc, char** argv) {

@@ -1,5 +1,5 @@
 // The named output file: shapes collected in a memory stream, saved through the file layer.
-#include "output_file.h"
+#include "fontconv/output_file.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The stroke font reader: decoding, unpacking and the checked reading of a font file image.
-#include "stroke_font.h"
+#include "fontconv/stroke_font.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The stroke font reader: decoding of commands, unpacking of characters, and the tables read
 // from a font image, at the edges of what it accepts.
-#include "stroke_font.h"
+#include "fontconv/stroke_font.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "chr_writer.h"
+#include "fontconv/chr_writer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // vexfont's main routine. The whole font is read and checked before anything is written, so a
 // refused font produces no banner, no progress line and no output file.
-#include "vexfont.h"
+#include "fontconv/vexfont.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,9 +9,9 @@
 
 #include "files/same_file.h"
 #include "files/whole_file.h"
-#include "font_writer.h"
-#include "output_file.h"
-#include "stroke_font.h"
+#include "fontconv/font_writer.h"
+#include "fontconv/output_file.h"
+#include "fontconv/stroke_font.h"
 
 namespace vexfont {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "chr_writer.h"
+#include "fontconv/chr_writer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"

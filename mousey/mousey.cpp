@@ -1,5 +1,5 @@
 // The mousey functions: registers in, interrupt 0x33, answer out.
-#include "mousey.h"
+#include "mousey/mousey.h"
 
 namespace mousey {
 

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "mouse_driver.h"
+#include "platform/mouse_driver.h"
 
 namespace mousey {
 

@@ -1,18 +1,18 @@
 // The pointer library over the emulated driver: its answer records, its shared registers, the
 // two pointer shapes, and a small program run from start to exit on the headless backend.
-#include "mousey.h"
+#include "mousey/mousey.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <utility>
 
-#include "console.h"
-#include "far_memory.h"
-#include "framebuffer.h"
-#include "graphics.h"
-#include "headless.h"
-#include "program.h"
+#include "platform/console.h"
+#include "platform/far_memory.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless.h"
+#include "platform/program.h"
 
 namespace mousey {
 namespace {

@@ -1,5 +1,5 @@
 // The two graphics pointer shapes of the programs.
-#include "mousey.h"
+#include "mousey/mousey.h"
 
 namespace mousey {
 

@@ -1,7 +1,7 @@
 // The installed backend, and the one used when none is installed: no display, so no mouse and
 // no graphics; console text goes to standard output and a key is read from standard input when
 // that is a terminal, so that a run without a display ends at once.
-#include "backend.h"
+#include "platform/backend.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "key_queue.h"
-#include "platform_state.h"
+#include "platform/key_queue.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 // to black, so that a prompt stays readable over any picture. When standard output is not a
 // terminal the printed text (not the echo of replies) also goes there; a scenario run captures
 // it instead. Without a display the standard streams are all there is.
-#include "console.h"
+#include "platform/console.h"
 
 #include <unistd.h>
 
@@ -14,11 +14,11 @@
 #include <cstring>
 #include <string>
 
-#include "backend.h"
-#include "font.h"
-#include "framebuffer.h"
-#include "key_queue.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/key_queue.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,20 +1,20 @@
 // The console: teletype placement on the text and graphics screens, line editing of replies,
 // and where the text goes with and without a display.
-#include "console.h"
+#include "platform/console.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "backend.h"
-#include "font.h"
-#include "framebuffer.h"
-#include "graphics.h"
-#include "headless.h"
-#include "key_queue.h"
-#include "keyboard.h"
-#include "platform_state.h"
-#include "test_display.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/headless/headless.h"
+#include "platform/key_queue.h"
+#include "platform/keyboard.h"
+#include "platform/platform_state.h"
+#include "platform/test_display.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 // The "*.*" listing of the current folder: ordinary files only, no folders and no hidden
 // (dot) files, in the order the file system returns them.
-#include "directory.h"
+#include "platform/directory.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,5 +1,5 @@
 // The "*.*" listing shows ordinary files only.
-#include "directory.h"
+#include "platform/directory.h"
 
 #include <gtest/gtest.h>
 

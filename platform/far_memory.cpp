@@ -1,10 +1,10 @@
 // Made-up 16-bit segment:offset addresses for blocks of our memory: each registered block gets a
 // segment of its own, at offset 0, from a small fixed table.
-#include "far_memory.h"
+#include "platform/far_memory.h"
 
 #include <array>
 
-#include "platform_state.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,11 +1,11 @@
 // Segment:offset addresses resolve back to the memory they name, and to nothing else.
-#include "far_memory.h"
+#include "platform/far_memory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "platform_state.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // Our own 8x8 font for ASCII 32..126, kept as a drawing: eight glyphs side by side per band,
 // eight rows per band, '#' for a set pixel. The drawing is turned into bit rows when compiling,
 // and a stray character or a row of the wrong width stops the build.
-#include "font.h"
+#include "platform/font.h"
 
 #include <cstddef>
 

@@ -1,5 +1,5 @@
 // The font table: every printable character drawn, no two alike, a gap between neighbours.
-#include "font.h"
+#include "platform/font.h"
 
 #include <gtest/gtest.h>
 

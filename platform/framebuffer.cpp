@@ -1,8 +1,8 @@
 // The screen memory, its default palette, which screen is shown, and the flag that tells the
 // backend the screen needs presenting.
-#include "framebuffer.h"
+#include "platform/framebuffer.h"
 
-#include "platform_state.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,14 +1,14 @@
 // The drawing operations and their state: colour, fill colour, write mode, current position and
 // the result of the last graphics set-up. Everything is clipped to the 640x480 screen.
-#include "graphics.h"
+#include "platform/graphics.h"
 
 #include <algorithm>
 
-#include "backend.h"
-#include "font.h"
-#include "framebuffer.h"
-#include "line_walk.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/line_walk.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The drawing operations: end points, XOR erasing, corners, clipping, text, palette, set-up.
-#include "graphics.h"
+#include "platform/graphics.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <set>
 #include <utility>
 
-#include "font.h"
-#include "framebuffer.h"
-#include "test_display.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/test_display.h"
 
 namespace platform {
 namespace {

@@ -1,5 +1,5 @@
 // The keyboard buffer: a fixed ring of key codes.
-#include "key_queue.h"
+#include "platform/key_queue.h"
 
 #include <array>
 

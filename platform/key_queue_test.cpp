@@ -1,5 +1,5 @@
 // The keyboard buffer keeps order and drops what does not fit.
-#include "key_queue.h"
+#include "platform/key_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // kbhit, getch and delay: the key queue read through the backend's poll and wait points.
-#include "keyboard.h"
+#include "platform/keyboard.h"
 
-#include "backend.h"
-#include "key_queue.h"
+#include "platform/backend.h"
+#include "platform/key_queue.h"
 
 namespace platform {
 

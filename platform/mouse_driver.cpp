@@ -3,16 +3,16 @@
 // counted one unit per pixel. Services 10 (text pointer), 12 (event handler), 13 and 14 (light
 // pen) and 15 (motion ratio) are accepted and change nothing: there is no text pointer, no
 // light pen, and no handler is ever called.
-#include "mouse_driver.h"
+#include "platform/mouse_driver.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 
-#include "backend.h"
-#include "far_memory.h"
-#include "framebuffer.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/far_memory.h"
+#include "platform/framebuffer.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 namespace {

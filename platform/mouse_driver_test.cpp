@@ -1,16 +1,16 @@
 // The emulated mouse driver: presence, the show/hide counter, ranges, button and motion counts,
 // poll points, the pointer shape, and a pointer that never reaches the framebuffer.
-#include "mouse_driver.h"
+#include "platform/mouse_driver.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <utility>
 
-#include "far_memory.h"
-#include "framebuffer.h"
-#include "graphics.h"
-#include "test_display.h"
+#include "platform/far_memory.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/test_display.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // The one way a graphical program ends: through its backend, which may end the process or, in a
 // scenario test, only the run.
-#include "program.h"
+#include "platform/program.h"
 
 #include <cstdlib>
 
-#include "backend.h"
+#include "platform/backend.h"
 
 namespace platform {
 

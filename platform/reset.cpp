@@ -1,6 +1,6 @@
 // Puts every part of the platform back to its start state, for a fresh run in the same process.
-#include "key_queue.h"
-#include "platform_state.h"
+#include "platform/key_queue.h"
+#include "platform/platform_state.h"
 
 namespace platform {
 

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
-#include "backend.h"
-#include "graphics.h"
-#include "key_queue.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/graphics.h"
+#include "platform/key_queue.h"
+#include "platform/platform_state.h"
 
 namespace platform::testing {
 

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "files/byte_reader.h"
-#include "text_output.h"
+#include "romtools/text_output.h"
 
 namespace romtools {
 

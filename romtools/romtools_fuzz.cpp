@@ -24,9 +24,9 @@
 #include <string>
 
 #include "files/byte_reader.h"
-#include "vexhex.h"
-#include "vexlist.h"
-#include "vexprobe.h"
+#include "romtools/vexhex.h"
+#include "romtools/vexlist.h"
+#include "romtools/vexprobe.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The ROM tools' buffered standard output.
-#include "text_output.h"
+#include "romtools/text_output.h"
 
 #include <unistd.h>
 

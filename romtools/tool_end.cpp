@@ -1,5 +1,5 @@
 // How the ROM tools end a run.
-#include "tool_end.h"
+#include "romtools/tool_end.h"
 
 #include <cstdio>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "cli/console_program.h"
 #include "files/byte_reader.h"
-#include "text_output.h"
+#include "romtools/text_output.h"
 
 namespace romtools {
 

@@ -10,9 +10,9 @@
 
 #include "files/byte_reader.h"
 #include "tests/support/tool_test.h"
-#include "vexhex.h"
-#include "vexlist.h"
-#include "vexprobe.h"
+#include "romtools/vexhex.h"
+#include "romtools/vexlist.h"
+#include "romtools/vexprobe.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // vexhex, the sprite reader: prints a binary file (a ROM image, an exported shape) as a
 // hexadecimal dump, sixteen bytes a line, each line labelled with the file offset of its first
 // byte as a 16-bit counter that wraps.
-#include "vexhex.h"
+#include "romtools/vexhex.h"
 
 #include <cstdint>
 #include <span>
 
 #include "files/byte_reader.h"
-#include "hex_text.h"
-#include "listing_blocks.h"
-#include "text_output.h"
-#include "tool_end.h"
+#include "romtools/hex_text.h"
+#include "romtools/listing_blocks.h"
+#include "romtools/text_output.h"
+#include "romtools/tool_end.h"
 
 namespace vexhex {
 

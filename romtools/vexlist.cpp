@@ -1,17 +1,17 @@
 // vexlist, the sprite ASCIItizer: prints a binary file (a ROM image, an exported shape) as
 // assembler source, one "\t.db\t" line for every eight bytes, each byte as h'XX followed by
 // a comma and a space.
-#include "vexlist.h"
+#include "romtools/vexlist.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
 
 #include "files/byte_reader.h"
-#include "hex_text.h"
-#include "listing_blocks.h"
-#include "text_output.h"
-#include "tool_end.h"
+#include "romtools/hex_text.h"
+#include "romtools/listing_blocks.h"
+#include "romtools/text_output.h"
+#include "romtools/tool_end.h"
 
 namespace vexlist {
 

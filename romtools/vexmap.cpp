@@ -1,13 +1,13 @@
 // vexmap, the address PROM decoder: prints, for each 1 KiB block of the G-80's 64 KiB address
 // space, the location of the address-decoding PROM that the block's address lines A15..A10
 // select. A13 and A12 share one PROM input.
-#include "vexmap.h"
+#include "romtools/vexmap.h"
 
 #include <cstdint>
 #include <cstdio>
 
-#include "text_output.h"
-#include "tool_end.h"
+#include "romtools/text_output.h"
+#include "romtools/tool_end.h"
 
 namespace vexmap {
 

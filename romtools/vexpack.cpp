@@ -2,7 +2,7 @@
 // has a vector with the editor's ROM export records, packs them back to back into one image and
 // writes the table of their start addresses as assembler data lines or as a C header. The
 // outputs replace their files only when everything was written.
-#include "vexpack.h"
+#include "romtools/vexpack.h"
 
 #include <cctype>
 #include <cerrno>
@@ -20,7 +20,7 @@
 #include "g80/shape_records.h"
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
-#include "tool_end.h"
+#include "romtools/tool_end.h"
 
 namespace vexpack {
 

@@ -1,6 +1,6 @@
 // vexpack: the example bank packs to the records of each shape back to back; the table in both
 // forms, shifted by --base; wrap warnings; and failures that change no file.
-#include "vexpack.h"
+#include "romtools/vexpack.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // vexprobe, the sprite scanner: asks for a ROM image and the ROM address of its first byte,
 // takes the file as a run of 4-byte G-80 vector records and prints the address after each
 // record whose end-of-shape flag is set, that is, where the next shape begins.
-#include "vexprobe.h"
+#include "romtools/vexprobe.h"
 
 #include <cctype>
 #include <cstdio>
@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "files/byte_reader.h"
-#include "hex_text.h"
-#include "listing_blocks.h"
+#include "romtools/hex_text.h"
+#include "romtools/listing_blocks.h"
 #include "g80/shape_starts.h"
-#include "text_output.h"
-#include "tool_end.h"
+#include "romtools/text_output.h"
+#include "romtools/tool_end.h"
 
 namespace vexprobe {
 

@@ -18,10 +18,10 @@
 #include <utility>
 #include <vector>
 
-#include "font.h"
-#include "line_walk.h"
-#include "sheet_layout.h"
-#include "sheet_writers.h"
+#include "platform/font.h"
+#include "platform/line_walk.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_writers.h"
 
 namespace vexsheet {
 

@@ -1,5 +1,5 @@
 // Building the cells: the records of each shape walked by the record drawing rule.
-#include "sheet_cells.h"
+#include "sheet/sheet_cells.h"
 
 #include <algorithm>
 #include <cstdio>

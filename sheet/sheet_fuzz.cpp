@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "sheet_cells.h"
-#include "sheet_layout.h"
+#include "sheet/sheet_cells.h"
+#include "sheet/sheet_layout.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> image(data, size);

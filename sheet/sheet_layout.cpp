@@ -1,5 +1,5 @@
 // The grid's geometry and the scaling of each cell.
-#include "sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
 #include <algorithm>
 

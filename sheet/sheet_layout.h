@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "sheet_cells.h"
+#include "sheet/sheet_cells.h"
 
 namespace vexsheet {
 

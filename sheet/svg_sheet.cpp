@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <iterator>
 
-#include "sheet_layout.h"
-#include "sheet_writers.h"
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_writers.h"
 
 namespace vexsheet {
 

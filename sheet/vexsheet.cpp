@@ -2,7 +2,7 @@
 // most one address space, makes one cell per shape (up to the sheet's bounds) and saves the
 // sheet as SVG or PNG by the saving rule, which replaces the output only when all of it was
 // written.
-#include "vexsheet.h"
+#include "sheet/vexsheet.h"
 
 #include <cctype>
 #include <cerrno>
@@ -19,8 +19,8 @@
 #include "g80/bank_file.h"
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
-#include "sheet_cells.h"
-#include "sheet_writers.h"
+#include "sheet/sheet_cells.h"
+#include "sheet/sheet_writers.h"
 
 namespace vexsheet {
 

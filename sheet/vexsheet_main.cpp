@@ -1,4 +1,4 @@
 // Entry point of vexsheet; the program itself is in vexsheet.cpp.
-#include "vexsheet.h"
+#include "sheet/vexsheet.h"
 
 int main(int argc, char** argv) { return vexsheet::run(argc, argv); }

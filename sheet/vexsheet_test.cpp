@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "font.h"
+#include "platform/font.h"
 #include "tests/support/tool_test.h"
 
 namespace {

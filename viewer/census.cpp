@@ -1,10 +1,10 @@
 // The census of the shape at `address`: record count and colour codes.
-#include "census.h"
+#include "viewer/census.h"
 
 #include <algorithm>
 
 #include "g80/record_walk.h"
-#include "state.h"
+#include "viewer/state.h"
 
 namespace vexview {
 

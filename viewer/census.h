@@ -2,7 +2,7 @@
 // read from the flags bytes alone.
 #pragma once
 
-#include "viewer_settings.h"
+#include "viewer/viewer_settings.h"
 
 namespace vexview {
 

@@ -1,7 +1,7 @@
 // The census: record count and colour codes, read from the flags bytes only.
-#include "census.h"
+#include "viewer/census.h"
 
-#include "viewer_fixture.h"
+#include "viewer/viewer_fixture.h"
 
 namespace vexview {
 namespace {

@@ -3,14 +3,14 @@
 // screen, entering graphics again afterwards).
 #include <cstdio>
 
-#include "console.h"
-#include "directory.h"
-#include "graphics.h"
-#include "image.h"
-#include "keyboard.h"
-#include "sprite_file.h"
-#include "state.h"
-#include "viewer.h"
+#include "platform/console.h"
+#include "platform/directory.h"
+#include "platform/graphics.h"
+#include "viewer/image.h"
+#include "platform/keyboard.h"
+#include "viewer/sprite_file.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
 
 namespace vexview {
 

@@ -1,11 +1,11 @@
 // The ROM image buffer without the screen: file reading, boundaries, scans, steps, typed address.
-#include "image.h"
+#include "viewer/image.h"
 
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include "files/whole_file.h"
-#include "state.h"
+#include "viewer/state.h"
 
 namespace vexview {
 

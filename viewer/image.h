@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "viewer_settings.h"
+#include "viewer/viewer_settings.h"
 
 namespace vexview {
 

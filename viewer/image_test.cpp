@@ -1,12 +1,12 @@
 // The image buffer without the screen: file reading, the boundary test and the scans, the
 // clamped steps and the typed address.
-#include "image.h"
+#include "viewer/image.h"
 
 #include <sys/stat.h>
 
 #include <climits>
 
-#include "viewer_fixture.h"
+#include "viewer/viewer_fixture.h"
 
 namespace vexview {
 namespace {

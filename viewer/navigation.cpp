@@ -1,10 +1,10 @@
 // Moving the address: the shape scans, the arrow-key steps and the typed address, each ending
 // with the full redraw.
-#include "console.h"
-#include "graphics.h"
-#include "image.h"
-#include "state.h"
-#include "viewer.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "viewer/image.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
 
 namespace vexview {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "viewer_scenario.h"
+#include "viewer/viewer_scenario.h"
 
 namespace vexview {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "census.h"
-#include "console.h"
+#include "viewer/census.h"
+#include "platform/console.h"
 #include "g80/record_rule.h"
 #include "g80/record_walk.h"
-#include "graphics.h"
-#include "mousey.h"
-#include "state.h"
-#include "viewer.h"
+#include "platform/graphics.h"
+#include "mousey/mousey.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
 
 namespace vexview {
 

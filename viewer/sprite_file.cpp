@@ -1,10 +1,10 @@
 // Writing the sprite table file: the table laid out as bytes, saved by the file layer.
-#include "sprite_file.h"
+#include "viewer/sprite_file.h"
 
 #include <cstdint>
 
 #include "files/save.h"
-#include "state.h"
+#include "viewer/state.h"
 
 namespace vexview {
 

@@ -1,10 +1,10 @@
 // The sprite table file: 4096 zero bytes, replacing what was there only on full success.
-#include "sprite_file.h"
+#include "viewer/sprite_file.h"
 
 #include <sys/stat.h>
 
 #include "tests/support/file_size_limit.h"
-#include "viewer_fixture.h"
+#include "viewer/viewer_fixture.h"
 
 namespace vexview {
 namespace {

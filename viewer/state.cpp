@@ -1,5 +1,5 @@
 // The viewer's global state and its start values.
-#include "state.h"
+#include "viewer/state.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "mousey.h"
-#include "viewer_settings.h"
+#include "mousey/mousey.h"
+#include "viewer/viewer_settings.h"
 
 namespace vexview {
 

@@ -1,6 +1,6 @@
 // Scenario tests of vexview10, the version-0.10 configuration, on the headless backend.
-#include "graphics.h"
-#include "viewer_scenario.h"
+#include "platform/graphics.h"
+#include "viewer/viewer_scenario.h"
 
 namespace vexview {
 namespace {

@@ -1,9 +1,9 @@
 // The version-0.10 configuration: 4096-byte image, record-aligned scans, unshifted census colour
 // values, zoom up to 1.0 and the Up step stopping at 4088.
-#include "census.h"
-#include "image.h"
-#include "viewer_fixture.h"
-#include "zoom.h"
+#include "viewer/census.h"
+#include "viewer/image.h"
+#include "viewer/viewer_fixture.h"
+#include "viewer/zoom.h"
 
 namespace vexview {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "state.h"
+#include "viewer/state.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 

@@ -15,12 +15,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "census.h"
-#include "headless.h"
-#include "image.h"
-#include "state.h"
-#include "viewer.h"
-#include "zoom.h"
+#include "viewer/census.h"
+#include "platform/headless/headless.h"
+#include "viewer/image.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
+#include "viewer/zoom.h"
 
 namespace {
 

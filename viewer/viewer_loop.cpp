@@ -3,15 +3,15 @@
 #include <array>
 #include <cstdio>
 
-#include "console.h"
-#include "far_memory.h"
-#include "graphics.h"
-#include "keyboard.h"
-#include "mousey.h"
-#include "program.h"
-#include "state.h"
-#include "viewer.h"
-#include "zoom.h"
+#include "platform/console.h"
+#include "platform/far_memory.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "mousey/mousey.h"
+#include "platform/program.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
+#include "viewer/zoom.h"
 
 namespace vexview {
 

@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "framebuffer.h"
-#include "headless.h"
-#include "keyboard.h"
+#include "platform/framebuffer.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
 #include "tests/support/screen_checks.h"
-#include "viewer.h"
-#include "viewer_fixture.h"
+#include "viewer/viewer.h"
+#include "viewer/viewer_fixture.h"
 
 namespace vexview::testing {
 

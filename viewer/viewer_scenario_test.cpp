@@ -2,9 +2,9 @@
 // typed replies and mouse states.
 #include <sys/stat.h>
 
-#include "graphics.h"
+#include "platform/graphics.h"
 #include "tests/support/file_size_limit.h"
-#include "viewer_scenario.h"
+#include "viewer/viewer_scenario.h"
 
 namespace vexview {
 namespace {

@@ -2,9 +2,9 @@
 // file-name line and the title lines.
 #include <array>
 
-#include "graphics.h"
-#include "state.h"
-#include "viewer.h"
+#include "platform/graphics.h"
+#include "viewer/state.h"
+#include "viewer/viewer.h"
 
 namespace vexview {
 

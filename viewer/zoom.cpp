@@ -1,8 +1,8 @@
 // The zoom steps: the step is the double 0.05, added in double precision and stored back as a
 // 32-bit float, so that the float's rounding shapes the values the steps go through.
-#include "zoom.h"
+#include "viewer/zoom.h"
 
-#include "state.h"
+#include "viewer/state.h"
 
 namespace vexview {
 

@@ -1,12 +1,12 @@
 // The zoom steps on the 32-bit factor: the values that runs of F6 and F5 go through.
-#include "zoom.h"
+#include "viewer/zoom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "state.h"
+#include "viewer/state.h"
 
 namespace vexview {
 namespace {

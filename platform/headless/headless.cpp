@@ -1,12 +1,12 @@
 // The headless backend: a script of mouse states and keys stands in for the user, one step per
 // poll point; delay only advances a virtual clock; the end of the program (or of the script)
 // ends the run with an outcome instead of ending the process.
-#include "headless.h"
+#include "platform/headless/headless.h"
 
-#include "backend.h"
-#include "key_queue.h"
-#include "mouse_driver.h"
-#include "platform_state.h"
+#include "platform/backend.h"
+#include "platform/key_queue.h"
+#include "platform/mouse_driver.h"
+#include "platform/platform_state.h"
 
 namespace platform::headless {
 namespace {

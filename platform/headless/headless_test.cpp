@@ -1,6 +1,6 @@
 // The headless backend: one script step per poll point, the run's end by exit or by the end of
 // the script, the virtual clock, a clean platform for every run, and the PNG picture.
-#include "headless.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -8,12 +8,12 @@
 #include <cstring>
 #include <vector>
 
-#include "framebuffer.h"
-#include "graphics.h"
-#include "key_queue.h"
-#include "keyboard.h"
-#include "mouse_driver.h"
-#include "program.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/key_queue.h"
+#include "platform/keyboard.h"
+#include "platform/mouse_driver.h"
+#include "platform/program.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform::headless {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "framebuffer.h"
-#include "headless.h"
+#include "platform/framebuffer.h"
+#include "platform/headless/headless.h"
 
 namespace platform::headless {
 

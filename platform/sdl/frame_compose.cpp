@@ -1,5 +1,5 @@
 // Index framebuffer + pointer + palette -> ARGB8888 (see frame_compose.h).
-#include "frame_compose.h"
+#include "platform/sdl/frame_compose.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "framebuffer.h"
-#include "mouse_driver.h"
+#include "platform/framebuffer.h"
+#include "platform/mouse_driver.h"
 
 namespace platform::sdl {
 

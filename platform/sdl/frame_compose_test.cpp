@@ -1,14 +1,14 @@
 // The presented picture: indices through the palette into rows of any pitch, the pointer
 // composed into the picture (clipped at the screen's corners) and never into the framebuffer.
-#include "frame_compose.h"
+#include "platform/sdl/frame_compose.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "far_memory.h"
-#include "graphics.h"
-#include "test_display.h"
+#include "platform/far_memory.h"
+#include "platform/graphics.h"
+#include "platform/test_display.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,7 +1,7 @@
 // Window key events -> PC key codes (see key_map.h).
-#include "key_map.h"
+#include "platform/sdl/key_map.h"
 
-#include "keyboard.h"
+#include "platform/keyboard.h"
 
 namespace platform::sdl {
 namespace {

@@ -1,5 +1,5 @@
 // Key events to PC codes: special keys by scan code, printable characters only from text input.
-#include "key_map.h"
+#include "platform/sdl/key_map.h"
 
 #include <gtest/gtest.h>
 

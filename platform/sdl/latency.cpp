@@ -1,5 +1,5 @@
 // Event-to-present latency figures (see latency.h).
-#include "latency.h"
+#include "platform/sdl/latency.h"
 
 #include <SDL.h>
 #include <time.h>

@@ -2,10 +2,10 @@
 // the program then finds no mouse and ends with its own message) and run the program's entry.
 #include <cstring>
 
-#include "backend.h"
-#include "mouse_driver.h"
-#include "program.h"
-#include "sdl_backend.h"
+#include "platform/backend.h"
+#include "platform/mouse_driver.h"
+#include "platform/program.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace platform {
 namespace {

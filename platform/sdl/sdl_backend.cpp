@@ -1,17 +1,17 @@
 // The SDL2 window backend (see sdl_backend.h).
-#include "sdl_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "frame_compose.h"
-#include "framebuffer.h"
-#include "key_map.h"
-#include "key_queue.h"
-#include "latency.h"
-#include "program.h"
+#include "platform/sdl/frame_compose.h"
+#include "platform/framebuffer.h"
+#include "platform/sdl/key_map.h"
+#include "platform/key_queue.h"
+#include "platform/sdl/latency.h"
+#include "platform/program.h"
 
 namespace platform::sdl {
 namespace {

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "backend.h"
-#include "mouse_driver.h"
+#include "platform/backend.h"
+#include "platform/mouse_driver.h"
 
 namespace platform::sdl {
 

@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "globals.h"
-#include "headless.h"
-#include "keyboard.h"
-#include "main_loop.h"
+#include "editor/globals.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "editor/main_loop.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -8,16 +8,16 @@
 #include <utility>
 #include <vector>
 
-#include "encoder.h"
-#include "framebuffer.h"
+#include "editor/encoder.h"
+#include "platform/framebuffer.h"
 #include "g80/shape_records.h"
-#include "globals.h"
-#include "graphics.h"
-#include "preview.h"
-#include "scenario.h"
-#include "shape_bank.h"
-#include "sheet_cells.h"
-#include "store.h"
+#include "editor/globals.h"
+#include "platform/graphics.h"
+#include "editor/preview.h"
+#include "editor/scenario.h"
+#include "editor/shape_bank.h"
+#include "sheet/sheet_cells.h"
+#include "editor/store.h"
 #include "tests/support/files.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The injected faults: a tmpfs mount, and the wrapped system calls of saving.
-#include "fault_layer.h"
+#include "tests/faults/fault_layer.h"
 
 #include <fcntl.h>
 #include <sys/mount.h>

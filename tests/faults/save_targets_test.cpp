@@ -20,19 +20,19 @@
 #include <thread>
 #include <vector>
 
-#include "chr_writer.h"
-#include "fault_layer.h"
-#include "headless.h"
-#include "keyboard.h"
-#include "main_loop.h"
+#include "fontconv/chr_writer.h"
+#include "tests/faults/fault_layer.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
+#include "editor/main_loop.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
-#include "vexfont.h"
+#include "fontconv/vexfont.h"
 #ifndef EDITOR_ONLY
-#include "vexpack.h"
-#include "vexsheet.h"
-#include "viewer.h"
+#include "romtools/vexpack.h"
+#include "sheet/vexsheet.h"
+#include "viewer/viewer.h"
 #endif
 
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "font.h"
-#include "framebuffer.h"
-#include "graphics.h"
+#include "platform/font.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
 
 namespace support {
 

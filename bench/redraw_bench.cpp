@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend.h"
-#include "platform/console.h"
-#include "platform/sdl/frame_compose.h"
-#include "platform/framebuffer.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
-#include "platform/mouse_driver.h"
-#include "mousey/mousey.h"
-#include "platform/platform_state.h"
 #include "editor/screen.h"
+#include "editor/store.h"
+#include "mousey/mousey.h"
+#include "platform/backend.h"
+#include "platform/console.h"
+#include "platform/framebuffer.h"
+#include "platform/mouse_driver.h"
+#include "platform/platform_state.h"
+#include "platform/sdl/frame_compose.h"
 #include "platform/sdl/sdl_backend.h"
 #include "viewer/state.h"
-#include "editor/store.h"
 #include "viewer/viewer.h"
 
 namespace {

@@ -5,11 +5,11 @@
 // key and click on the console. F9 quits with status 1, as the toolkit's programs do.
 #include <cstdio>
 
+#include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/far_memory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "mousey/mousey.h"
 #include "platform/program.h"
 
 namespace vexdemo {

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "g80/shape_records.h"
+#include "editor/editor_settings.h"
 #include "editor/globals.h"
 #include "editor/preview.h"
 #include "editor/screen.h"
-#include "editor/editor_settings.h"
+#include "g80/shape_records.h"
 
 namespace vexdraw {
 

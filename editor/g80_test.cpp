@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/editor_settings.h"
 #include "editor/encoder.h"
 #include "editor/globals.h"
 #include "editor/scenario.h"
-#include "editor/editor_settings.h"
 
 namespace vexdraw {
 namespace {

@@ -4,12 +4,12 @@
 
 #include "editor/gesture_math.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/main_loop.h"
-#include "mousey/mousey.h"
 #include "editor/screen.h"
 #include "editor/store.h"
+#include "mousey/mousey.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 

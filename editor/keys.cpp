@@ -3,18 +3,18 @@
 
 #include <span>
 
+#include "editor/editor_settings.h"
 #include "editor/encoder.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/origin.h"
 #include "editor/preview.h"
-#include "platform/program.h"
 #include "editor/rom_export.h"
 #include "editor/screen.h"
-#include "editor/editor_settings.h"
 #include "editor/shape_file.h"
 #include "editor/store.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
 
 namespace vexdraw {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/framebuffer.h"
 #include "editor/globals.h"
-#include "platform/keyboard.h"
 #include "editor/scenario.h"
+#include "platform/framebuffer.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 namespace {

@@ -2,16 +2,16 @@
 // key, run a gesture or the colour pick.
 #include "editor/main_loop.h"
 
-#include "platform/console.h"
-#include "platform/far_memory.h"
 #include "editor/gestures.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/keys.h"
-#include "mousey/mousey.h"
-#include "platform/program.h"
 #include "editor/screen.h"
 #include "editor/store.h"
+#include "mousey/mousey.h"
+#include "platform/console.h"
+#include "platform/far_memory.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/program.h"
 
 namespace vexdraw {
 

@@ -5,10 +5,10 @@
 #include "editor/gesture_math.h"
 #include "editor/gestures.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/main_loop.h"
 #include "mousey/mousey.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "editor/globals.h"
+#include "editor/scenario.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
-#include "editor/scenario.h"
 
 namespace vexdraw {
 namespace {
@@ -46,7 +46,7 @@ TEST_F(Origin, MovesEveryPointByTheClickedOffset) {
 TEST_F(Origin, AClickOnTheCrossingOrAStartRightOfTheDrawingAreaChangesNothing) {
   const struct {
     const char* what;
-    int start_x;   // where o is pressed
+    int start_x;  // where o is pressed
     int click_x, click_y;
   } cases[] = {
       {"a click on the crossing", 300, 227, 239},

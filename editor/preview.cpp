@@ -1,11 +1,11 @@
 // Drawing the record buffer with the record drawing rule, and rebuilding a shape from it.
 #include "editor/preview.h"
 
+#include "editor/editor_settings.h"
+#include "editor/globals.h"
 #include "g80/record.h"
 #include "g80/record_rule.h"
-#include "editor/globals.h"
 #include "platform/graphics.h"
-#include "editor/editor_settings.h"
 
 namespace vexdraw {
 

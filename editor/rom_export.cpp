@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "platform/console.h"
-#include "files/save.h"
-#include "g80/shape_records.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
+#include "files/save.h"
+#include "g80/shape_records.h"
+#include "platform/console.h"
 
 namespace vexdraw {
 

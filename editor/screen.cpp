@@ -5,12 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/console.h"
-#include "editor/globals.h"
-#include "platform/graphics.h"
-#include "mousey/mousey.h"
-#include "platform/program.h"
 #include "editor/editor_settings.h"
+#include "editor/globals.h"
+#include "mousey/mousey.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/program.h"
 
 namespace vexdraw {
 

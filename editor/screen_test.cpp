@@ -5,8 +5,8 @@
 #include <string>
 
 #include "editor/globals.h"
-#include "platform/keyboard.h"
 #include "editor/scenario.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 namespace {

@@ -3,14 +3,14 @@
 
 #include <cstdio>
 
-#include "platform/console.h"
-#include "platform/directory.h"
-#include "files/save.h"
-#include "g80/bank_file.h"
 #include "editor/globals.h"
-#include "platform/keyboard.h"
 #include "editor/screen.h"
 #include "editor/shape_bank.h"
+#include "files/save.h"
+#include "g80/bank_file.h"
+#include "platform/console.h"
+#include "platform/directory.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/directory.h"
 #include "editor/globals.h"
-#include "platform/keyboard.h"
 #include "editor/scenario.h"
+#include "platform/directory.h"
+#include "platform/keyboard.h"
 #include "tests/support/file_size_limit.h"
 
 namespace vexdraw {

@@ -5,12 +5,12 @@
 #include <cstring>
 
 #include "editor/encoder.h"
-#include "g80/record.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/preview.h"
 #include "editor/scenario.h"
+#include "g80/record.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 namespace {

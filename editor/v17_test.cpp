@@ -6,10 +6,10 @@
 
 #include "editor/encoder.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "editor/preview.h"
 #include "editor/scenario.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 namespace {

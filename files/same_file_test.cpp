@@ -23,10 +23,14 @@ TEST(SameFile, ByInodeWhenTheFileExistsAndByPathWhenItDoesNot) {
     const char* b;
     bool same;
   } cases[] = {
-      {"a.bin", "a.bin", true},       {"a.bin", "./a.bin", true},
-      {"a.bin", "hard.bin", true},    {"a.bin", "soft.bin", true},
-      {"a.bin", "other.bin", false},  {"new.bin", "./new.bin", true},
-      {"new.bin", "sub/../new.bin", true}, {"new.bin", "sub/new.bin", false},
+      {"a.bin", "a.bin", true},
+      {"a.bin", "./a.bin", true},
+      {"a.bin", "hard.bin", true},
+      {"a.bin", "soft.bin", true},
+      {"a.bin", "other.bin", false},
+      {"new.bin", "./new.bin", true},
+      {"new.bin", "sub/../new.bin", true},
+      {"new.bin", "sub/new.bin", false},
       {"a.bin", "new.bin", false},
   };
   for (const auto& c : cases) {

@@ -152,7 +152,8 @@ SaveResult Save::make_new_file(const struct stat* old) {
   if (old != nullptr) {
     // The owner first: changing it may clear the set-id bits that the mode then restores. Only
     // a privileged user may give a file away; the group alone may still be allowed.
-    if (fchown(fd_, old->st_uid, old->st_gid) != 0) fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
+    if (fchown(fd_, old->st_uid, old->st_gid) != 0)
+      fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
     fchmod(fd_, old->st_mode & 07777);
   }
   return {};
@@ -222,8 +223,7 @@ SaveResult save(const std::string& name, std::span<const std::uint8_t> bytes, Sp
 }
 
 SaveResult save(const std::string& name, std::string_view text, Specials specials) {
-  return save(name,
-              std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+  return save(name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
               specials);
 }
 

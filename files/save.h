@@ -70,7 +70,7 @@ class Save {
   Way way_ = Way::replace;
   std::string target_;  // the file itself, symbolic links resolved
   std::string folder_;
-  std::string temporary_;  // the new file's temporary name, once it has one
+  std::string temporary_;              // the new file's temporary name, once it has one
   std::vector<std::uint8_t> pending_;  // bytes written at commit (in place or through)
   int fd_ = -1;
   bool unnamed_ = false;  // the new file was made without a name (O_TMPFILE)

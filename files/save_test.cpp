@@ -132,8 +132,8 @@ TEST(Save, FailuresBeforeWritingCreateNothing) {
   const struct {
     const char* name;
     int error;
-  } refused[] = {{"no-such-folder/bank.g80", ENOENT}, {"shapes.g80", EISDIR},
-                 {"gone/", EISDIR},                    {"", ENOENT}};
+  } refused[] = {
+      {"no-such-folder/bank.g80", ENOENT}, {"shapes.g80", EISDIR}, {"gone/", EISDIR}, {"", ENOENT}};
   for (const auto& target : refused) {
     SCOPED_TRACE(target.name);
     const SaveResult result = files::save(target.name, "x", Specials::write_through);

@@ -1,8 +1,8 @@
 // The reading rule: bounded reads, and names that are not plain files refused without blocking.
 #include "files/whole_file.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

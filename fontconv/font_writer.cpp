@@ -1,9 +1,9 @@
 // The conversion loop from stroke records to shape-file points.
 #include "fontconv/font_writer.h"
 
+#include "fontconv/stroke_font.h"
 #include "g80/bank.h"
 #include "g80/bank_text.h"
-#include "fontconv/stroke_font.h"
 
 namespace vexfont {
 

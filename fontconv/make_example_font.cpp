@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "fontconv/example_font.h"
 #include "files/save.h"
+#include "fontconv/example_font.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

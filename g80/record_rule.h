@@ -10,11 +10,11 @@ namespace g80 {
 constexpr double rule_pi = 3.14;
 
 struct Motion {
-  bool skipped;  // angle high byte of 4 or more: not a vector, no motion, end flag not honoured
-  bool beam_on;  // bit 0: draw a line, otherwise move
-  bool ends;     // bit 7: the shape ends after this record
-  double theta;  // radians
-  double dx, dy; // unrounded step; screen y grows downward
+  bool skipped;   // angle high byte of 4 or more: not a vector, no motion, end flag not honoured
+  bool beam_on;   // bit 0: draw a line, otherwise move
+  bool ends;      // bit 7: the shape ends after this record
+  double theta;   // radians
+  double dx, dy;  // unrounded step; screen y grows downward
   int step_x() const { return static_cast<int>(dx); }  // truncated toward zero
   int step_y() const { return static_cast<int>(dy); }
 };

@@ -47,7 +47,10 @@ TEST(ComputeRecord, ColourTableSetsBeamOnForEveryColourButZero) {
 }
 
 TEST(ComputeRecord, LengthsWrapPast254) {
-  const struct { int pixels; int stored; } cases[] = {{254, 255}, {255, 0}, {256, 1}, {300, 45}};
+  const struct {
+    int pixels;
+    int stored;
+  } cases[] = {{254, 255}, {255, 0}, {256, 1}, {300, 45}};
   for (const auto& c : cases) {
     const auto r = g80::compute_record(0, 0, static_cast<std::int16_t>(c.pixels), 0, 15, false);
     EXPECT_EQ(r[1], c.stored) << c.pixels;
@@ -79,9 +82,9 @@ TEST(RecordRule, PreviewEndPoints) {
 
 TEST(RecordRule, RebuildConstantKeepsTheEncodersExtraUnit) {
   const PreviewCase cases[] = {
-      {{0x7F, 0x0B, 0xFF, 0x03}, 0, 0, -10}, {{0x7F, 0x0B, 0xFF, 0x00}, 0, 10, 0},
-      {{0x7F, 0x0B, 0x00, 0x02}, 0, 0, 11},  {{0x7F, 0x0B, 0x00, 0x03}, 0, -11, 0},
-      {{0x05, 0x01, 0x00, 0x03}, 0, -1, 0},  {{0x7F, 0x06, 0x68, 0x00}, 0, 3, -4},
+      {{0x7F, 0x0B, 0xFF, 0x03}, 0, 0, -10},  {{0x7F, 0x0B, 0xFF, 0x00}, 0, 10, 0},
+      {{0x7F, 0x0B, 0x00, 0x02}, 0, 0, 11},   {{0x7F, 0x0B, 0x00, 0x03}, 0, -11, 0},
+      {{0x05, 0x01, 0x00, 0x03}, 0, -1, 0},   {{0x7F, 0x06, 0x68, 0x00}, 0, 3, -4},
       {{0x7F, 0x0F, 0x7F, 0x00}, 0, 10, -10}, {{0x7F, 0x0B, 0xFF, 0x03}, 256, 10, 0},
   };
   for (const auto& c : cases) {

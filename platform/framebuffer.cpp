@@ -7,12 +7,14 @@
 namespace platform {
 namespace {
 
+// clang-format off
 constexpr std::array<Rgb, 16> default_colours = {{
     {0, 0, 0},       {0, 0, 170},     {0, 170, 0},     {0, 170, 170},
     {170, 0, 0},     {170, 0, 170},   {170, 85, 0},    {170, 170, 170},
     {85, 85, 85},    {85, 85, 255},   {85, 255, 85},   {85, 255, 255},
     {255, 85, 85},   {255, 85, 255},  {255, 255, 85},  {255, 255, 255},
 }};
+// clang-format on
 
 bool graphics_shown = false;
 

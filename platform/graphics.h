@@ -31,7 +31,7 @@ void setwritemode(int mode);
 
 void moveto(int x, int y);
 void moverel(int dx, int dy);
-void lineto(int x, int y);   // draws from the current position, then moves it
+void lineto(int x, int y);  // draws from the current position, then moves it
 void linerel(int dx, int dy);
 int getx();
 int gety();

@@ -8,7 +8,7 @@ constexpr int key_queue_capacity = 32;
 
 void push_key(int code);  // dropped when the queue is full
 bool key_waiting();
-int pop_key();            // precondition: key_waiting()
+int pop_key();  // precondition: key_waiting()
 void clear_keys();
 
 }  // namespace platform

@@ -10,7 +10,8 @@ constexpr char hex_digit[] = "0123456789ABCDEF";
 
 constexpr std::array<std::array<char, 2>, 256> hex_pair = [] {
   std::array<std::array<char, 2>, 256> pairs{};
-  for (int value = 0; value < 256; ++value) pairs[value] = {hex_digit[value >> 4], hex_digit[value & 15]};
+  for (int value = 0; value < 256; ++value)
+    pairs[value] = {hex_digit[value >> 4], hex_digit[value & 15]};
   return pairs;
 }();
 

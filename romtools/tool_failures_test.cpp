@@ -9,15 +9,16 @@
 #include <string>
 
 #include "files/byte_reader.h"
-#include "tests/support/tool_test.h"
 #include "romtools/vexhex.h"
 #include "romtools/vexlist.h"
 #include "romtools/vexprobe.h"
+#include "tests/support/tool_test.h"
 
 namespace {
 
 constexpr char open_error[] = "Error opening file... Exiting.\n";
-constexpr char probe_dialogue[] = "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: ";
+constexpr char probe_dialogue[] =
+    "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: ";
 
 struct ArgumentTool {
   const char* program;
@@ -71,8 +72,8 @@ TEST_F(ToolFailureTest, FullOutputEndsWithAWriteError) {
     const char* program;
     std::vector<std::string> arguments;
     std::string input;
-  } runs[] = {{VEXHEX, {name}, ""}, {VEXLIST, {name}, ""}, {VEXPROBE, {}, name + " 0\n"},
-              {VEXMAP, {}, ""}};
+  } runs[] = {
+      {VEXHEX, {name}, ""}, {VEXLIST, {name}, ""}, {VEXPROBE, {}, name + " 0\n"}, {VEXMAP, {}, ""}};
   for (const auto& tool : runs) {
     const ToolResult result = run(tool.program, tool.arguments, tool.input, "/dev/full");
     EXPECT_EQ(result.status, 1) << tool.program;

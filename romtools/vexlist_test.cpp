@@ -16,7 +16,8 @@ const ListingCase listing_cases[] = {
     {"empty", {}, ""},
     {"three", {0x01, 0xA0, 0xFF}, "\n\t.db\th'01, h'A0, h'FF, "},
     {"eight", counting_bytes(8), "\n\t.db\th'00, h'01, h'02, h'03, h'04, h'05, h'06, h'07, "},
-    {"nine", {0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0x0a},
+    {"nine",
+     {0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF, 0x0a},
      "\n\t.db\th'F8, h'F9, h'FA, h'FB, h'FC, h'FD, h'FE, h'FF, \n\t.db\th'0A, "},
 };
 

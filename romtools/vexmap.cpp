@@ -42,9 +42,9 @@ std::uint16_t prom_location(std::uint16_t block_start) {
 
 void print_block(std::uint16_t start) {
   char line[64];
-  const int length = std::snprintf(line, sizeof line, "address= %.4X-%.4X prom location= %.4x\n",
-                                   unsigned{start}, unsigned(start + block_size - 1),
-                                   unsigned{prom_location(start)});
+  const int length =
+      std::snprintf(line, sizeof line, "address= %.4X-%.4X prom location= %.4x\n", unsigned{start},
+                    unsigned(start + block_size - 1), unsigned{prom_location(start)});
   out.put({line, static_cast<std::size_t>(length)});
 }
 

@@ -1,4 +1,5 @@
-// vexmap, the address PROM decoder: the PROM location each 1 KiB block of the address space selects.
+// vexmap, the address PROM decoder: the PROM location each 1 KiB block of the address space
+// selects.
 #pragma once
 
 namespace vexmap {

@@ -14,12 +14,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
+#include "cli/hex_address.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "g80/bank_file.h"
 #include "g80/shape_records.h"
-#include "cli/command_line.h"
-#include "cli/hex_address.h"
 #include "romtools/tool_end.h"
 
 namespace vexpack {
@@ -117,7 +117,7 @@ bool names_distinct() {
     if (pair.output == nullptr || pair.other == nullptr) continue;
     if (!files::same_file(pair.output, pair.other)) continue;
     program.fail("the %s %s and the %s %s are the same file; nothing was written", pair.output_role,
-         pair.output, pair.other_role, pair.other);
+                 pair.output, pair.other_role, pair.other);
     return false;
   }
   return true;
@@ -236,8 +236,8 @@ int write_outputs() {
   const std::string table = table_text();
   if (table_name != nullptr) {
     files::Save table_save(table_name, files::Specials::write_through);
-    const files::SaveResult table_staged = table_save.stage(
-        {reinterpret_cast<const std::uint8_t*>(table.data()), table.size()});
+    const files::SaveResult table_staged =
+        table_save.stage({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()});
     if (!table_staged.saved()) return failed_save(table_staged, table_name, nothing_changed);
     const files::SaveResult image_put = image_save.commit();
     if (!image_put.saved()) return failed_save(image_put, image_name, nothing_changed);
@@ -266,7 +266,8 @@ int run(int argc, char** argv) {
   }
   if (!names_distinct() || !read_bank_file()) return status_failed;
   pack();
-  if (packed_count == 0) return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
+  if (packed_count == 0)
+    return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
   return write_outputs();
 }
 

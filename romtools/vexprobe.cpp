@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "files/byte_reader.h"
+#include "g80/shape_starts.h"
 #include "romtools/hex_text.h"
 #include "romtools/listing_blocks.h"
-#include "g80/shape_starts.h"
 #include "romtools/text_output.h"
 #include "romtools/tool_end.h"
 
@@ -25,7 +25,8 @@ namespace {
 using g80::record_size;
 // The text of one shape start: "\n0x" and up to four digits.
 constexpr std::size_t most_per_record = 7;
-static_assert((romtools::listing_block / record_size + 1) * most_per_record <= romtools::TextOutput::capacity);
+static_assert((romtools::listing_block / record_size + 1) * most_per_record <=
+              romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;

@@ -16,6 +16,7 @@ struct ProbeCase {
   const char* scan;   // the output after the dialogue
 };
 
+// clang-format off
 const ProbeCase probe_cases[] = {
     {"start 0", {0x00, 0, 0, 0, 0x80, 0, 0, 0, 0xFF, 0x11, 0x22, 0x33}, " 0\n", "0x00\n0x08\n0x0C\n"},
     {"start 2 tests offsets 2, 6 and 10", {0x80, 0, 0x80, 0, 0, 0, 0x80, 0, 0, 0, 0, 0}, "\n2\n",
@@ -33,6 +34,7 @@ const ProbeCase probe_cases[] = {
     {"no number keeps 0", {0x80, 0, 0, 0}, " zz\n", "0x00\n0x04\n"},
     {"end of input keeps 0", {0x80, 0, 0, 0}, "", "0x00\n0x04\n"},
 };
+// clang-format on
 
 using VexprobeTest = ToolTest;
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <string_view>
 
+#include "cli/command_line.h"
+#include "cli/hex_address.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
 #include "g80/bank_file.h"
-#include "cli/command_line.h"
-#include "cli/hex_address.h"
 #include "sheet/sheet_cells.h"
 #include "sheet/sheet_writers.h"
 
@@ -161,7 +161,7 @@ bool rom_from_input() {
   const std::vector<std::uint8_t>& image = input.bytes;
   if (input.longer || image.size() > most_image_bytes) {
     program.fail("%s is longer than %zu bytes, more than a ROM address space holds; nothing drawn",
-         input_name, most_image_bytes);
+                 input_name, most_image_bytes);
     return false;
   }
   if (image.empty()) {
@@ -171,7 +171,7 @@ bool rom_from_input() {
   for (const std::size_t start : given_starts) {
     if (start + 4 > image.size()) {
       program.fail("address %zX is not the start of a record in %s (%zu bytes)", start, input_name,
-           image.size());
+                   image.size());
       return false;
     }
   }
@@ -206,7 +206,7 @@ int save_sheet(bool bank) {
       return program.fail("cannot write %s: %s", output_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
       return program.fail("writing %s failed (%s); the file was not changed", output_name,
-                  std::strerror(saved.error));
+                          std::strerror(saved.error));
   }
   if (shapes_left_out > 0)
     std::fprintf(stderr,
@@ -220,8 +220,8 @@ int save_sheet(bool bank) {
 int draw() {
   if (!read_input()) return status_failed;
   if (files::same_file(input_name, output_name))
-    return program.fail("%s and %s are the same file; the output would replace the input", input_name,
-                output_name);
+    return program.fail("%s and %s are the same file; the output would replace the input",
+                        input_name, output_name);
   shapes_left_out = 0;
   const bool bank = is_bank();
   if (!(bank ? bank_from_input() : rom_from_input())) return status_failed;
@@ -249,7 +249,7 @@ int run(int argc, char** argv) {
     return draw();
   } catch (const PngFailure& failure) {
     return program.fail("libpng could not encode %s (%s); nothing was written", output_name,
-                failure.what());
+                        failure.what());
   } catch (const std::bad_alloc&) {
     return program.fail("out of memory drawing %s", input_name);
   }

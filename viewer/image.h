@@ -8,8 +8,8 @@
 namespace vexview {
 
 enum class ReadImage {
-  loaded,     // the whole file is in the buffer
-  truncated,  // the file is longer than the buffer: its first bytes are in the buffer
+  loaded,      // the whole file is in the buffer
+  truncated,   // the file is longer than the buffer: its first bytes are in the buffer
   not_opened,  // missing, a folder, a FIFO or a device: the buffer is unchanged
   read_error,  // the buffer is unchanged
 };

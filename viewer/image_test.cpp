@@ -11,8 +11,8 @@
 namespace vexview {
 namespace {
 
-using testing::Bytes;
 using support::write_file;
+using testing::Bytes;
 struct Scan {
   const char* what;
   int start;
@@ -108,8 +108,8 @@ TEST_F(ImageTest, AddressStepsClamp) {
   };
   const Case cases[] = {
       {19992, up_step, 19992}, {19990, right_step, 19992}, {2, left_step, 0},
-      {0, down_step, 0},       {20000, up_step, 19992},   {7, down_step, 6},
-      {7, right_step, 11},     {7, left_step, 3},        {7, up_step, 8},
+      {0, down_step, 0},       {20000, up_step, 19992},    {7, down_step, 6},
+      {7, right_step, 11},     {7, left_step, 3},          {7, up_step, 8},
   };
   for (const auto& c : cases) {
     address = static_cast<std::int16_t>(c.start);
@@ -122,12 +122,14 @@ TEST(TypedAddress, NumbersAsThePromptReadsThem) {
     const char* word;
     long value;
   };
+  // clang-format off
   const Case cases[] = {
       {"500", 500},  {"0x1F4", 500},   {"0X1f4", 500}, {"-4", -4},    {"+7", 7},
       {"010", 10},   {"12abc", 12},    {"abc", 0},     {"0x", 0},     {"-0x10", -16},
       {"", 0},       {"66036", 66036}, {"99999999999999999999999", LONG_MAX},
       {"-99999999999999999999999", -LONG_MAX},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(typed_number(c.word), c.value) << c.word;
 }
 

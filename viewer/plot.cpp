@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "viewer/census.h"
-#include "platform/console.h"
 #include "g80/record_rule.h"
 #include "g80/record_walk.h"
-#include "platform/graphics.h"
 #include "mousey/mousey.h"
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "viewer/census.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
 

@@ -9,9 +9,9 @@
 namespace vexview {
 namespace {
 
-using testing::Bytes;
 using support::read_bytes;
 using support::write_file;
+using testing::Bytes;
 using SpriteFileTest = testing::InTempFolder;
 
 std::size_t files_in_folder() {
@@ -28,7 +28,7 @@ TEST_F(SpriteFileTest, WritesFourKilobytesOfZerosOverAnExistingFile) {
 }
 
 TEST_F(SpriteFileTest, EntriesAreLaidOutRowByRow) {
-  sprites[1][2][3] = 7;  // entry 1, x 2, y 3
+  sprites[1][2][3] = 7;   // entry 1, x 2, y 3
   sprites[64][0][0] = 9;  // entry 64 is never written
   ASSERT_EQ(write_sprite_table("table.fnt"), SaveTable::saved);
   const Bytes bytes = read_bytes("table.fnt");

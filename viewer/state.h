@@ -17,11 +17,11 @@ extern std::int16_t address;
 extern char filename[text_size];
 extern char message[text_size];
 extern float zoom;
-extern bool colors[colour_codes];    // colour codes seen by the last census
-extern std::int16_t vector_count;    // records counted by the last census
+extern bool colors[colour_codes];       // colour codes seen by the last census
+extern std::int16_t vector_count;       // records counted by the last census
 extern std::uint8_t sprites[65][8][8];  // [entry][x][y]; nothing ever writes it
 extern std::int16_t g_driver, g_mode, g_error;
-extern mousey::resetRec* z;  // the answer of the mouse reset
+extern mousey::resetRec* z;     // the answer of the mouse reset
 extern mousey::locRec* rodent;  // the last answer of the position query
 
 void reset_state();

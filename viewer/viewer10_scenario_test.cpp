@@ -17,8 +17,8 @@ TEST_F(Viewer10Scenario, StartsWithTheShapeStatusAndItsOwnLegend) {
   EXPECT_TRUE(shows(500, 64, "addr=0x0000", 2));
   EXPECT_TRUE(shows(500, 80, "zoom= 1.00", 2));
   EXPECT_EQ(count_colour(2, 500, 96, 639, 128), 0);  // no decimal address line
-  const char* legend[] = {"F1= load file", "F9= quit",    "up  = addr+1", "down= addr-1",
-                          "right=addr+4",  "left= addr-4", "F3= back",    "F4= forward",
+  const char* legend[] = {"F1= load file", "F9= quit",     "up  = addr+1", "down= addr-1",
+                          "right=addr+4",  "left= addr-4", "F3= back",     "F4= forward",
                           "F5= zoom out",  "F6= zoom in"};
   for (int k = 0; k < 10; ++k) EXPECT_TRUE(shows(500, 200 + 16 * k, legend[k], walk_colour)) << k;
   EXPECT_TRUE(shows(470, 400, "Marvane Viewer", 7));
@@ -68,7 +68,7 @@ TEST_F(Viewer10Scenario, ArrowsClearOnlyTheDrawingArea) {
   run(Steps{}.load("rom.bin").press(scan::Right));
   EXPECT_EQ(address, 4);
   EXPECT_TRUE(shows(500, 200, "F1= load file", walk_colour));  // the legend stays
-  EXPECT_EQ(count_colour(walk_colour, 0, 0, 460, 460), 11);      // only the second record
+  EXPECT_EQ(count_colour(walk_colour, 0, 0, 460, 460), 11);    // only the second record
   EXPECT_EQ(count_colour(walk_colour, 220, 210, 220, 220), 11);
 }
 
@@ -88,9 +88,10 @@ TEST_F(Viewer10Scenario, KeysOfTheOlderVersion) {
 TEST_F(Viewer10Scenario, SaveFontOnTheTextScreen) {
   const auto out = run(Steps{}.right_click(300, 30).line("t.fnt").key('x'));
   EXPECT_EQ(read_bytes("t.fnt"), Bytes(4096, 0));
-  EXPECT_NE(out.console.find("Directory listing of *.*\n\nEnter the filename to save (filename.fnt): "
-                             "t.fnt\nt.fnt has been saved. Press any key."),
-            std::string::npos);
+  EXPECT_NE(
+      out.console.find("Directory listing of *.*\n\nEnter the filename to save (filename.fnt): "
+                       "t.fnt\nt.fnt has been saved. Press any key."),
+      std::string::npos);
   EXPECT_TRUE(platform::graphics_active());
 }
 

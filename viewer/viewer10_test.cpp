@@ -8,8 +8,8 @@
 namespace vexview {
 namespace {
 
-using testing::Bytes;
 using support::write_file;
+using testing::Bytes;
 using Viewer10Test = testing::InTempFolder;
 
 TEST_F(Viewer10Test, ImageHoldsFourKilobytes) {

@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "viewer/state.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
+#include "viewer/state.h"
 
 namespace vexview::testing {
 

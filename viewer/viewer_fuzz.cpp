@@ -15,8 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "viewer/census.h"
 #include "platform/headless/headless.h"
+#include "viewer/census.h"
 #include "viewer/image.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"

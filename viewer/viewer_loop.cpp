@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdio>
 
+#include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/far_memory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "mousey/mousey.h"
 #include "platform/program.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"

@@ -27,9 +27,9 @@ TEST_F(ViewerScenario, StartsWithFrameLegendAndTitleButNoShape) {
   EXPECT_TRUE(shows(470, 416, "Version 0.20", 4));
   EXPECT_TRUE(shows(470, 432, "Contact: vex team", 4));
   EXPECT_EQ(platform::framebuffer().at(220, 100), 2);  // the vertical axis
-  EXPECT_EQ(platform::framebuffer().at(0, 10), 1);      // the frame's corner
-  EXPECT_EQ(platform::framebuffer().at(20, 30), 1);     // a grid dot
-  EXPECT_EQ(count_colour(5), 0);                        // no status block yet
+  EXPECT_EQ(platform::framebuffer().at(0, 10), 1);     // the frame's corner
+  EXPECT_EQ(platform::framebuffer().at(20, 30), 1);    // a grid dot
+  EXPECT_EQ(count_colour(5), 0);                       // no status block yet
   EXPECT_EQ(count_colour(walk_colour), 0);
 }
 
@@ -75,9 +75,10 @@ TEST_F(ViewerScenario, LoadRedrawsAtTheOldAddressAndThenResetsIt) {
   EXPECT_TRUE(shows(500, 64, "addr=0x0028", 5));
   EXPECT_TRUE(shows(500, 96, "addr=40", 5));
   EXPECT_TRUE(shows(432, 464, "File: rom.bin", 7));
-  EXPECT_NE(out.console.find("Directory listing of *.*\nrom.bin        \nCurrent File: No file loaded"
-                             "\n\nEnter the filename to load (filename.fnt) (~[return] to exit): "),
-            std::string::npos);
+  EXPECT_NE(
+      out.console.find("Directory listing of *.*\nrom.bin        \nCurrent File: No file loaded"
+                       "\n\nEnter the filename to load (filename.fnt) (~[return] to exit): "),
+      std::string::npos);
 
   s.load("rom.bin").press(scan::Up);
   out = run(s);
@@ -259,9 +260,10 @@ TEST_F(ViewerScenario, SaveFontWritesZerosAndLeavesAnEmptyScreen) {
   s.load("rom.bin").press(scan::Down).right_click(300, 30);
   auto out = run(s.line("table.fnt").key('x'));
   EXPECT_EQ(read_bytes("table.fnt"), Bytes(4096, 0));
-  EXPECT_NE(out.console.find("Current File: File: rom.binEnter the filename to save (filename.fnt): "
-                             "table.fnt\ntable.fnt has been saved. Press any key."),
-            std::string::npos);
+  EXPECT_NE(
+      out.console.find("Current File: File: rom.binEnter the filename to save (filename.fnt): "
+                       "table.fnt\ntable.fnt has been saved. Press any key."),
+      std::string::npos);
   EXPECT_EQ(count_colour(0), 640 * 480);  // install_vga cleared the screen
   run(s.press(scan::Up));
   EXPECT_TRUE(shows(500, 200, "F1= load file", 7));  // the screen is back
@@ -314,7 +316,8 @@ TEST_F(ViewerScenario, OneRecordShapeWithFlags129) {
   const auto out = run(Steps{}.load("one.bin"));
   EXPECT_TRUE(shows(500, 32, "colors=1", 5));
   EXPECT_TRUE(shows(500, 48, "vectors= 1", 5));
-  EXPECT_EQ(trace_lines(out.console), std::vector<std::string>{"9.999997, -0.007963, 129, 1.570000"});
+  EXPECT_EQ(trace_lines(out.console),
+            std::vector<std::string>{"9.999997, -0.007963, 129, 1.570000"});
   EXPECT_EQ(count_colour(walk_colour), 10);  // nine pixels to the right and the start point
   EXPECT_EQ(count_colour(walk_colour, 220, 230, 229, 230), 10);
 }
@@ -334,7 +337,8 @@ TEST_F(ViewerScenario, HighByteFourEndsTheCensusButNotTheWalk) {
   write_file("rom.bin", Bytes{0x83, 10, 0, 4, 0x81, 10, 0, 0});
   const auto out = run(Steps{}.load("rom.bin"));
   EXPECT_TRUE(shows(500, 48, "vectors= 1", 5));
-  EXPECT_EQ(trace_lines(out.console), std::vector<std::string>{"0.000000, -10.000000, 129, 0.000000"});
+  EXPECT_EQ(trace_lines(out.console),
+            std::vector<std::string>{"0.000000, -10.000000, 129, 0.000000"});
   EXPECT_EQ(count_colour(walk_colour, 220, 220, 220, 230), 11);
 }
 

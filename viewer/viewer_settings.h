@@ -62,12 +62,11 @@ constexpr const char* down_line = "down= addr-1";
 constexpr const char* contact_line = "Contact: vex team";
 
 inline constexpr std::array<const char*, 11> legend_020 = {
-    "F1= load file", "F3= back",     "F4= forward",  "F5= zoom out",
-    "F6= zoom in",   "F8= goto addr", "F9= quit",    "up  = addr+1",
-    down_line,       "right=addr+4", "left= addr-4"};
+    "F1= load file", "F3= back",     "F4= forward", "F5= zoom out", "F6= zoom in", "F8= goto addr",
+    "F9= quit",      "up  = addr+1", down_line,     "right=addr+4", "left= addr-4"};
 inline constexpr std::array<const char*, 10> legend_010 = {
-    "F1= load file", "F9= quit",    "up  = addr+1", down_line,      "right=addr+4",
-    "left= addr-4",  "F3= back",    "F4= forward",  "F5= zoom out", "F6= zoom in"};
+    "F1= load file", "F9= quit", "up  = addr+1", down_line,      "right=addr+4",
+    "left= addr-4",  "F3= back", "F4= forward",  "F5= zoom out", "F6= zoom in"};
 constexpr std::span<const char* const> legend =
     v010 ? std::span<const char* const>(legend_010) : std::span<const char* const>(legend_020);
 

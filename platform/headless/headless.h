@@ -27,8 +27,8 @@ struct Step {
 class Script {
  public:
   Script& mouse(int x, int y, int buttons = 0);
-  Script& key(int code);        // a character or control code (13 Return, 8 Backspace)
-  Script& extended(int scan);   // 0 then the scan code, as one step
+  Script& key(int code);       // a character or control code (13 Return, 8 Backspace)
+  Script& extended(int scan);  // 0 then the scan code, as one step
   Script& text(std::string_view characters);  // all characters at once, as one step
   Script& line(std::string_view reply);       // text followed by Return
   const std::vector<std::vector<Step>>& steps() const { return steps_; }

@@ -22,8 +22,8 @@ PairTable pair_table(const std::array<Rgb, 16>& palette) {
   PairTable pairs{};
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     const std::uint64_t first = argb(palette[i & 15]), second = argb(palette[i >> 4]);
-    pairs[i] = std::endian::native == std::endian::little ? first | second << 32
-                                                          : first << 32 | second;
+    pairs[i] =
+        std::endian::native == std::endian::little ? first | second << 32 : first << 32 | second;
   }
   return pairs;
 }

@@ -40,8 +40,8 @@ std::uint32_t argb(int index) {
   return 0xFF000000u | std::uint32_t{c.red} << 16 | std::uint32_t{c.green} << 8 | c.blue;
 }
 
-void call_driver(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0,
-                 std::uint16_t dx = 0, std::uint16_t es = 0) {
+void call_driver(std::uint16_t ax, std::uint16_t bx = 0, std::uint16_t cx = 0, std::uint16_t dx = 0,
+                 std::uint16_t es = 0) {
   Registers in{ax, bx, cx, dx, 0, 0, 0, 0}, out{};
   SegmentRegisters segments{es, 0, 0, 0};
   int86x(0x33, &in, &out, &segments);

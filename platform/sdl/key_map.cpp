@@ -12,6 +12,7 @@ struct KeyEntry {
   bool extended;
 };
 
+// clang-format off
 constexpr KeyEntry key_table[] = {
     {SDL_SCANCODE_F1, scan::F1, true},       {SDL_SCANCODE_F2, scan::F2, true},
     {SDL_SCANCODE_F3, scan::F3, true},       {SDL_SCANCODE_F4, scan::F4, true},
@@ -25,6 +26,7 @@ constexpr KeyEntry key_table[] = {
     {SDL_SCANCODE_BACKSPACE, 8, false},      {SDL_SCANCODE_TAB, 9, false},
     {SDL_SCANCODE_ESCAPE, 27, false},
 };
+// clang-format on
 
 }  // namespace
 

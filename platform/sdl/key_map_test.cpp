@@ -10,6 +10,7 @@ TEST(KeyMap, SpecialKeysGiveTheirPcCodes) {
   const struct {
     SDL_Scancode scancode;
     std::vector<int> codes;
+    // clang-format off
   } cases[] = {
       {SDL_SCANCODE_F1, {0, 59}},     {SDL_SCANCODE_F9, {0, 67}},   {SDL_SCANCODE_F10, {0, 68}},
       {SDL_SCANCODE_UP, {0, 72}},     {SDL_SCANCODE_LEFT, {0, 75}}, {SDL_SCANCODE_RIGHT, {0, 77}},
@@ -20,6 +21,7 @@ TEST(KeyMap, SpecialKeysGiveTheirPcCodes) {
       {SDL_SCANCODE_A, {}},           {SDL_SCANCODE_2, {}},         {SDL_SCANCODE_SPACE, {}},
       {SDL_SCANCODE_F11, {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(key_codes(c.scancode), c.codes) << "scancode " << int(c.scancode);
   }

@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sdl/frame_compose.h"
 #include "platform/framebuffer.h"
-#include "platform/sdl/key_map.h"
 #include "platform/key_queue.h"
-#include "platform/sdl/latency.h"
 #include "platform/program.h"
+#include "platform/sdl/frame_compose.h"
+#include "platform/sdl/key_map.h"
+#include "platform/sdl/latency.h"
 
 namespace platform::sdl {
 namespace {
@@ -40,9 +40,7 @@ bool set(const char* variable) {
 
 // Whether a desktop is named at all: without one, SDL is not even asked (its probing would
 // print complaints of the display libraries on the error stream).
-bool display_named() {
-  return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER");
-}
+bool display_named() { return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("SDL_VIDEODRIVER"); }
 
 // Video drivers that SDL falls back to when there is no display: no screen, no input.
 bool displayless(const char* driver) {
@@ -176,7 +174,7 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
   SDL_Event event;
   const int got = SDL_WaitEventTimeout(&event, int(milliseconds));
   last_pump_ms_ = SDL_GetTicks64();  // the wait took in every event there was
-  if (got == 0) return false;  // time-out or error
+  if (got == 0) return false;        // time-out or error
   handle(event);
   drain();
   return true;

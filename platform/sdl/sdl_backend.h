@@ -44,8 +44,8 @@ class SdlBackend final : public Backend {
   void move_pointer(int x, int y);
   void set_button(std::uint8_t button, bool down);
 
-  bool changed() const;           // something to show that is not shown yet
-  unsigned until_due() const;     // milliseconds before the next present may happen
+  bool changed() const;        // something to show that is not shown yet
+  unsigned until_due() const;  // milliseconds before the next present may happen
   void present_if_needed();
   void settle(unsigned longest);  // waits for an event, never past the next present
 

@@ -21,11 +21,12 @@ TEST(CutRecord, ToolsListEveryByteOfTheCutRecord) {
     std::string input;
     std::string out;
   } runs[] = {
-      {{VEXHEX, image}, "",
-       "G-80 Sprite Reader-- \t" + image + "\n\n0x00: 00 01 02 03 81 05 \n"},
-      {{VEXLIST, image}, "",
+      {{VEXHEX, image}, "", "G-80 Sprite Reader-- \t" + image + "\n\n0x00: 00 01 02 03 81 05 \n"},
+      {{VEXLIST, image},
+       "",
        "G-80 Sprite ASCIItizer-- \t" + image + "\n\n\t.db\th'00, h'01, h'02, h'03, h'81, h'05, \n"},
-      {{VEXPROBE}, image + " 0\n",
+      {{VEXPROBE},
+       image + " 0\n",
        "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: 0x00\n0x08\n"},
   };
   for (const auto& run : runs) {

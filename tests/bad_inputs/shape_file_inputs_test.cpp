@@ -9,9 +9,9 @@
 #include <string>
 
 #include "editor/globals.h"
+#include "editor/main_loop.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
-#include "editor/main_loop.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -49,8 +49,8 @@ const BadFile bad_files[] = {
     {"a missing file", nullptr, "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
     {"a folder", "/", "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
     // Refused at once: an open that waited for a writer would never reach the next key.
-    {"a FIFO without a writer", "|", "No file loaded!  (Error opening file.)  Hit any key.\n",
-     true, 0},
+    {"a FIFO without a writer", "|", "No file loaded!  (Error opening file.)  Hit any key.\n", true,
+     0},
     {"a read error", "@", "No file loaded!  (Error reading file.)  Hit any key.\n", true, 0},
     {"a file longer than any bank", "+",
      "No file loaded!  (bad.g80 is longer than 1048576 bytes.)  Hit any key.\n", true, 0},

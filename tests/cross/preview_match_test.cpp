@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "editor/encoder.h"
-#include "platform/framebuffer.h"
-#include "g80/shape_records.h"
 #include "editor/globals.h"
-#include "platform/graphics.h"
 #include "editor/preview.h"
 #include "editor/scenario.h"
 #include "editor/shape_bank.h"
-#include "sheet/sheet_cells.h"
 #include "editor/store.h"
+#include "g80/shape_records.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "sheet/sheet_cells.h"
 #include "tests/support/files.h"
 
 namespace {

@@ -16,15 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "editor/main_loop.h"
 #include "fontconv/chr_writer.h"
-#include "tests/faults/fault_layer.h"
+#include "fontconv/vexfont.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
-#include "editor/main_loop.h"
+#include "tests/faults/fault_layer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
-#include "fontconv/vexfont.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -184,7 +184,8 @@ class SaveFaults : public ::testing::Test {
                               const char* Save::*message) {
     for (const Save& save : saves) {
       SCOPED_TRACE(save.what);
-      expect_kept(save, old_contents, [&] { return faulty_save(save); }, save.*message);
+      expect_kept(
+          save, old_contents, [&] { return faulty_save(save); }, save.*message);
     }
   }
 
@@ -226,7 +227,6 @@ class SaveFaults : public ::testing::Test {
   fs::path previous_, root_{root_folder_.path()}, disk_;
 };
 
-
 TEST_F(SaveFaults, WithoutAFaultTheNewFileReplacesTheOld) {
   for (const Save& save : saves) {
     SCOPED_TRACE(save.what);
@@ -259,9 +259,7 @@ TEST_F(SaveFaults, FileThatCannotBeCreated) {
 
 // The disk fills up while the program writes: the file may grow to 100 bytes only. (The ROM
 // binary, at most 396 bytes, reaches the system only at the close.)
-TEST_F(SaveFaults, WriteFailsHalfWay) {
-  expect_kept_with_room_for(100, Content::large);
-}
+TEST_F(SaveFaults, WriteFailsHalfWay) { expect_kept_with_room_for(100, Content::large); }
 
 // A disk with room for a few bytes only: even the smallest save fails.
 TEST_F(SaveFaults, DataHeldUntilTheCloseCannotBeWritten) {

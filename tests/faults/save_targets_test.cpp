@@ -20,15 +20,15 @@
 #include <thread>
 #include <vector>
 
+#include "editor/main_loop.h"
 #include "fontconv/chr_writer.h"
-#include "tests/faults/fault_layer.h"
+#include "fontconv/vexfont.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
-#include "editor/main_loop.h"
+#include "tests/faults/fault_layer.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
-#include "fontconv/vexfont.h"
 #ifndef EDITOR_ONLY
 #include "romtools/vexpack.h"
 #include "sheet/vexsheet.h"
@@ -81,8 +81,8 @@ Report editor_save(int key, const std::string& target) {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  const support::ChildResult run = support::capture_output(
-      [&] { return program(static_cast<int>(args.size()), argv.data()); });
+  const support::ChildResult run =
+      support::capture_output([&] { return program(static_cast<int>(args.size()), argv.data()); });
   return {run.err, run.status};
 }
 
@@ -115,8 +115,8 @@ const Program programs[] = {
        return Report{platform::headless::run(script, vexview::program_main).console, 0};
      },
      nullptr},
-    {"converted font (vexfont)", ".g80", false,
-     console_save(vexfont::program_main, "vexfont"), font_input},
+    {"converted font (vexfont)", ".g80", false, console_save(vexfont::program_main, "vexfont"),
+     font_input},
     {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input},
     {"start table (vexpack)", ".inc", false,
      [](const std::string& in, const std::string& t) {
@@ -161,10 +161,10 @@ struct Target {
   std::function<void(const Program&, const std::string& name, const std::string& made,
                      Outcome outcome)>
       check;
-  bool as_nobody = false;   // run as an ordinary user, whom folder permissions bind
-  bool full_disk = false;   // every write in the folder fails with ENOSPC
-  bool long_name = false;   // the target's name is 255 bytes long
-  bool same_file = false;   // the program reads the target as its input too
+  bool as_nobody = false;    // run as an ordinary user, whom folder permissions bind
+  bool full_disk = false;    // every write in the folder fails with ENOSPC
+  bool long_name = false;    // the target's name is 255 bytes long
+  bool same_file = false;    // the program reads the target as its input too
   bool fifo_reader = false;  // a reader drains the FIFO while the program writes through it
 };
 
@@ -357,8 +357,9 @@ TEST_P(SaveTargets, EveryProgram) {
     // The window programs' dialogue takes 19 characters: one more shows its refusal.
     const std::size_t long_name = program.window ? 20 : 255;
     const std::string name =
-        target.long_name ? std::string(long_name - std::strlen(program.suffix), 'n') + program.suffix
-                         : std::string("target") + program.suffix;
+        target.long_name
+            ? std::string(long_name - std::strlen(program.suffix), 'n') + program.suffix
+            : std::string("target") + program.suffix;
     const std::string made = made_by(program, name);
     fs::remove_all("disk");
     fs::create_directory("disk");

@@ -42,6 +42,9 @@ e2e_wait_output "^vexdemo: mouse with [0-9] buttons\.\$"
 geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x960 ] || e2e_fail "window opened at $geometry, expected 1280x960 (scale 2)"
 
+# Typed only once the program asks: keys sent while it is still starting can be lost on a busy
+# machine, before the window takes them.
+e2e_wait_output "Your name? "
 e2e_type 'Ann@42'
 e2e_key Return
 e2e_wait_output "Hello, Ann@42\.\$"

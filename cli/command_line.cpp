@@ -1,16 +1,26 @@
 // Reading a console program's options and file names.
 #include "cli/command_line.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace cli {
 
-Parsed parse_command_line(const Program& program, int argc, char** argv,
-                          std::span<const ValueOption> options, std::span<const char*> names,
-                          int& given) {
-  given = 0;
+std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
+                                     char** argv, std::span<const ValueOption> options,
+                                     std::span<const char*> names, int needed,
+                                     const char* missing) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") return Parsed::help;
+    if (arg == "-h" || arg == "--help") {
+      std::fputs(usage, stdout);
+      if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
+        return program.fail("error writing standard output: %s", std::strerror(errno));
+      return status_normal;
+    }
   }
+  int given = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const ValueOption* option = nullptr;
@@ -19,20 +29,24 @@ Parsed parse_command_line(const Program& program, int argc, char** argv,
     if (option != nullptr) {
       if (i + 1 == argc || !option->take(argv[i + 1])) {
         program.fail(option->refusal, i + 1 < argc ? argv[i + 1] : "");
-        return Parsed::refused;
+        return status_failed;
       }
       ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
       program.fail("unknown option %s\nTry '%s --help'.", argv[i], program.name());
-      return Parsed::refused;
+      return status_failed;
     } else if (given == static_cast<int>(names.size())) {
       program.fail("too many file names (%s)\nTry '%s --help'.", argv[i], program.name());
-      return Parsed::refused;
+      return status_failed;
     } else {
       names[given++] = argv[i];
     }
   }
-  return Parsed::run;
+  if (given < needed) {
+    program.fail("%s\nTry '%s --help'.", missing, program.name());
+    return status_failed;
+  }
+  return std::nullopt;
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 // -h or --help anywhere asks for the help; otherwise the arguments are read in order, each
 // option taking the next argument as its value.
 #pragma once
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -15,14 +16,14 @@ struct ValueOption {
   const char* refusal;              // the message then, a printf format given the value
 };
 
-enum class Parsed { run, help, refused };
-
-// Fills `names` with the file names in order and sets `given` to their number. An unknown
-// option (an argument starting with '-', but not "-" alone), an option without its value, a
-// value refused or more names than `names` holds are reported through `program` and give
-// Parsed::refused; the caller checks that enough names were given.
-Parsed parse_command_line(const Program& program, int argc, char** argv,
-                          std::span<const ValueOption> options, std::span<const char*> names,
-                          int& given);
+// The command-line step of a run. Returns the exit status when the run ends there: 0 (or 1 if
+// standard output failed) after printing `usage` for -h or --help; 1 after reporting through
+// `program` an unknown option (an argument starting with '-', but not "-" alone), an option
+// without its value, a value refused, more names than `names` holds, or fewer than `needed`
+// (reported as `missing`). Returns nothing when the run goes on, with `names` filled in order
+// (those not given stay null).
+std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
+                                     char** argv, std::span<const ValueOption> options,
+                                     std::span<const char*> names, int needed, const char* missing);
 
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,31 +78,9 @@ bool parse_base(const char* text) {
   return true;
 }
 
-enum class Command { pack, help, refused };
-
-Command parse_arguments(int argc, char** argv) {
-  static constexpr cli::ValueOption options[] = {
-      {"--base", [](const char* value) { return parse_base(value); },
-       "--base needs a hexadecimal address from 0 to FFFF, not '%s'"}};
-  const char* names[3] = {};
-  int given = 0;
-  switch (cli::parse_command_line(program, argc, argv, options, names, given)) {
-    case cli::Parsed::help:
-      return Command::help;
-    case cli::Parsed::refused:
-      return Command::refused;
-    case cli::Parsed::run:
-      break;
-  }
-  if (given < 2) {
-    program.fail("a shape bank and an image name are needed\nTry 'vexpack --help'.");
-    return Command::refused;
-  }
-  bank_name = names[0];
-  image_name = names[1];
-  table_name = names[2];
-  return Command::pack;
-}
+// The one option with a value; -h and --help are the command line's own.
+constexpr cli::ValueOption options[] = {
+    {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"}};
 
 // No output may take the place of the bank or of the other output, however they are spelled.
 bool names_distinct() {
@@ -255,15 +234,14 @@ int write_outputs() {
 
 int run(int argc, char** argv) {
   base = 0;
-  switch (parse_arguments(argc, argv)) {
-    case Command::help:
-      std::fputs(usage, stdout);
-      return end_stdout();
-    case Command::refused:
-      return status_failed;
-    case Command::pack:
-      break;
-  }
+  const char* names[3] = {};
+  if (const std::optional<int> ended =
+          cli::read_command_line(program, usage, argc, argv, options, names, 2,
+                                 "a shape bank and an image name are needed"))
+    return *ended;
+  bank_name = names[0];
+  image_name = names[1];
+  table_name = names[2];
   if (!names_distinct() || !read_bank_file()) return status_failed;
   pack();
   if (packed_count == 0)

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -85,30 +86,10 @@ bool parse_starts(std::string_view list) {
   }
 }
 
-enum class Command { draw, help, refused };
-
-Command parse_arguments(int argc, char** argv) {
-  static constexpr cli::ValueOption options[] = {
-      {"--at", [](const char* value) { return parse_starts(value); },
-       "--at needs hexadecimal addresses separated by commas, not '%s'"}};
-  const char* names[2] = {};
-  int given = 0;
-  switch (cli::parse_command_line(program, argc, argv, options, names, given)) {
-    case cli::Parsed::help:
-      return Command::help;
-    case cli::Parsed::refused:
-      return Command::refused;
-    case cli::Parsed::run:
-      break;
-  }
-  if (given < 2) {
-    program.fail("an input and an output name are needed\nTry 'vexsheet --help'.");
-    return Command::refused;
-  }
-  input_name = names[0];
-  output_name = names[1];
-  return Command::draw;
-}
+// The one option with a value; -h and --help are the command line's own.
+constexpr cli::ValueOption options[] = {
+    {"--at", [](const char* value) { return parse_starts(value); },
+     "--at needs hexadecimal addresses separated by commas, not '%s'"}};
 
 // The shapes found that have no cell on the sheet.
 std::size_t shapes_left_out;
@@ -232,17 +213,12 @@ int draw() {
 
 int run(int argc, char** argv) {
   given_starts.clear();
-  switch (parse_arguments(argc, argv)) {
-    case Command::help:
-      std::fputs(usage, stdout);
-      if (std::fflush(stdout) != 0)
-        return program.fail("error writing standard output: %s", std::strerror(errno));
-      return status_normal;
-    case Command::refused:
-      return status_failed;
-    case Command::draw:
-      break;
-  }
+  const char* names[2] = {};
+  if (const std::optional<int> ended = cli::read_command_line(
+          program, usage, argc, argv, options, names, 2, "an input and an output name are needed"))
+    return *ended;
+  input_name = names[0];
+  output_name = names[1];
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
     return program.fail("the output name %s ends neither in .svg nor in .png", output_name);
   try {

@@ -67,6 +67,9 @@ e2e_wait_window() {
   E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
     e2e_fail "no window named $1"
   [ -n "$E2E_WID" ] || e2e_fail "no window named $1"
+  # The window is given the keyboard focus before any key is sent: there is no window manager
+  # to give it, and SDL takes typed text (not other keys) only in a focused window.
+  xdotool windowfocus --sync "$E2E_WID"
 }
 
 # Moves the pointer to window pixel X Y (window coordinates, not logical ones).
@@ -133,12 +136,17 @@ e2e_expect_pixel() {
 # Waits (at most SECONDS, default 10) until the program's output has a line matching the grep
 # PATTERN.
 e2e_wait_output() {
+  e2e_output_shows "$@" || e2e_fail "no output line matching '$1'"
+}
+
+# Whether a line of the program's output matches PATTERN within SECONDS (default 10).
+e2e_output_shows() {
   local pattern="$1" limit="${2:-10}" i
   for ((i = 0; i < limit * 20; i++)); do
     grep -q -- "$pattern" "$E2E_OUT" 2>/dev/null && return 0
     sleep 0.05
   done
-  e2e_fail "no output line matching '$pattern'"
+  return 1
 }
 
 # Waits (at most SECONDS, default 10) for the program to end; sets E2E_STATUS to its exit status.

@@ -42,11 +42,15 @@ e2e_wait_output "^vexdemo: mouse with [0-9] buttons\.\$"
 geometry=$(xdotool getwindowgeometry "$E2E_WID" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 1280x960 ] || e2e_fail "window opened at $geometry, expected 1280x960 (scale 2)"
 
-# Typed only once the program asks: keys sent while it is still starting can be lost on a busy
-# machine, before the window takes them.
+# On a busy machine the typed text (but not Return) of the first keys after start-up has been
+# seen lost while SDL was still taking the keyboard focus. A blank line does not end the reply,
+# so the name is then typed again.
 e2e_wait_output "Your name? "
-e2e_type 'Ann@42'
-e2e_key Return
+for attempt in 1 2 3; do
+  e2e_type 'Ann@42'
+  e2e_key Return
+  e2e_output_shows "Hello, " 3 && break
+done
 e2e_wait_output "Hello, Ann@42\.\$"
 
 # Scale 2: window pixel (401, 301) is logical (200, 150).

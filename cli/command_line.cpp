@@ -1,9 +1,9 @@
 // Reading a console program's options and file names.
 #include "cli/command_line.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <string_view>
+
+#include "cli/standard_options.h"
 
 namespace cli {
 
@@ -11,15 +11,9 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
                                      char** argv, std::span<const ValueOption> options,
                                      std::span<const char*> names, int needed,
                                      const char* missing) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "-h" || arg == "--help") {
-      std::fputs(usage, stdout);
-      if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-        return program.fail("error writing standard output: %s", std::strerror(errno));
-      return status_normal;
-    }
-  }
+  if (const std::optional<int> answered =
+          answer_standard_options(program.name(), usage, argc, argv))
+    return answered;
   int given = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];

@@ -1,6 +1,6 @@
 // The command line of a console program that takes options with values and a few file names:
-// -h or --help anywhere asks for the help; otherwise the arguments are read in order, each
-// option taking the next argument as its value.
+// -h, --help or --version anywhere is answered first (cli/standard_options.h); otherwise the
+// arguments are read in order, each option taking the next argument as its value.
 #pragma once
 #include <optional>
 #include <span>
@@ -17,7 +17,8 @@ struct ValueOption {
 };
 
 // The command-line step of a run. Returns the exit status when the run ends there: 0 (or 1 if
-// standard output failed) after printing `usage` for -h or --help; 1 after reporting through
+// standard output failed) after printing `usage` for -h or --help, or the version for
+// --version; 1 after reporting through
 // `program` an unknown option (an argument starting with '-', but not "-" alone), an option
 // without its value, a value refused, more names than `names` holds, or fewer than `needed`
 // (reported as `missing`). Returns nothing when the run goes on, with `names` filled in order

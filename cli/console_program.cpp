@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace cli {
 
@@ -14,6 +15,10 @@ int Program::fail(const char* format, ...) const {
   std::fputs("\n", stderr);
   va_end(args);
   return status_failed;
+}
+
+int Program::fail_file(const char* file, int error) const {
+  return fail("%s: %s", file, std::strerror(error));
 }
 
 }  // namespace cli

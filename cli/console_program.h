@@ -16,6 +16,10 @@ class Program {
   // status_failed.
   __attribute__((format(printf, 2, 3))) int fail(const char* format, ...) const;
 
+  // A file that could not be opened or read: "NAME: FILE: reason" from the system's error
+  // number; returns status_failed.
+  int fail_file(const char* file, int error) const;
+
  private:
   const char* name_;
 };

@@ -22,9 +22,13 @@ constexpr int names_per_line = 5;
 
 void load_from(const char* name) {
   using g80::BankLoad;
-  switch (g80::load_bank_file(name, files::Kinds::plain_only, bank).result) {
+  const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
+  switch (loaded.result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
+      // A partial load keeps what was read; the line where reading stopped says why it ended.
+      if (loaded.stop.line != 0)
+        console_printf("%s\n", g80::stop_message(name, loaded.stop).c_str());
       return;
     case BankLoad::not_opened:
       console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");

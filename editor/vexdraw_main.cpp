@@ -1,5 +1,35 @@
 // The editor program in its window: vexdraw, or vexdraw16 when built in that configuration.
+// -h, --help and --version are answered on the console before the window opens.
+#include "cli/standard_options.h"
 #include "editor/main_loop.h"
 #include "platform/program.h"
 
-int main(int argc, char** argv) { return platform::run_program(vexdraw::program_main, argc, argv); }
+namespace {
+
+#if VEXDRAW_VERSION_16
+constexpr const char* name = "vexdraw16";
+constexpr const char* usage =
+    "Usage: vexdraw16\n"
+    "The G-80 vector shape editor in its version-1.6 configuration (half-size preview), in a\n"
+    "window.\n"
+#else
+constexpr const char* name = "vexdraw";
+constexpr const char* usage =
+    "Usage: vexdraw\n"
+    "The G-80 vector shape editor (version 1.7), in a window.\n"
+#endif
+    "Draw the shapes of a 78-shape bank with the mouse (left button: line points, right\n"
+    "button: move points), see them as the hardware chains their records (space bar), load\n"
+    "and save the bank (F1, F2) and write the current shape as ROM bytes (e). The files are\n"
+    "named in the window and read from and written to the current folder. The keys are listed\n"
+    "on the screen and in the manual page.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = cli::answer_standard_options(name, usage, argc, argv)) return *answered;
+  return platform::run_program(vexdraw::program_main, argc, argv);
+}

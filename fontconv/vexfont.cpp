@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
+#include "cli/console_program.h"
+#include "cli/standard_options.h"
 #include "files/same_file.h"
 #include "files/whole_file.h"
 #include "fontconv/font_writer.h"
@@ -27,6 +30,8 @@ constexpr const char* help_text =
 constexpr const char* banner =
     "Borland to G-80 Font Convertor (vex toolkit developers <vex-dev@example.org>)\n";
 
+constexpr cli::Program program("vexfont");
+
 constexpr int failure = 1;
 constexpr int out_of_memory = 100;
 
@@ -43,10 +48,12 @@ bool open_files() {
   const files::WholeFile input = files::read_whole(input_name, size_limit, files::Kinds::any);
   if (input.outcome == files::WholeFile::Outcome::not_opened) {
     std::fprintf(stderr, "\nFontDisplay: Can not open input file %s.\n", input_name);
+    program.fail_file(input_name, input.error);
     return false;
   }
   if (!input.read()) {
     std::fprintf(stderr, "\nFontDisplay: Can not read input file %s.\n", input_name);
+    program.fail_file(input_name, input.error);
     return false;
   }
   std::copy(input.bytes.begin(), input.bytes.end(), Image);
@@ -106,6 +113,9 @@ int convert() {
 }  // namespace
 
 int program_main(int argc, char** argv) {
+  if (const std::optional<int> answered =
+          cli::answer_standard_options(program.name(), help_text, argc, argv))
+    return *answered;
   if (argc < 2 || argc > 3) {
     std::fputs(help_text, stderr);
     return failure;

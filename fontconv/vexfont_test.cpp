@@ -108,7 +108,8 @@ TEST(Vexfont, InputThatCannotBeOpened) {
   TempFolder folder{TempFolder::Enter::no};
   const ChildResult run = run_child({vexfont, folder / "missing.chr", folder / "out.g80"});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "\nFontDisplay: Can not open input file " + folder / "missing.chr" + ".\n");
+  EXPECT_EQ(run.err, "\nFontDisplay: Can not open input file " + folder / "missing.chr" +
+                         ".\nvexfont: " + folder / "missing.chr" + ": No such file or directory\n");
   EXPECT_EQ(run.out, "");
   EXPECT_TRUE(folder.names().empty());
 }
@@ -132,12 +133,13 @@ TEST(Vexfont, InputThatCannotBeOpenedOrRead) {
   const struct {
     std::string input;
     const char* message;
-  } cases[] = {{folder / ".", "\nFontDisplay: Can not open input file "},
-               {"/proc/self/mem", "\nFontDisplay: Can not read input file "}};
+    const char* reason;
+  } cases[] = {{folder / ".", "\nFontDisplay: Can not open input file ", "Is a directory"},
+               {"/proc/self/mem", "\nFontDisplay: Can not read input file ", "Input/output error"}};
   for (const auto& c : cases) {
     const ChildResult run = run_child({vexfont, c.input, folder / "out.g80"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, c.message + c.input + ".\n");
+    EXPECT_EQ(run.err, c.message + c.input + ".\nvexfont: " + c.input + ": " + c.reason + "\n");
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(folder.names().empty());
   }

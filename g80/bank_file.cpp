@@ -19,8 +19,9 @@ BankFile bank_from(const files::WholeFile& file, Bank& bank) {
       break;
   }
   if (file.longer) return {BankLoad::too_large, 0};
-  const BankRead read = read_bank(file.bytes, bank);
-  return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0};
+  BankStop stop;
+  const BankRead read = read_bank(file.bytes, bank, &stop);
+  return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0, stop};
 }
 
 }  // namespace
@@ -38,11 +39,10 @@ std::string read_fresh_bank(const files::WholeFile& file, const char* name, Bank
   const BankFile loaded = bank_from(file, bank);
   switch (loaded.result) {
     case BankLoad::loaded:
-      return {};
+      return loaded.stop.line == 0 ? std::string() : stop_message(name, loaded.stop);
     case BankLoad::not_opened:
-      return std::string("cannot open ") + name + ": " + std::strerror(loaded.error);
     case BankLoad::read_failed:
-      return std::string("error reading ") + name + ": " + std::strerror(loaded.error);
+      return std::string(name) + ": " + std::strerror(loaded.error);
     case BankLoad::too_large:
       return std::string(name) + " is longer than " + std::to_string(most_bank_bytes) +
              " bytes, more than any shape bank holds";

@@ -6,6 +6,7 @@
 
 #include "files/whole_file.h"
 #include "g80/bank.h"
+#include "g80/bank_text.h"
 
 namespace g80 {
 
@@ -17,14 +18,16 @@ enum class BankLoad { loaded, out_of_range, not_opened, read_failed, too_large }
 
 struct BankFile {
   BankLoad result;
-  int error;  // the system's error number when not opened or not read
+  int error;        // the system's error number when not opened or not read
+  BankStop stop{};  // when loaded: the line where reading stopped at something not a number
 };
 
 // Reads the named bank over `bank`, which changes only when the result is `loaded`.
 BankFile load_bank_file(const char* name, files::Kinds kinds, Bank& bank);
 
-// Makes `bank` fresh and reads the named bank over it. Empty when the bank was loaded;
-// otherwise why not, as a message naming the file.
+// Makes `bank` fresh and reads the named bank over it. Empty when the bank was loaded to the
+// end of its file; otherwise why not, as a message naming the file: "NAME: reason" when it
+// cannot be opened or read, and a refusal when it holds something that is not a number.
 std::string read_fresh_bank(const char* name, Bank& bank);
 // The same for a file already read (read with the limit most_bank_bytes), so that an input that
 // can be read only once (a FIFO, a pipe) is not opened again.

@@ -1,6 +1,7 @@
 // Writing and reading the 78-shape bank of a shape file.
 #include "g80/bank_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 
@@ -11,6 +12,7 @@ namespace {
 // The file's bytes, read one at a time as a stream would give them.
 struct Bytes {
   std::span<const std::uint8_t> rest;
+  std::size_t number_start = 0;  // how many bytes were left when the last number read began
 
   int get() {
     if (rest.empty()) return EOF;
@@ -26,6 +28,7 @@ struct Bytes {
 // One formatted decimal read: white space skipped, an optional sign, at least one digit.
 // Values beyond the 32-bit range are held at its ends.
 bool read_number(Bytes& file, long& value) {
+  file.number_start = file.rest.size();
   int c;
   do c = file.get();
   while (c != EOF && std::isspace(c));
@@ -45,6 +48,24 @@ bool read_number(Bytes& file, long& value) {
 }
 
 enum class Block { read, file_ended, out_of_range };
+
+constexpr std::size_t most_stop_text = 40;
+
+// The line of the first byte that is not white space from where the failed number read began,
+// or line 0 when only white space was left.
+BankStop stop_at(std::span<const std::uint8_t> bytes, const Bytes& file) {
+  std::size_t at = bytes.size() - file.number_start;
+  while (at < bytes.size() && std::isspace(bytes[at])) ++at;
+  if (at == bytes.size()) return {};
+  BankStop stop;
+  stop.line = 1 + static_cast<int>(std::count(bytes.begin(), bytes.begin() + at, '\n'));
+  std::size_t start = at;
+  while (start > 0 && bytes[start - 1] != '\n') --start;
+  std::size_t end = at;
+  while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
+  stop.text.assign(bytes.begin() + start, bytes.begin() + std::min(end, start + most_stop_text));
+  return stop;
+}
 
 Block read_block(Bytes& file, Bank& loaded, int s) {
   long count;
@@ -101,16 +122,29 @@ std::string bank_text(const Bank& bank) {
   return text;
 }
 
-BankRead read_bank(std::span<const std::uint8_t> bytes, Bank& bank) {
+BankRead read_bank(std::span<const std::uint8_t> bytes, Bank& bank, BankStop* stop) {
   Bytes file{bytes};
   Bank loaded = bank;
   for (int s = 0; s < shape_count; ++s) {
     const Block block = read_block(file, loaded, s);
     if (block == Block::out_of_range) return BankRead::out_of_range;
-    if (block == Block::file_ended) break;
+    if (block == Block::file_ended) {
+      if (stop != nullptr) *stop = stop_at(bytes, file);
+      break;
+    }
   }
   bank = loaded;
   return BankRead::loaded;
+}
+
+std::string stop_message(const char* name, const BankStop& stop) {
+  std::string text = std::string(name) + ": not a shape bank: line " + std::to_string(stop.line) +
+                     " is '" + stop.text + "', not a number";
+  // The font converter writing to standard output puts its banner and progress lines among the
+  // numbers.
+  if (stop.text.starts_with("Borland to G-80") || stop.text.starts_with("Converting: "))
+    text += "; was it written by vexfont to standard output? name an output file instead";
+  return text;
 }
 
 }  // namespace g80

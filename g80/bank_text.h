@@ -27,9 +27,20 @@ enum class BankRead {
   out_of_range,  // a count outside 0..100 or a colour outside 0..15: the bank is unchanged
 };
 
+// Where a read stopped before the bytes ended: the first line holding something other than the
+// number that was due there. `line` is 0 when the bytes simply ended (or all shapes were read).
+struct BankStop {
+  int line = 0;      // counted from 1
+  std::string text;  // that line without its line end, cut to 40 characters
+};
+
 // Reads a bank from a file's bytes into a copy of `bank` and takes it over only when every
 // count and colour read is in range. Once the bytes end or hold a non-number, nothing more is
-// read.
-BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank);
+// read; the line of that non-number goes to `stop` when one is given.
+BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank, BankStop* stop = nullptr);
+
+// The message for a bank that stopped at `stop`: "NAME: not a shape bank: line N is 'TEXT', not
+// a number", with the likely cause when the line is the font converter's console output.
+std::string stop_message(const char* name, const BankStop& stop);
 
 }  // namespace g80

@@ -110,13 +110,13 @@ std::string take(int memory) {
 // A listing must hold exactly the bytes the tool was given: after the whole file with the final
 // line end and status 0, after a failed read without it, with the read error's message and
 // status 1.
-void check(int status, std::string expected) {
+void check(int status, std::string expected, const char* program) {
   if (!error_returned) expected += "\n";
   if (status != (error_returned ? 1 : 0)) std::abort();
   if (take(output) != expected) std::abort();
   std::fflush(stderr);
-  const char* message =
-      error_returned ? "Error reading file (Input/output error)... Exiting.\n" : "";
+  const std::string message =
+      error_returned ? std::string(program) + ": /dev/null: Input/output error\n" : "";
   if (take(errors) != message) std::abort();
 }
 
@@ -146,15 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   serve(image);
   const int hex_status = vexhex::run(2, argv);
-  check(hex_status, expected_hex(image.first(delivered)));
+  check(hex_status, expected_hex(image.first(delivered)), "vexhex");
   serve(image);
   const int list_status = vexlist::run(2, argv);
-  check(list_status, expected_list(image.first(delivered)));
+  check(list_status, expected_list(image.first(delivered)), "vexlist");
 
   std::strcpy(vexprobe::filename, name);
   vexprobe::address = static_cast<std::int16_t>(start);
   serve(image);
   const int probe_status = vexprobe::probe();
-  check(probe_status, expected_probe(image.first(delivered), start));
+  check(probe_status, expected_probe(image.first(delivered), start), "vexprobe");
   return 0;
 }

@@ -6,13 +6,14 @@
 
 namespace romtools {
 
-int end_open_failed(TextOutput& out) {
+int end_open_failed(TextOutput& out, const cli::Program& program, const char* name, int error) {
   out.put(open_error);
   end_output(out);
-  return status_failed;
+  return program.fail_file(name, error);
 }
 
-int end_listing(TextOutput& out, files::ByteReader& file) {
+int end_listing(TextOutput& out, files::ByteReader& file, const cli::Program& program,
+                const char* name) {
   const int read_error = file.error();
   file.close();
   if (read_error == 0) {
@@ -20,8 +21,7 @@ int end_listing(TextOutput& out, files::ByteReader& file) {
     return end_output(out);
   }
   end_output(out);
-  std::fprintf(stderr, "Error reading file (%s)... Exiting.\n", std::strerror(read_error));
-  return status_failed;
+  return program.fail_file(name, read_error);
 }
 
 int end_output(TextOutput& out) {

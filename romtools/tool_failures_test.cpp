@@ -22,12 +22,13 @@ constexpr char probe_dialogue[] =
 
 struct ArgumentTool {
   const char* program;
+  const char* name;
   const char* banner;
 };
 
 const ArgumentTool argument_tools[] = {
-    {VEXHEX, "G-80 Sprite Reader-- \t"},
-    {VEXLIST, "G-80 Sprite ASCIItizer-- \t"},
+    {VEXHEX, "vexhex", "G-80 Sprite Reader-- \t"},
+    {VEXLIST, "vexlist", "G-80 Sprite ASCIItizer-- \t"},
 };
 
 using ToolFailureTest = ToolTest;
@@ -37,33 +38,36 @@ TEST_F(ToolFailureTest, MissingFileEndsWithTheOpenError) {
     const ToolResult result = run(tool.program, {"missing.bin"});
     EXPECT_EQ(result.status, 1) << tool.program;
     EXPECT_EQ(result.out, std::string(tool.banner) + "missing.bin\n" + open_error) << tool.program;
+    EXPECT_EQ(result.err, std::string(tool.name) + ": missing.bin: No such file or directory\n");
   }
   const ToolResult result = run(VEXPROBE, {}, "missing.bin 0\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, std::string(probe_dialogue) + open_error);
+  EXPECT_EQ(result.err, "vexprobe: missing.bin: No such file or directory\n");
 }
 
-TEST_F(ToolFailureTest, NoArgumentNamesNullAndFailsToOpen) {
+TEST_F(ToolFailureTest, NoArgumentPrintsTheUsageAndFails) {
   for (const ArgumentTool& tool : argument_tools) {
     const ToolResult result = run(tool.program, {});
     EXPECT_EQ(result.status, 1) << tool.program;
-    EXPECT_EQ(result.out, std::string(tool.banner) + "(null)\n" + open_error) << tool.program;
+    EXPECT_EQ(result.out, "") << tool.program;
+    EXPECT_TRUE(result.err.starts_with("Usage: " + std::string(tool.name) + " FILE\n"))
+        << result.err;
   }
 }
 
 TEST_F(ToolFailureTest, UnreadableFileEndsWithAReadError) {
   std::filesystem::create_directory(folder / "folder");
-  const char* message = "Error reading file (Is a directory)... Exiting.\n";
   for (const ArgumentTool& tool : argument_tools) {
     const ToolResult result = run(tool.program, {"folder"});
     EXPECT_EQ(result.status, 1) << tool.program;
     EXPECT_EQ(result.out, std::string(tool.banner) + "folder\n") << tool.program;
-    EXPECT_EQ(result.err, message) << tool.program;
+    EXPECT_EQ(result.err, std::string(tool.name) + ": folder: Is a directory\n") << tool.program;
   }
   const ToolResult result = run(VEXPROBE, {}, "folder 0\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, std::string(probe_dialogue) + "0x00");
-  EXPECT_EQ(result.err, message);
+  EXPECT_EQ(result.err, "vexprobe: folder: Is a directory\n");
 }
 
 TEST_F(ToolFailureTest, FullOutputEndsWithAWriteError) {
@@ -115,17 +119,17 @@ class MidFileReadErrorTest : public ToolTest {
   }
 
   // The tool's run ended with the read error after writing `out`.
-  void expect_stopped(const ToolResult& result, const std::string& out) const {
+  void expect_stopped(const ToolResult& result, const char* program, const std::string& out) const {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, out);
-    EXPECT_EQ(result.err, "Error reading file (Input/output error)... Exiting.\n");
+    EXPECT_EQ(result.err, std::string(program) + ": " + name + ": Input/output error\n");
   }
 
   std::string name;
 };
 
 TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
-  expect_stopped(run_on_image(vexhex::run, "vexhex"),
+  expect_stopped(run_on_image(vexhex::run, "vexhex"), "vexhex",
                  "G-80 Sprite Reader-- \t" + name +
                      "\n"
                      "\n0x00: 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 80 "
@@ -133,7 +137,7 @@ TEST_F(MidFileReadErrorTest, DumpStopsAfterTheBytesRead) {
 }
 
 TEST_F(MidFileReadErrorTest, ListingStopsAfterTheBytesRead) {
-  expect_stopped(run_on_image(vexlist::run, "vexlist"),
+  expect_stopped(run_on_image(vexlist::run, "vexlist"), "vexlist",
                  "G-80 Sprite ASCIItizer-- \t" + name +
                      "\n"
                      "\n\t.db\th'80, h'80, h'80, h'80, h'80, h'80, h'80, h'80, "
@@ -145,7 +149,7 @@ TEST_F(MidFileReadErrorTest, ScanStopsAfterTheBytesRead) {
   ASSERT_LT(name.size(), sizeof vexprobe::filename);
   std::copy(name.begin(), name.end() + 1, vexprobe::filename);
   vexprobe::address = 0;
-  expect_stopped(capture(vexprobe::probe), "0x00\n0x04\n0x08\n0x0C\n0x10\n0x14");
+  expect_stopped(capture(vexprobe::probe), "vexprobe", "0x00\n0x04\n0x08\n0x0C\n0x10\n0x14");
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 // byte as a 16-bit counter that wraps.
 #include "romtools/vexhex.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <span>
 
+#include "cli/standard_options.h"
 #include "files/byte_reader.h"
 #include "romtools/hex_text.h"
 #include "romtools/listing_blocks.h"
@@ -15,6 +19,19 @@
 namespace vexhex {
 
 namespace {
+
+constexpr cli::Program program("vexhex");
+
+constexpr char usage[] =
+    "Usage: vexhex FILE\n"
+    "Prints FILE (a ROM image, an exported shape) as a hexadecimal dump: a banner line naming\n"
+    "FILE, then sixteen bytes a line, each line labelled with the offset of its first byte.\n"
+    "Further arguments are ignored.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n"
+    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
+    "fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 16;
 // The longest text one byte adds: a label "\n0xFFF0: " and "FF ".
@@ -53,14 +70,21 @@ void dump() { romtools::for_each_block(image, out, dump_block); }
 }  // namespace
 
 int run(int argc, char** argv) {
-  const char* name = argc > 1 ? argv[1] : nullptr;
+  if (const std::optional<int> answered =
+          cli::answer_standard_options(program.name(), usage, argc, argv))
+    return *answered;
+  if (argc < 2) {
+    std::fputs(usage, stderr);
+    return romtools::status_failed;
+  }
+  const char* name = argv[1];
   counter = 0;
   out.put("G-80 Sprite Reader-- \t");
-  out.put(name != nullptr ? name : "(null)");
+  out.put(name);
   out.put("\n");
-  if (name == nullptr || !image.open(name)) return romtools::end_open_failed(out);
+  if (!image.open(name)) return romtools::end_open_failed(out, program, name, errno);
   dump();
-  return romtools::end_listing(out, image);
+  return romtools::end_listing(out, image, program, name);
 }
 
 }  // namespace vexhex

@@ -4,9 +4,13 @@
 #include "romtools/vexlist.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <span>
 
+#include "cli/standard_options.h"
 #include "files/byte_reader.h"
 #include "romtools/hex_text.h"
 #include "romtools/listing_blocks.h"
@@ -16,6 +20,19 @@
 namespace vexlist {
 
 namespace {
+
+constexpr cli::Program program("vexlist");
+
+constexpr char usage[] =
+    "Usage: vexlist FILE\n"
+    "Prints FILE (a ROM image, an exported shape) as assembler source: a banner line naming\n"
+    "FILE, then one \".db\" line for every eight bytes, each byte as h'XX followed by \", \".\n"
+    "Further arguments are ignored.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n"
+    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
+    "fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 8;
 constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};
@@ -48,14 +65,21 @@ void list() { romtools::for_each_block(image, out, list_block); }
 }  // namespace
 
 int run(int argc, char** argv) {
-  const char* name = argc > 1 ? argv[1] : nullptr;
+  if (const std::optional<int> answered =
+          cli::answer_standard_options(program.name(), usage, argc, argv))
+    return *answered;
+  if (argc < 2) {
+    std::fputs(usage, stderr);
+    return romtools::status_failed;
+  }
+  const char* name = argv[1];
   counter = 0;
   out.put("G-80 Sprite ASCIItizer-- \t");
-  out.put(name != nullptr ? name : "(null)");
+  out.put(name);
   out.put("\n");
-  if (name == nullptr || !image.open(name)) return romtools::end_open_failed(out);
+  if (!image.open(name)) return romtools::end_open_failed(out, program, name, errno);
   list();
-  return romtools::end_listing(out, image);
+  return romtools::end_listing(out, image, program, name);
 }
 
 }  // namespace vexlist

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
+#include "cli/standard_options.h"
 #include "romtools/text_output.h"
 #include "romtools/tool_end.h"
 
@@ -31,6 +33,17 @@ constexpr AddressLine prom_inputs[] = {
     {0x0400, 0x01},  // A10
 };
 
+constexpr char usage[] =
+    "Usage: vexmap\n"
+    "Prints, for each 1 KiB block of the G-80's 64 KiB address space, the location of the\n"
+    "address-decoding PROM that the block selects: a title line and 64 lines of the form\n"
+    "  address= 0000-03FF prom location= 0000\n"
+    "It reads no file; other arguments are ignored.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n"
+    "Exit status 0; 1 when the output fails, with a message on the error stream.\n";
+
 romtools::TextOutput out;
 
 std::uint16_t prom_location(std::uint16_t block_start) {
@@ -50,7 +63,9 @@ void print_block(std::uint16_t start) {
 
 }  // namespace
 
-int run(int, char**) {
+int run(int argc, char** argv) {
+  if (const std::optional<int> answered = cli::answer_standard_options("vexmap", usage, argc, argv))
+    return *answered;
   out.put("G-80 Address PROM decoder\n");
   std::uint16_t start = 0;
   for (int block = 0; block < blocks; ++block, start += block_size) print_block(start);

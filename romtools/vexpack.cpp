@@ -58,6 +58,7 @@ constexpr char usage[] =
     "  --base ADDR  ROM address of the image's first byte, hexadecimal 0 to FFFF (0x allowed),\n"
     "               added to every table entry; 0 by default\n"
     "  -h, --help   print this text\n"
+    "  --version    print the version\n"
     "A vector of 255 pixels or more is packed with its wrapped length and reported as a warning\n"
     "on the error stream. Exit status 0 on success; 1 on any failure, with a message on the\n"
     "error stream and no output file changed.\n";
@@ -78,7 +79,7 @@ bool parse_base(const char* text) {
   return true;
 }
 
-// The one option with a value; -h and --help are the command line's own.
+// The one option with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
     {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"}};
 

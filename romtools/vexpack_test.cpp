@@ -179,9 +179,8 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
     std::vector<std::string> arguments;
     const char* message;  // the first line on the error stream
   } cases[] = {
-      {{"missing.g80", "old.bin", "old.inc"},
-       "vexpack: cannot open missing.g80: No such file or directory"},
-      {{"a.dir", "old.bin", "old.inc"}, "vexpack: cannot open a.dir: Is a directory"},
+      {{"missing.g80", "old.bin", "old.inc"}, "vexpack: missing.g80: No such file or directory"},
+      {{"a.dir", "old.bin", "old.inc"}, "vexpack: a.dir: Is a directory"},
       {{"count.g80", "old.bin", "old.inc"},
        "vexpack: count.g80 is refused as the editor refuses it: a count outside 0..100 or a colour "
        "outside 0..15"},

@@ -4,10 +4,13 @@
 #include "romtools/vexprobe.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "cli/standard_options.h"
 #include "files/byte_reader.h"
 #include "g80/shape_starts.h"
 #include "romtools/hex_text.h"
@@ -27,6 +30,21 @@ using g80::record_size;
 constexpr std::size_t most_per_record = 7;
 static_assert((romtools::listing_block / record_size + 1) * most_per_record <=
               romtools::TextOutput::capacity);
+
+constexpr cli::Program program("vexprobe");
+
+constexpr char usage[] =
+    "Usage: vexprobe\n"
+    "Asks for the name of a ROM image and for the ROM address of its first byte (hexadecimal,\n"
+    "0x allowed; 0 when none is given), takes the file as a run of 4-byte G-80 vector records\n"
+    "and prints the address after each record with the end-of-shape flag: where each shape\n"
+    "begins, 0x00 first. The answers can come from standard input:\n"
+    "  echo 'rom.bin 0' | vexprobe\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n"
+    "Exit status 0 on success; 1 when no name is given, the file cannot be opened or read, or\n"
+    "the output fails, with a message on the error stream.\n";
 
 files::ByteReader image;
 romtools::TextOutput out;
@@ -103,13 +121,16 @@ void scan() { romtools::for_each_block(image, out, scan_block); }
 }  // namespace
 
 int probe() {
-  if (!image.open(filename)) return romtools::end_open_failed(out);
+  if (!image.open(filename)) return romtools::end_open_failed(out, program, filename, errno);
   out.put("0x00");
   scan();
-  return romtools::end_listing(out, image);
+  return romtools::end_listing(out, image, program, filename);
 }
 
-int run(int, char**) {
+int run(int argc, char** argv) {
+  if (const std::optional<int> answered =
+          cli::answer_standard_options(program.name(), usage, argc, argv))
+    return *answered;
   filename[0] = '\0';
   address = 0;
   out.put("G-80 Sprite scanner-- \t");

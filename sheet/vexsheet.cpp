@@ -58,6 +58,7 @@ constexpr char usage[] =
     "  --at ADDR,...  the ROM addresses of the shapes to draw, hexadecimal (0x allowed);\n"
     "                 INPUT is then read as a ROM image\n"
     "  -h, --help     print this text\n"
+    "  --version      print the version\n"
     "Exit status 0 on success; 1 on any failure, with a message on the error stream and the\n"
     "output file unchanged.\n";
 static_assert(most_image_bytes == 65536 && most_cells == 4096 && most_records == 65536,
@@ -86,7 +87,7 @@ bool parse_starts(std::string_view list) {
   }
 }
 
-// The one option with a value; -h and --help are the command line's own.
+// The one option with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
     {"--at", [](const char* value) { return parse_starts(value); },
      "--at needs hexadecimal addresses separated by commas, not '%s'"}};
@@ -100,11 +101,11 @@ bool read_input() {
   input = files::read_whole(input_name, g80::most_bank_bytes, files::Kinds::any);
   // A folder is reported as the ROM tools report one: it opens, but cannot be read.
   if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
-    program.fail("cannot open %s: %s", input_name, std::strerror(input.error));
+    program.fail_file(input_name, input.error);
     return false;
   }
   if (!input.read()) {
-    program.fail("error reading %s: %s", input_name, std::strerror(input.error));
+    program.fail_file(input_name, input.error);
     return false;
   }
   return true;

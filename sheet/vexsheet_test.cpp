@@ -328,8 +328,8 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
     std::vector<std::string> arguments;
     const char* message;
   } cases[] = {
-      {{"missing.g80", "old.svg"}, "vexsheet: cannot open missing.g80: No such file or directory"},
-      {{"a.svg", "old.svg"}, "vexsheet: error reading a.svg: Is a directory"},
+      {{"missing.g80", "old.svg"}, "vexsheet: missing.g80: No such file or directory"},
+      {{"a.svg", "old.svg"}, "vexsheet: a.svg: Is a directory"},
       {{"colour.g80", "old.svg"},
        "vexsheet: colour.g80 is refused as the editor refuses it: a count outside 0..100 or a "
        "colour outside 0..15"},

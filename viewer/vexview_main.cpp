@@ -1,5 +1,35 @@
-// The executable of either configuration: the window backend runs the viewer's entry.
+// The executable of either configuration: the window backend runs the viewer's entry. -h,
+// --help and --version are answered on the console before the window opens.
+#include "cli/standard_options.h"
 #include "platform/program.h"
 #include "viewer/viewer.h"
 
-int main(int argc, char** argv) { return platform::run_program(vexview::program_main, argc, argv); }
+namespace {
+
+#if VEXVIEW_V010
+constexpr const char* name = "vexview10";
+constexpr const char* usage =
+    "Usage: vexview10\n"
+    "The G-80 ROM vector viewer in its version-0.10 configuration (a 4096-byte image), in a\n"
+    "window.\n"
+#else
+constexpr const char* name = "vexview";
+constexpr const char* usage =
+    "Usage: vexview\n"
+    "The G-80 ROM vector viewer (version 0.20), in a window.\n"
+#endif
+    "Load a ROM image (F1), walk it by bytes, records or typed addresses, step to the next or\n"
+    "previous shape, and see the shape at the address drawn as the hardware chains its\n"
+    "records, with a trace line per record. The files are named in the window and read from\n"
+    "and written to the current folder. The keys are listed on the screen and in the manual\n"
+    "page.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = cli::answer_standard_options(name, usage, argc, argv)) return *answered;
+  return platform::run_program(vexview::program_main, argc, argv);
+}

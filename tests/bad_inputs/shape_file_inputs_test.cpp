@@ -45,7 +45,8 @@ const BadFile bad_files[] = {
     {"a colour above 15", "1\n0\n0\n16\n", out_of_range, true, 0},
     {"a negative colour", "1\n0\n0\n-1\n", out_of_range, true, 0},
     {"a file that ends early", "1\n10\n20\n", "", false, 1},
-    {"a value that is not a number", "1\n10\n20\nx\n", "", false, 1},
+    {"a value that is not a number", "1\n10\n20\nx\n",
+     "bad.g80: not a shape bank: line 4 is 'x', not a number\n", false, 1},
     {"a missing file", nullptr, "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
     {"a folder", "/", "No file loaded!  (Error opening file.)  Hit any key.\n", true, 0},
     // Refused at once: an open that waited for a writer would never reach the next key.
@@ -83,7 +84,7 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
         .line("good.g80")
         .mouse(rest_x, rest_y);
     script.extended(platform::scan::F1).line("bad.g80");
-    if (*bad.message != '\0') script.key('x');
+    if (bad.store_kept) script.key('x');  // a refusal waits for a key; a partial load does not
     script.mouse(rest_x, rest_y).mouse(rest_x, rest_y);
     const std::string console = platform::headless::run(script, program_main).console;
 

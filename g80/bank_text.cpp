@@ -125,6 +125,7 @@ std::string bank_text(const Bank& bank) {
 BankRead read_bank(std::span<const std::uint8_t> bytes, Bank& bank, BankStop* stop) {
   Bytes file{bytes};
   Bank loaded = bank;
+  if (stop != nullptr) *stop = {};
   for (int s = 0; s < shape_count; ++s) {
     const Block block = read_block(file, loaded, s);
     if (block == Block::out_of_range) return BankRead::out_of_range;

@@ -77,4 +77,46 @@ TEST(BankText, ShortTextReplacesOnlyWhatItSupplies) {
   EXPECT_TRUE(bank == expected);
 }
 
+// Where reading stops: the line of the first thing that is not a number, its text without the
+// line end and cut to 40 characters; line 0 when only white space is left.
+TEST(BankText, StopNamesTheFirstLineThatIsNotANumber) {
+  const struct {
+    const char* what;
+    std::string text;
+    int line;
+    std::string line_text;
+  } cases[] = {
+      {"the bytes end", "1\r\n2\r\n3\r\n", 0, ""},
+      {"only white space after a block", "1\n2\n3\n4\n \n\t\n", 0, ""},
+      {"a word where a count is due", "1\r\n2\r\n3\r\n4\r\nnext\r\n", 5, "next"},
+      {"a word after blank lines", "1\n2\n\n\n  x 3\n", 5, "  x 3"},
+      {"a sign alone", "1\n2\n3\n4\n-\n", 5, "-"},
+      {"text after digits on one line", "12abc\n", 1, "12abc"},
+      {"a long line", "0\n" + std::string(50, 'z') + "\n", 2, std::string(40, 'z')},
+      {"a font converter's banner", "Borland to G-80 Font Convertor (contact)\n12\n", 1,
+       "Borland to G-80 Font Convertor (contact)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g80::Bank bank = g80::Bank::fresh();
+    g80::BankStop stop{99, "before"};
+    ASSERT_EQ(g80::read_bank(bytes_of(c.text), bank, &stop), g80::BankRead::loaded);
+    EXPECT_EQ(stop.line, c.line);
+    EXPECT_EQ(stop.text, c.line_text);
+  }
+}
+
+TEST(BankText, StopMessageNamesTheLineAndTheFontConvertersOutput) {
+  EXPECT_EQ(g80::stop_message("a.g80", {5, "next"}),
+            "a.g80: not a shape bank: line 5 is 'next', not a number");
+  const std::string hint =
+      "; was it written by vexfont to standard output? name an output file instead";
+  EXPECT_EQ(g80::stop_message("b.g80", {1, "Borland to G-80 Font Convertor (vex tool"}),
+            "b.g80: not a shape bank: line 1 is 'Borland to G-80 Font Convertor (vex tool', not a "
+            "number" +
+                hint);
+  EXPECT_EQ(g80::stop_message("c.g80", {14, "Converting: 31 (1)"}),
+            "c.g80: not a shape bank: line 14 is 'Converting: 31 (1)', not a number" + hint);
+}
+
 }  // namespace

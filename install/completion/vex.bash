@@ -1,0 +1,33 @@
+# Bash completion for the vex console programs: their options, and file names where a file is
+# due. Installed once under each program's name, so bash-completion loads it for any of them.
+
+_vex_complete() {
+  local cur prev
+  cur="${COMP_WORDS[COMP_CWORD]}"
+  prev="${COMP_WORDS[COMP_CWORD-1]}"
+  local options="-h --help --version"
+  case "$1" in
+    vexpack)
+      options="--base $options"
+      [ "$prev" = --base ] && return 0  # a hexadecimal address
+      ;;
+    vexsheet)
+      options="--at --colour --mono $options"
+      [ "$prev" = --at ] && return 0  # hexadecimal addresses
+      ;;
+    vexprobe | vexmap)
+      # No file arguments: vexprobe asks for its file, vexmap reads none.
+      mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+      return 0
+      ;;
+  esac
+  if [[ "$cur" == -* ]]; then
+    mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+  else
+    mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+    compopt -o filenames 2>/dev/null
+  fi
+  return 0
+}
+
+complete -F _vex_complete vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet

@@ -9,8 +9,8 @@ namespace cli {
 
 std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
                                      char** argv, std::span<const ValueOption> options,
-                                     std::span<const char*> names, int needed,
-                                     const char* missing) {
+                                     std::span<const char*> names, int needed, const char* missing,
+                                     std::span<const FlagOption> flags) {
   if (const std::optional<int> answered =
           answer_standard_options(program.name(), usage, argc, argv))
     return answered;
@@ -20,7 +20,12 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
     const ValueOption* option = nullptr;
     for (const ValueOption& o : options)
       if (arg == o.name) option = &o;
-    if (option != nullptr) {
+    const FlagOption* flag = nullptr;
+    for (const FlagOption& f : flags)
+      if (arg == f.name) flag = &f;
+    if (flag != nullptr) {
+      flag->set();
+    } else if (option != nullptr) {
       if (i + 1 == argc || !option->take(argv[i + 1])) {
         program.fail(option->refusal, i + 1 < argc ? argv[i + 1] : "");
         return status_failed;

@@ -16,15 +16,22 @@ struct ValueOption {
   const char* refusal;              // the message then, a printf format given the value
 };
 
+struct FlagOption {
+  std::string_view name;  // "--mono"
+  void (*set)();          // called when the option is given
+};
+
 // The command-line step of a run. Returns the exit status when the run ends there: 0 (or 1 if
 // standard output failed) after printing `usage` for -h or --help, or the version for
 // --version; 1 after reporting through
 // `program` an unknown option (an argument starting with '-', but not "-" alone), an option
 // without its value, a value refused, more names than `names` holds, or fewer than `needed`
-// (reported as `missing`). Returns nothing when the run goes on, with `names` filled in order
+// (reported as `missing`). The `flags` take no value; each calls its `set` when given, in the
+// order given. Returns nothing when the run goes on, with `names` filled in order
 // (those not given stay null).
 std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
                                      char** argv, std::span<const ValueOption> options,
-                                     std::span<const char*> names, int needed, const char* missing);
+                                     std::span<const char*> names, int needed, const char* missing,
+                                     std::span<const FlagOption> flags = {});
 
 }  // namespace cli

@@ -1,9 +1,9 @@
 // The sheet as a PNG picture: the same grid drawn with a small line routine and the platform's
 // 8x8 font, one band of rows at a time (the title band, then each row of cells) into a buffer
 // one row of cells tall, and handed to libpng row by row. The memory used is that buffer and the
-// compressed picture, however many rows of cells the sheet has. The picture holds 4-bit indices
-// into a palette of the sheet's colours: a sixth of the bytes of RGB rows for libpng and zlib to
-// go through, and no per-row filter search (none is used at that depth).
+// compressed picture, however many rows of cells the sheet has. The picture holds palette
+// indices, 4-bit on white paper and 8-bit with the hardware's colours: a sixth (a third) of the
+// bytes of RGB rows for libpng and zlib to go through, and no per-row filter search at 4 bits.
 #include <png.h>
 
 #include <algorithm>
@@ -27,16 +27,21 @@ namespace vexsheet {
 
 namespace {
 
-constexpr Rgb palette[] = {paper, ink, move_ink, frame_ink, start_ink, warning_ink};
-constexpr int palette_bits = 4;
-static_assert(std::size(palette) <= 1 << palette_bits);
+// The palette: the look's colours first; a colour sheet adds the hardware's 64 colour codes.
+constexpr std::uint8_t paper_index = 0, ink_index = 1, move_index = 2, frame_index = 3,
+                       start_index = 4, warning_index = 5, look_colours = 6,
+                       first_code = look_colours;
+static_assert(look_colours <= 1 << 4 && first_code + colour_codes <= 1 << 8);
 
-// The palette index of a colour of the sheet's look; a colour missing from the palette does not
-// compile.
-consteval std::uint8_t index_of(Rgb c) {
-  std::uint8_t i = 0;
-  while (palette[i].red != c.red || palette[i].green != c.green || palette[i].blue != c.blue) ++i;
-  return i;
+// 4 bits an index on white paper, 8 with the colour codes.
+int palette_bits() { return colour_sheet ? 8 : 4; }
+int palette_size() { return colour_sheet ? look_colours + colour_codes : look_colours; }
+
+Rgb palette_colour(int index) {
+  const Rgb look_colours_in_order[] = {look().paper,     look().ink, look().move_ink,
+                                       look().frame_ink, start_ink,  warning_ink};
+  if (index < look_colours) return look_colours_in_order[index];
+  return hardware_colour(static_cast<std::uint8_t>(index - first_code));
 }
 
 // One band of the sheet's rows. Drawing takes sheet positions and keeps to the band.
@@ -51,7 +56,7 @@ struct Band {
   void start(int first_row, int rows) {
     top = first_row;
     height = rows;
-    std::fill_n(pixels.begin(), static_cast<std::size_t>(width) * height, index_of(paper));
+    std::fill_n(pixels.begin(), static_cast<std::size_t>(width) * height, paper_index);
   }
 
   const std::uint8_t* row(int y) const {
@@ -98,27 +103,45 @@ struct Band {
 
 int round_to_pixel(double v) { return static_cast<int>(std::lround(v)); }
 
+// A beam-on line in its record's colour, or in ink on white paper.
+std::uint8_t line_index(const Step& s) {
+  return colour_sheet ? static_cast<std::uint8_t>(first_code + s.colour) : ink_index;
+}
+
+// After the title: "colours: " and each colour's name drawn in that colour.
+void draw_legend(Band& band, const std::string& title) {
+  int x = label_x + 8 * static_cast<int>(title.size() + 2);
+  band.text(x, label_y, legend_start, ink_index);
+  x += 8 * static_cast<int>(sizeof legend_start - 1);
+  bool first = true;
+  for (const LegendEntry& entry : legend()) {
+    const std::string name = (first ? "" : ", ") + entry.name;
+    band.text(x, label_y, name, static_cast<std::uint8_t>(first_code + entry.code));
+    x += 8 * static_cast<int>(name.size());
+    first = false;
+  }
+}
+
 void draw_cell(Band& band, int index) {
   const Cell& cell = cells[index];
   const Placement p = place(index);
-  band.frame(p.left, p.top, p.left + cell_width - 1, p.top + cell_height - 1, index_of(frame_ink));
-  band.text(p.left + label_x, p.top + label_y, cell.label, index_of(ink));
-  band.text(p.left + label_x, p.top + count_y, count_text(cell), index_of(ink));
+  band.frame(p.left, p.top, p.left + cell_width - 1, p.top + cell_height - 1, frame_index);
+  band.text(p.left + label_x, p.top + label_y, cell.label, ink_index);
+  band.text(p.left + label_x, p.top + count_y, count_text(cell), ink_index);
   const std::string warning = warning_text(cell);
   band.text(p.left + cell_width - label_x - 8 * static_cast<int>(warning.size()), p.top + count_y,
-            warning, index_of(warning_ink));
+            warning, warning_index);
   // Moves first, so that a line over the same pixels shows whole.
   for (const bool beam : {false, true})
     for (const Step& s : cell.steps)
       if (s.beam == beam)
         band.line(round_to_pixel(p.x(s.x0)), round_to_pixel(p.y(s.y0)), round_to_pixel(p.x(s.x1)),
-                  round_to_pixel(p.y(s.y1)), beam ? index_of(ink) : index_of(move_ink), !beam);
+                  round_to_pixel(p.y(s.y1)), beam ? line_index(s) : move_index, !beam);
   const int sx = round_to_pixel(p.x(cell.start.x)), sy = round_to_pixel(p.y(cell.start.y));
   for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) band.pixel(sx + x, sy + y, index_of(start_ink));
+    for (int x = -1; x <= 1; ++x) band.pixel(sx + x, sy + y, start_index);
   for (const Point& m : cell.marks)
-    band.ring(round_to_pixel(p.x(m.x)), round_to_pixel(p.y(m.y)), mark_radius,
-              index_of(warning_ink));
+    band.ring(round_to_pixel(p.x(m.x)), round_to_pixel(p.y(m.y)), mark_radius, warning_index);
 }
 
 // The sheet's rows in order, each band drawn when its first row is asked for. Every cell lies
@@ -126,7 +149,7 @@ void draw_cell(Band& band, int index) {
 class Rows {
  public:
   explicit Rows(const std::string& title)
-      : title_(title), band_(sheet_width(title)), height_(sheet_height()) {}
+      : title_(title), band_(sheet_width(title_line(title))), height_(sheet_height()) {}
 
   int width() const { return band_.width; }
   int height() const { return height_; }
@@ -134,7 +157,8 @@ class Rows {
   const std::uint8_t* row(int y) {
     if (y == 0) {
       band_.start(0, title_height);
-      band_.text(label_x, label_y, title_, index_of(ink));
+      band_.text(label_x, label_y, title_, ink_index);
+      if (colour_sheet) draw_legend(band_, title_);
     } else if ((y - title_height) % cell_height == 0) {
       const int cell_row = (y - title_height) / cell_height;
       band_.start(y, cell_height);
@@ -196,9 +220,9 @@ void on_warning(png_structp, png_const_charp) {}
 bool encode(png_structp png, png_infop info, const png_color* colours, Rows& rows) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()),
-               static_cast<png_uint_32>(rows.height()), palette_bits, PNG_COLOR_TYPE_PALETTE,
+               static_cast<png_uint_32>(rows.height()), palette_bits(), PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours, static_cast<int>(std::size(palette)));
+  png_set_PLTE(png, info, colours, palette_size());
   png_write_info(png, info);
   png_set_packing(png);
   for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.row(y));
@@ -226,9 +250,11 @@ std::vector<std::uint8_t> png_sheet(const std::string& title) {
   encoder.info = png_create_info_struct(encoder.png);
   if (encoder.info == nullptr) throw std::bad_alloc();
   png_set_write_fn(encoder.png, &output, take_bytes, flush_nothing);
-  png_color colours[std::size(palette)];
-  for (std::size_t i = 0; i < std::size(palette); ++i)
-    colours[i] = {palette[i].red, palette[i].green, palette[i].blue};
+  png_color colours[look_colours + colour_codes];
+  for (int i = 0; i < palette_size(); ++i) {
+    const Rgb c = palette_colour(i);
+    colours[i] = {c.red, c.green, c.blue};
+  }
   if (!encode(encoder.png, encoder.info, colours, rows)) {
     if (output.out_of_memory) throw std::bad_alloc();
     throw PngFailure(output.message);

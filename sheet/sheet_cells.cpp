@@ -39,7 +39,8 @@ bool chain(Cell& cell, Point& pen, const std::uint8_t* record) {
   const g80::Motion m = g80::record_motion(record, 0, 1.0f);
   if (m.skipped) return true;
   const Point to{pen.x + m.step_x(), pen.y + m.step_y()};
-  cell.steps.push_back({pen.x, pen.y, to.x, to.y, m.beam_on});
+  cell.steps.push_back(
+      {pen.x, pen.y, to.x, to.y, m.beam_on, static_cast<std::uint8_t>((record[0] >> 1) & 0x3F)});
   take_position(cell, to.x, to.y);
   pen = to;
   return !m.ends;

@@ -16,6 +16,7 @@ namespace vexsheet {
 struct Step {
   int x0, y0, x1, y1;
   bool beam;
+  std::uint8_t colour = 0;  // the record's 6-bit colour code, bits 6..1 of its first byte
 };
 
 struct Point {

@@ -12,12 +12,41 @@ namespace vexsheet {
 struct Rgb {
   unsigned char red, green, blue;
 };
-constexpr Rgb paper{255, 255, 255};
-constexpr Rgb ink{0, 0, 0};             // labels and beam-on lines
-constexpr Rgb move_ink{144, 144, 144};  // moves, dashed
-constexpr Rgb frame_ink{204, 204, 204};
-constexpr Rgb start_ink{32, 160, 32};     // where the pen starts
-constexpr Rgb warning_ink{208, 0, 0};     // marks on suspicious records
+
+// Whether the sheet shows the beam-on lines in their records' colours on a black ground, as the
+// hardware draws them (the default), or in black on white paper.
+extern bool colour_sheet;
+
+// The colours of the ground, the labels (and, on white paper, the beam-on lines), the dashed
+// moves and the cell frames.
+struct Look {
+  Rgb paper, ink, move_ink, frame_ink;
+};
+constexpr Look mono_look{{255, 255, 255}, {0, 0, 0}, {144, 144, 144}, {204, 204, 204}};
+constexpr Look colour_look{{0, 0, 0}, {255, 255, 255}, {112, 112, 112}, {72, 72, 72}};
+const Look& look();  // as colour_sheet says
+
+constexpr Rgb start_ink{32, 160, 32};  // where the pen starts
+constexpr Rgb warning_ink{208, 0, 0};  // marks on suspicious records
+
+// A record's 6-bit colour code (its first byte's bits 6..1) as the hardware shows it: two bits
+// each of red (code bits 5-4), green (3-2) and blue (1-0), each step a third of full intensity.
+constexpr int colour_codes = 64;
+Rgb hardware_colour(std::uint8_t code);
+
+// The colours of the beam-on lines of every cell, in code order, each named as the editor's
+// palette names the colour that encodes to it, or "code XX" (hexadecimal) for one that no
+// editor colour gives.
+struct LegendEntry {
+  std::uint8_t code;
+  std::string name;
+};
+std::vector<LegendEntry> legend();
+constexpr char legend_start[] = "colours: ";
+// The title line: the title alone, or on a colour sheet the title, two spaces and the legend
+// ("colours: yellow, light red").
+std::string title_line(const std::string& title);
+
 constexpr int dash_on = 4, dash_off = 3;  // pixels of a dashed move
 constexpr int mark_radius = 5;
 

@@ -69,10 +69,10 @@ void step_line(std::string& svg, const Placement& p, const Step& s) {
       s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
   if (s.beam)
     add(svg, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
-        colour(ink).c_str());
+        colour(colour_sheet ? hardware_colour(s.colour) : look().ink).c_str());
   else
     add(svg, "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"%d %d\"/>\n",
-        colour(move_ink).c_str(), dash_on, dash_off);
+        colour(look().move_ink).c_str(), dash_on, dash_off);
 }
 
 void cell_group(std::string& svg, int index) {
@@ -82,9 +82,9 @@ void cell_group(std::string& svg, int index) {
   add(svg,
       "<rect data-kind=\"frame\" x=\"%d.5\" y=\"%d.5\" width=\"%d\" height=\"%d\" "
       "fill=\"none\" stroke=\"%s\"/>\n",
-      p.left, p.top, cell_width - 1, cell_height - 1, colour(frame_ink).c_str());
-  text_line(svg, "label", p.left + label_x, p.top + label_y, ink, cell.label);
-  text_line(svg, "count", p.left + label_x, p.top + count_y, ink, count_text(cell));
+      p.left, p.top, cell_width - 1, cell_height - 1, colour(look().frame_ink).c_str());
+  text_line(svg, "label", p.left + label_x, p.top + label_y, look().ink, cell.label);
+  text_line(svg, "count", p.left + label_x, p.top + count_y, look().ink, count_text(cell));
   if (!cell.marks.empty())
     text_line(svg, "warning", p.left + cell_width - label_x - 8.0 * warning_text(cell).size(),
               p.top + count_y, warning_ink, warning_text(cell));
@@ -102,11 +102,25 @@ void cell_group(std::string& svg, int index) {
   add(svg, "</g>\n");
 }
 
+// After the title: "colours: " and each colour's name drawn in that colour.
+void legend_line(std::string& svg, const std::string& title) {
+  double x = label_x + 8.0 * (title.size() + 2);
+  text_line(svg, "legend", x, label_y, look().ink, legend_start);
+  x += 8.0 * (sizeof legend_start - 1);
+  bool first = true;
+  for (const LegendEntry& entry : legend()) {
+    const std::string name = (first ? "" : ", ") + entry.name;
+    text_line(svg, "legend", x, label_y, hardware_colour(entry.code), name);
+    x += 8.0 * name.size();
+    first = false;
+  }
+}
+
 }  // namespace
 
 std::string svg_sheet(const std::string& title) {
   std::string svg;
-  const int width = sheet_width(title), height = sheet_height();
+  const int width = sheet_width(title_line(title)), height = sheet_height();
   add(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
   add(svg,
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
@@ -114,8 +128,9 @@ std::string svg_sheet(const std::string& title) {
       width, height, width, height);
   add(svg, "<title>%s</title>\n", escaped(title).c_str());
   add(svg, "<rect width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", width, height,
-      colour(paper).c_str());
-  text_line(svg, "title", label_x, label_y, ink, title);
+      colour(look().paper).c_str());
+  text_line(svg, "title", label_x, label_y, look().ink, title);
+  if (colour_sheet) legend_line(svg, title);
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) cell_group(svg, i);
   add(svg, "</svg>\n");
   return svg;

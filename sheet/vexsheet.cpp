@@ -37,10 +37,12 @@ using cli::status_failed;
 using cli::status_normal;
 
 constexpr char usage[] =
-    "Usage: vexsheet [--at ADDR,ADDR,...] INPUT OUT.svg|OUT.png\n"
+    "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] INPUT OUT.svg|OUT.png\n"
     "Draws every shape of INPUT in a labelled grid, one cell per shape, each scaled to fit its\n"
     "cell and drawn as the hardware chains its records: beam-on vectors as solid lines, moves\n"
-    "dashed, a green dot where the pen starts.\n"
+    "dashed, a green dot where the pen starts. By default the lines have their records' colours\n"
+    "on a black ground, as the hardware shows them, and the title line names the colours used;\n"
+    "--mono draws them in black on white.\n"
     "INPUT is a shape bank (a name ending in .g80, or a text of numbers) or a ROM image:\n"
     "  a bank: every shape with at least one vector, its records those the editor's e key\n"
     "          exports, labelled with its shape number;\n"
@@ -57,6 +59,8 @@ constexpr char usage[] =
     "Options:\n"
     "  --at ADDR,...  the ROM addresses of the shapes to draw, hexadecimal (0x allowed);\n"
     "                 INPUT is then read as a ROM image\n"
+    "  --colour       each line in its record's colour on black (the default)\n"
+    "  --mono         every line in black on white\n"
     "  -h, --help     print this text\n"
     "  --version      print the version\n"
     "Exit status 0 on success; 1 on any failure, with a message on the error stream and the\n"
@@ -91,6 +95,10 @@ bool parse_starts(std::string_view list) {
 constexpr cli::ValueOption options[] = {
     {"--at", [](const char* value) { return parse_starts(value); },
      "--at needs hexadecimal addresses separated by commas, not '%s'"}};
+
+// The options without a value: the last of them given decides.
+constexpr cli::FlagOption flags[] = {{"--colour", [] { colour_sheet = true; }},
+                                     {"--mono", [] { colour_sheet = false; }}};
 
 // The shapes found that have no cell on the sheet.
 std::size_t shapes_left_out;
@@ -214,9 +222,11 @@ int draw() {
 
 int run(int argc, char** argv) {
   given_starts.clear();
+  colour_sheet = true;
   const char* names[2] = {};
-  if (const std::optional<int> ended = cli::read_command_line(
-          program, usage, argc, argv, options, names, 2, "an input and an output name are needed"))
+  if (const std::optional<int> ended =
+          cli::read_command_line(program, usage, argc, argv, options, names, 2,
+                                 "an input and an output name are needed", flags))
     return *ended;
   input_name = names[0];
   output_name = names[1];

@@ -49,7 +49,7 @@ using VexsheetTest = ToolTest;
 
 TEST_F(VexsheetTest, SvgOfABankHasACellPerShapeWithVectors) {
   fixture("small.g80", as_bytes(small_bank));
-  const ToolResult result = run(VEXSHEET, {"small.g80", "small.svg"});
+  const ToolResult result = run(VEXSHEET, {"--mono", "small.g80", "small.svg"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.err, "");
   const std::string svg = read_text(folder / "small.svg");
@@ -219,7 +219,7 @@ std::string text_at(const Picture& picture, int x, int y, int length = 1 << 30) 
 
 TEST_F(VexsheetTest, PngOfABankReadsBackWithItsLinesDashesAndMarks) {
   fixture("small.g80", as_bytes(small_bank));
-  const ToolResult result = run(VEXSHEET, {"small.g80", "Small.PNG"});
+  const ToolResult result = run(VEXSHEET, {"--mono", "small.g80", "Small.PNG"});
   ASSERT_EQ(result.status, 0) << result.err;
   const Picture picture = read_png(folder / "Small.PNG");
   ASSERT_EQ(picture.width, 320);
@@ -263,7 +263,7 @@ TEST_F(VexsheetTest, FullAddressSpaceOfShapesDrawsTheFirst4096AndSaysSo) {
   EXPECT_EQ(count_of(svg, "<g id=\"cell-"), 4096);
   EXPECT_NE(cell_of(svg, 4095).find(">0x3FFC</text>"), std::string::npos);
 
-  result = run(VEXSHEET, {"full.bin", "full.png"});
+  result = run(VEXSHEET, {"--mono", "full.bin", "full.png"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, warning);
   constexpr int height = 24 + 4096 / 8 * 184;  // 512 full rows of 8 cells
@@ -305,14 +305,53 @@ TEST_F(VexsheetTest, ImagesPastTheAddressSpaceAreRefusedButBanksAreReadWhole) {
 TEST_F(VexsheetTest, OneShapeIsTitledInTheSingularAndTheTitleFitsThePicture) {
   fixture("one.g80", as_bytes("2\n100\n100\n0\n110\n100\n15\n"));
   const std::string title = "one.g80: 1 shape of a shape bank";  // wider than one cell
-  ASSERT_EQ(run(VEXSHEET, {"one.g80", "one.svg"}).status, 0);
+  ASSERT_EQ(run(VEXSHEET, {"--mono", "one.g80", "one.svg"}).status, 0);
   const std::string svg = read_text(folder / "one.svg");
   EXPECT_NE(svg.find("<title>" + title + "</title>"), std::string::npos);
   EXPECT_NE(svg.find("width=\"272\" height=\"208\""), std::string::npos);
-  ASSERT_EQ(run(VEXSHEET, {"one.g80", "one.png"}).status, 0);
+  ASSERT_EQ(run(VEXSHEET, {"--mono", "one.g80", "one.png"}).status, 0);
   const Picture picture = read_png(folder / "one.png");
   EXPECT_EQ(picture.width, 272);
   EXPECT_EQ(text_at(picture, 8, 8), title);
+}
+
+// By default, and with --colour (the last of --mono and --colour decides), each beam-on line has
+// its record's colour on a black ground: yellow (14) is red 3, green 2, blue 2 in thirds of full
+// intensity, light red (12) red 3 alone. The title line's legend names both, each in its colour.
+TEST_F(VexsheetTest, ColourSheetDrawsEachLineInItsRecordsColourOnBlack) {
+  fixture("two.g80", as_bytes("3\n100\n100\n0\n110\n100\n14\n110\n110\n12\n"));
+  const std::string title_line = "two.g80: 1 shape of a shape bank  colours: light red, yellow";
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{}, {"--colour"}, {"--mono", "--colour"}}) {
+    std::vector<std::string> svg_run = options, png_run = options;
+    svg_run.insert(svg_run.end(), {"two.g80", "two.svg"});
+    png_run.insert(png_run.end(), {"two.g80", "two.png"});
+    ASSERT_EQ(run(VEXSHEET, svg_run).status, 0);
+    const std::string svg = read_text(folder / "two.svg");
+    const int width = 16 + 8 * static_cast<int>(title_line.size());
+    EXPECT_NE(svg.find("width=\"" + std::to_string(width) + "\" height=\"208\""),
+              std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#000000\"/>"), std::string::npos);  // the ground
+    EXPECT_NE(svg.find("fill=\"#ffffff\">two.g80: 1 shape of a shape bank</text>"),
+              std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ffffff\">colours: </text>"), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ff0000\">light red</text>"), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ffaaaa\">, yellow</text>"), std::string::npos);
+    const std::string cell = cell_of(svg, 0);
+    EXPECT_NE(cell.find("<line data-kind=\"beam\" x1=\"10.00\" y1=\"60.00\" x2=\"150.00\" "
+                        "y2=\"60.00\" stroke=\"#ffaaaa\""),
+              std::string::npos);
+    EXPECT_NE(cell.find("<line data-kind=\"beam\" x1=\"150.00\" y1=\"60.00\" x2=\"150.00\" "
+                        "y2=\"200.00\" stroke=\"#ff0000\""),
+              std::string::npos);
+
+    ASSERT_EQ(run(VEXSHEET, png_run).status, 0);
+    const Picture picture = read_png(folder / "two.png");
+    ASSERT_EQ(picture.width, width);
+    EXPECT_EQ(picture.at(80, 60), (std::array<int, 3>{255, 170, 170}));  // the top, yellow
+    EXPECT_EQ(picture.at(150, 130), (std::array<int, 3>{255, 0, 0}));    // the side, light red
+    EXPECT_EQ(picture.at(80, 130), (std::array<int, 3>{0, 0, 0}));       // the ground
+  }
 }
 
 TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
@@ -375,8 +414,8 @@ TEST_F(VexsheetTest, HelpPrintsTheUsage) {
   for (const char* option : {"-h", "--help"}) {
     const ToolResult result = run(VEXSHEET, {option, "x.g80"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(
-        result.out.starts_with("Usage: vexsheet [--at ADDR,ADDR,...] INPUT OUT.svg|OUT.png\n"));
+    EXPECT_TRUE(result.out.starts_with(
+        "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] INPUT OUT.svg|OUT.png\n"));
     EXPECT_EQ(result.err, "");
   }
 }

@@ -12,7 +12,7 @@ _vex_complete() {
       [ "$prev" = --base ] && return 0  # a hexadecimal address
       ;;
     vexsheet)
-      options="--at $options"
+      options="--at --colour --mono $options"
       [ "$prev" = --at ] && return 0  # hexadecimal addresses
       ;;
     vexprobe | vexmap)

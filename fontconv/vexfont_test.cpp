@@ -104,6 +104,21 @@ TEST(Vexfont, HelpTextForAWrongNumberOfArguments) {
   }
 }
 
+// --help is answered wherever it stands; a font that is really named --help is reached by a path.
+TEST(Vexfont, HelpOptionAndAFontNamedLikeIt) {
+  TempFolder folder{TempFolder::Enter::no};
+  write_file(folder / "--help", chr::build_font(font(0x30, 1, {{0x30, 6, {end}}})));
+  const ChildResult help = run_child({vexfont, "--help"}, {.folder = folder.path()});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Borland to G-80 Vector Font Convertor\n"));
+  EXPECT_TRUE(help.out.ends_with("Usage is:  vexfont [input file name] [output file name] \n"));
+  EXPECT_EQ(help.err, "");
+  const ChildResult converted =
+      run_child({vexfont, "./--help", "out.g80"}, {.folder = folder.path()});
+  EXPECT_EQ(converted.status, 0) << converted.err;
+  EXPECT_EQ(read_file(folder / "out.g80"), "1\n224\n232\n0\n");
+}
+
 TEST(Vexfont, InputThatCannotBeOpened) {
   TempFolder folder{TempFolder::Enter::no};
   const ChildResult run = run_child({vexfont, folder / "missing.chr", folder / "out.g80"});

@@ -2,6 +2,7 @@
 # Runs the README's first-steps block as a new user would: pasted into a fresh shell at the root
 # of a fresh clone (of the source as it is now, uncommitted edits included). The block must end
 # with status 0, make what the README says it makes, and leave nothing that git does not ignore.
+# Before it, ./run with an unknown name must refuse it without building.
 set -euo pipefail
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/vex-readme.XXXXXX")
@@ -17,6 +18,13 @@ git clone -q "$VEX_SOURCE" "$clone"
 git -C "$clone" add -A
 git -C "$clone" -c user.name=test -c user.email=test@localhost commit -qm "as the source is" \
   --allow-empty
+
+# An unknown program name: the list of programs and status 2, before anything is built.
+status=0
+(cd "$clone" && ./run vexnope) > "$tmp/log" 2>&1 || status=$?
+[ "$status" = 2 ] || fail "./run vexnope ended with status $status"
+grep -q "^programs: vexdraw .* vexsheet" "$tmp/log" || fail "./run vexnope lists no programs"
+[ ! -e "$clone/build" ] || fail "./run vexnope built something"
 
 # The first fenced sh block after the "First steps" heading.
 block=$(awk '/^## First steps/ { inside = 1 } inside && /^```sh/ { take = 1; next }

@@ -354,6 +354,15 @@ TEST_F(VexsheetTest, ColourSheetDrawsEachLineInItsRecordsColourOnBlack) {
   }
 }
 
+// A colour code that no editor colour encodes to is named by its code: here 1, blue at a third.
+TEST_F(VexsheetTest, ColourLegendNamesOtherCodesByNumber) {
+  fixture("one.bin", {0x83, 0x0B, 0x00, 0x00});  // beam on, colour code 1, end of shape
+  ASSERT_EQ(run(VEXSHEET, {"one.bin", "one.svg"}).status, 0);
+  const std::string svg = read_text(folder / "one.svg");
+  EXPECT_NE(svg.find("fill=\"#000055\">code 01</text>"), std::string::npos);
+  EXPECT_NE(cell_of(svg, 0).find("stroke=\"#000055\""), std::string::npos);
+}
+
 TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
   fixture("old.svg", as_bytes("old sheet"));
   fixture("small.bin", small_rom);

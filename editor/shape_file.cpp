@@ -43,7 +43,7 @@ void load_from(const char* name) {
           name);
       break;
   }
-  getch();
+  wait_for_any_key();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void directory() {
 bool read_name(char (&name)[name_size]) {
   if (console_read_word(name, sizeof name) == ReadResult::ok) return true;
   console_printf("File name too long: at most %d characters.  Hit any key.\n", name_size - 1);
-  getch();
+  wait_for_any_key();
   return false;
 }
 
@@ -76,7 +76,7 @@ void report_save(const files::SaveResult& result, const char* name) {
     console_printf("%s has been saved. Press any key.", name);
   else
     console_printf("%s was NOT saved without errors! Press any key.", name);
-  getch();
+  wait_for_any_key();
 }
 
 void save_shapes() {

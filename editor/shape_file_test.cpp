@@ -8,6 +8,7 @@
 #include "editor/globals.h"
 #include "editor/scenario.h"
 #include "platform/directory.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "tests/support/file_size_limit.h"
 
@@ -126,6 +127,64 @@ TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {
   Script script;
   run_editor(dialogue(script, scan::F2, longest, true));
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{longest});
+}
+
+// Every "press any key" wait takes the whole key: an extended key leaves no scan code behind,
+// which the loop would take as a character (F6's 64 is "@", which overwrites the next shape).
+TEST_F(ShapeFile, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
+  write_file("bad.g80", "2\n1\n1\n0\n5\n5\n16\n");
+  const struct {
+    const char* wait;
+    int key;  // the key that opens the dialogue, 0 for "e" (the export)
+    std::string reply;
+  } waits[] = {
+      {"save", scan::F2, "bank.g80"},
+      {"save refused", scan::F2, "nowhere/b.g80"},
+      {"load refused", scan::F1, "missing.g80"},
+      {"load out of range", scan::F1, "bad.g80"},
+      {"name too long", scan::F1, std::string(20, 'n')},
+      {"export", 0, "shape.bin"},
+  };
+  const struct {
+    const char* name;
+    bool extended;
+    int code;
+  } keys[] = {
+      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
+  for (const auto& w : waits) {
+    for (const auto& k : keys) {
+      SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
+      Script script;
+      drag(script, 230, 232, 300, 300, left);  // shape 0 gets a second point
+      if (w.key == 0)
+        script.key('e');
+      else
+        script.extended(w.key);
+      script.line(w.reply);
+      if (k.extended)
+        script.extended(k.code);
+      else
+        script.key(k.code);
+      rest(script, rest_x, rest_y, 3);
+      run_editor(script);
+      EXPECT_FALSE(platform::key_waiting());
+      EXPECT_EQ(current, 0);
+      EXPECT_EQ(last_vector[1], 1);  // shape 1 still holds only its start point
+      EXPECT_EQ(last_vector[0], 2);
+    }
+  }
+  for (const auto& k : keys) {
+    SCOPED_TRACE(std::string("no mouse then ") + k.name);
+    Options no_mouse;
+    no_mouse.mouse_present = false;
+    Script script;
+    if (k.extended)
+      script.extended(k.code);
+    else
+      script.key(k.code);
+    EXPECT_TRUE(run_editor(script, no_mouse).exited);
+    EXPECT_FALSE(platform::key_waiting());
+  }
 }
 
 TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {

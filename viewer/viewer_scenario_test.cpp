@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/graphics.h"
+#include "platform/key_queue.h"
 #include "tests/support/file_size_limit.h"
 #include "viewer/viewer_scenario.h"
 
@@ -284,6 +285,59 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
             std::string::npos);
   EXPECT_EQ(out.console.find("has been saved"), std::string::npos);
   EXPECT_EQ(read_bytes("table.fnt"), Bytes(9, 0x55));
+}
+
+// Every "press any key" wait, and the typed address, take the whole key: an extended key leaves
+// no scan code behind for the loop or the next prompt to take as a character.
+TEST_F(ViewerScenario, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
+  write_file("long.bin", Bytes(25000, 0));
+  const struct {
+    const char* wait;
+    void (*open)(Steps&);
+  } waits[] = {
+      {"load refused", [](Steps& s) { s.load("missing.bin"); }},
+      {"load cut short", [](Steps& s) { s.load("long.bin"); }},
+      {"load name too long", [](Steps& s) { s.load("name_of_twenty_chars"); }},
+      {"save", [](Steps& s) { s.right_click(300, 30).line("table.fnt"); }},
+      {"save refused", [](Steps& s) { s.right_click(300, 30).line("nope/x.fnt"); }},
+      {"save name too long", [](Steps& s) { s.right_click(300, 30).line("name_of_twenty_chars"); }},
+      {"goto", [](Steps& s) { s.press(scan::F8); }},
+  };
+  const struct {
+    const char* name;
+    bool extended;
+    int code;
+  } keys[] = {
+      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
+  for (const auto& w : waits) {
+    for (const auto& k : keys) {
+      SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
+      Steps s;
+      w.open(s);
+      if (k.extended)
+        s.press(k.code);
+      else
+        s.key(k.code);
+      if (std::string(w.wait) == "goto") s.line("0x10");
+      run(s);
+      EXPECT_FALSE(platform::key_waiting());
+      // A letter typed at the address prompt is part of the reply ("x0x10" reads as 0).
+      const bool typed_address = std::string(w.wait) == "goto" && k.extended;
+      EXPECT_EQ(address, typed_address ? 0x10 : 0);
+    }
+  }
+  for (const auto& k : keys) {
+    SCOPED_TRACE(std::string("no mouse then ") + k.name);
+    Options no_mouse;
+    no_mouse.mouse_present = false;
+    Steps s;
+    if (k.extended)
+      s.press(k.code);
+    else
+      s.key(k.code);
+    EXPECT_TRUE(run(s, no_mouse).exited);
+    EXPECT_FALSE(platform::key_waiting());
+  }
 }
 
 TEST_F(ViewerScenario, LeftButtonShowsThePointerPosition) {

@@ -27,6 +27,8 @@ TEST_F(Viewer10Scenario, StartsWithTheShapeStatusAndItsOwnLegend) {
   EXPECT_EQ(count_colour(7, 0, 456, 639, 479), 0);  // no file-name line
   EXPECT_TRUE(trace_lines(out.console).empty());
   EXPECT_EQ(platform::framebuffer().palette[8].red, platform::default_palette()[8].red);
+  run(Steps{}.press(scan::Up));  // from address 1 the last record is cut but still counted
+  EXPECT_TRUE(shows(500, 48, "vectors= 1024", 2));
 }
 
 TEST_F(Viewer10Scenario, WalkUsesTheFullConstantFromTenAboveTheCrossing) {

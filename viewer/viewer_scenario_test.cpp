@@ -363,6 +363,10 @@ TEST_F(ViewerScenario, AllZeroImageWalksEveryRecordAndDrawsNothing) {
   ASSERT_EQ(lines.size(), 5000u);
   EXPECT_EQ(lines[0], "0.000000, -0.000000, 0, 0.000000");
   EXPECT_EQ(count_colour(walk_colour), 0);
+  // From address 1 the census counts the record cut by the end too; the walk traces it not.
+  const auto from_one = run(Steps{}.press(scan::Up));
+  EXPECT_TRUE(shows(500, 48, "vectors= 5000", 5));
+  EXPECT_EQ(trace_lines(from_one.console).size(), 4999u);
 }
 
 TEST_F(ViewerScenario, OneRecordShapeWithFlags129) {
@@ -401,7 +405,10 @@ TEST_F(ViewerScenario, WalksNearTheEndOfTheBuffer) {
     int flag_at;  // the only boundary: skip from 19991 lands 4 bytes after it
     int address, records, colours, traces;
   };
-  const Case cases[] = {{19992, 19996, 1, 1, 1}, {19996, 20000, 0, 0, 0}, {19994, 19998, 0, 0, 0}};
+  // From 19998 the census reads the flags byte at 19998 (a zero: one record of colour code 0)
+  // and stops at 20002, past the end; only the walk that draws needs all four bytes, so it draws
+  // and traces nothing there.
+  const Case cases[] = {{19992, 19996, 1, 1, 1}, {19996, 20000, 0, 0, 0}, {19994, 19998, 1, 1, 0}};
   for (const auto& c : cases) {
     Bytes rom(20000, 0);
     rom[c.flag_at] = 0x80;

@@ -37,9 +37,10 @@ void load_from(const char* name) {
                      g80::most_bank_bytes);
       break;
     case BankLoad::out_of_range:
+      // Two lines, broken between words: as one it would wrap at the screen's edge mid-number.
       console_printf(
-          "No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
-          "key.\n",
+          "No file loaded!  (%s holds a count outside 0..100\nor a colour outside 0..15.)  Hit "
+          "any key.\n",
           name);
       break;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "editor/globals.h"
@@ -106,12 +107,31 @@ TEST_F(ShapeFile, LoadRefusesOutOfRangeValuesAndKeepsTheStore) {
   Script script;
   drag(script, 230, 232, 300, 300, left);
   const Outcome out = run_editor(dialogue(script, scan::F1, "bad.g80", true));
-  EXPECT_NE(out.console.find("bad.g80\nNo file loaded!  (bad.g80 holds a count outside 0..100 or a "
-                             "colour outside 0..15.)  Hit any key.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.console.find("bad.g80\nNo file loaded!  (bad.g80 holds a count outside 0..100\nor a "
+                       "colour outside 0..15.)  Hit any key.\n"),
+      std::string::npos);
   EXPECT_EQ(last_vector[0], 2);
   EXPECT_EQ(vectorlist[0][1][0], 304);
   EXPECT_STREQ(filename, "No file loaded");
+}
+
+// The out-of-range message, with the longest name, fits the 80-column screen line by line, so
+// the console never wraps it inside a word or a number.
+TEST_F(ShapeFile, OutOfRangeMessageBreaksBetweenWords) {
+  const std::string name = std::string(15, 'n') + ".g80";
+  write_file(name, "1\n0\n0\n16\n");
+  Script script;
+  const Outcome out = run_editor(dialogue(script, scan::F1, name, true));
+  const std::size_t start = out.console.find("No file loaded!");
+  ASSERT_NE(start, std::string::npos);
+  std::istringstream message(out.console.substr(start));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(message, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 6), "0..100");
+  EXPECT_EQ(lines[1].rfind("or a colour outside 0..15.)", 0), 0u);
 }
 
 TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {

@@ -74,7 +74,8 @@ void emit(const char* text, std::size_t length) {
   if (display) show(text, length);
   if (capture != nullptr) {
     capture->append(text, length);
-  } else if (!display || stdout_redirected()) {
+  } else if ((!display || stdout_redirected()) && !std::ferror(stdout)) {
+    // Once a write or flush failed (the reader of a pipe has gone) nothing more is written.
     std::fwrite(text, 1, length, stdout);
   }
 }

@@ -1,7 +1,8 @@
 // The console of the graphical programs: text they print lands on the screen at a text cursor
 // (teletype: line feed, carriage return, wrap at the right edge, back to the top row past the
 // bottom), and replies are typed in the window, echoed, and corrected with Backspace. When the
-// process's standard output is not a terminal, printed text is also written to it.
+// process's standard output is not a terminal, printed text is also written to it, until a write
+// to it fails (the reader of a pipe has gone).
 #pragma once
 #include <cstddef>
 

@@ -1,5 +1,6 @@
 // The start of a window program: open the SDL window (or, without a display, go on with none:
 // the program then finds no mouse and ends with its own message) and run the program's entry.
+#include <csignal>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -20,6 +21,9 @@ const char* program_name(int argc, char** argv) {
 }  // namespace
 
 int run_program(void (*program_main)(), int argc, char** argv) {
+  // A reader of standard output that goes away (vexview | head) must not end the program: the
+  // failed write is seen by the console, which then writes no more.
+  std::signal(SIGPIPE, SIG_IGN);
   // Never destroyed: when the display goes away, Xlib ends the process with exit(), and closing
   // SDL from a destructor then would wait for a server that is gone.
   sdl::SdlBackend* const window = sdl::SdlBackend::open(program_name(argc, argv)).release();

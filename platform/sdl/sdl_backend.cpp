@@ -132,7 +132,10 @@ void SdlBackend::poll() {
   if (wait_event(idle_wait_ms)) present_if_needed();
 }
 
+// Console text copied to a redirected output is flushed before every wait, whatever the pump's
+// timing, so that a message is seen while its key is awaited.
 void SdlBackend::wait_for_key() {
+  std::fflush(stdout);
   for (;;) {
     pump();
     present_if_needed();
@@ -142,6 +145,7 @@ void SdlBackend::wait_for_key() {
 }
 
 void SdlBackend::delay(unsigned milliseconds) {
+  std::fflush(stdout);
   const std::uint64_t end = SDL_GetTicks64() + milliseconds;
   for (;;) {
     pump();

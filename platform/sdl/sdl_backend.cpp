@@ -187,7 +187,7 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      exit_program(1);  // closing the window quits as the program's own quit does
+      close_requested();
     case SDL_WINDOWEVENT:
       handle_window(event.window);
       break;
@@ -203,7 +203,8 @@ void SdlBackend::handle(const SDL_Event& event) {
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:
-      for (int code : key_codes(event.key.keysym.scancode)) push_key(code);
+      if (is_close_request(event.key.keysym)) close_requested();
+      for (int code : key_codes(event.key.keysym)) push_key(code);
       latency_input();
       fresh_input_polls_ = 2;
       break;
@@ -216,6 +217,10 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
   }
 }
+
+// Closing the window and the desktop's close key (Alt+F4) both end here, as the program's own
+// quit does.
+void SdlBackend::close_requested() { exit_program(1); }
 
 void SdlBackend::handle_window(const SDL_WindowEvent& event) {
   switch (event.event) {

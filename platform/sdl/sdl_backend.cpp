@@ -12,12 +12,16 @@
 #include "platform/sdl/frame_compose.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/latency.h"
+#include "platform/xor_picture.h"
 
 namespace platform::sdl {
 namespace {
 
 constexpr unsigned present_interval_ms = 16;  // about one display refresh
 constexpr unsigned idle_wait_ms = 20;         // an idle poll waits this long for an event
+// A present held back for an XOR redraw goes out after this long anyway, so that a program that
+// erased and never redrew cannot freeze the window.
+constexpr unsigned longest_hold_ms = 100;
 
 struct ButtonBit {
   std::uint8_t button;
@@ -157,7 +161,12 @@ void SdlBackend::delay(unsigned milliseconds) {
 }
 
 void SdlBackend::settle(unsigned longest) {
-  wait_event(changed() ? std::min(longest, until_due()) : longest);
+  wait_event(changed() && !held_back() ? std::min(longest, until_due()) : longest);
+}
+
+void SdlBackend::xor_picture_complete() {
+  held_since_ms_ = 0;
+  present_if_needed();
 }
 
 void SdlBackend::pump() {
@@ -258,8 +267,18 @@ unsigned SdlBackend::until_due() const {
   return since >= present_interval_ms ? 0 : unsigned(present_interval_ms - since);
 }
 
+bool SdlBackend::held_back() {
+  if (!picture_incomplete()) {
+    held_since_ms_ = 0;
+    return false;
+  }
+  const std::uint64_t now = SDL_GetTicks64();
+  if (held_since_ms_ == 0) held_since_ms_ = now;
+  return now - held_since_ms_ < longest_hold_ms;
+}
+
 void SdlBackend::present_if_needed() {
-  if (changed() && until_due() == 0) present_now();
+  if (changed() && until_due() == 0 && !held_back()) present_now();
 }
 
 void SdlBackend::present_now() {

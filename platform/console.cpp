@@ -8,8 +8,10 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,25 +39,69 @@ bool stdout_redirected() {
   return redirected == 1;
 }
 
-void draw_cell(unsigned char character) {
-  const std::uint8_t ink = graphics_active() ? 15 : 7;
-  const Glyph& rows_of = glyph(character);
-  std::uint8_t* cell = &framebuffer().pixels[row * 8 * screen_width + column * 8];
-  for (int y = 0; y < 8; ++y, cell += screen_width) {
-    for (int x = 0; x < 8; ++x) cell[x] = (rows_of[y] & (0x80 >> x)) ? ink : 0;
+// Every glyph row as its eight pixels, one byte each (1 for ink, 0 for the cleared cell), so that
+// a cell row is one 8-byte store of that pattern times the ink colour (no byte carries).
+using CellRows = std::array<std::uint64_t, 8>;
+
+std::array<CellRows, 256> make_cell_rows() {
+  std::array<CellRows, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const Glyph& rows_of = glyph(static_cast<unsigned char>(c));
+    for (int y = 0; y < 8; ++y) {
+      std::uint8_t pixels[8];
+      for (int x = 0; x < 8; ++x) pixels[x] = (rows_of[y] & (0x80 >> x)) ? 1 : 0;
+      std::memcpy(&table[c][y], pixels, sizeof pixels);
+    }
   }
+  return table;
+}
+
+const std::array<CellRows, 256> cell_rows = make_cell_rows();
+
+// The cells printed since the screen was last looked at, each with its latest character and
+// ink, and the order in which they were first printed.
+struct Cell {
+  unsigned char character;
+  std::uint8_t ink;
+};
+constexpr int cell_count = columns * rows;
+std::array<Cell, cell_count> waiting_cells{};
+std::array<bool, cell_count> cell_waits{};
+std::array<std::uint16_t, cell_count> waiting_order{};
+int waiting_count = 0;
+
+void paint_cell(int index, const Cell& cell) {
+  const CellRows& rows_of = cell_rows[cell.character];
+  std::uint8_t* pixels =
+      &screen_memory.pixels[(index / columns) * 8 * screen_width + (index % columns) * 8];
+  for (int y = 0; y < 8; ++y, pixels += screen_width) {
+    const std::uint64_t row_pixels = rows_of[y] * cell.ink;
+    std::memcpy(pixels, &row_pixels, sizeof row_pixels);
+  }
+}
+
+std::uint8_t current_ink() { return graphics_active() ? 15 : 7; }
+
+void draw_cell(unsigned char character, std::uint8_t ink) {
+  const int index = row * columns + column;
+  waiting_cells[index] = {character, ink};
+  if (!cell_waits[index]) {
+    cell_waits[index] = true;
+    waiting_order[waiting_count++] = static_cast<std::uint16_t>(index);
+  }
+  console_cells_waiting = true;
 }
 
 void next_row() { row = (row + 1) % rows; }
 
-void put(unsigned char character) {
+void put(unsigned char character, std::uint8_t ink) {
   if (character == '\n') {
     column = 0;
     next_row();
   } else if (character == '\r') {
     column = 0;
   } else if (character >= 32) {
-    draw_cell(character);
+    draw_cell(character, ink);
     if (++column == columns) {
       column = 0;
       next_row();
@@ -64,7 +110,8 @@ void put(unsigned char character) {
 }
 
 void show(const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) put(static_cast<unsigned char>(text[i]));
+  const std::uint8_t ink = current_ink();
+  for (std::size_t i = 0; i < length; ++i) put(static_cast<unsigned char>(text[i]), ink);
   mark_screen_dirty();
 }
 
@@ -94,7 +141,7 @@ void erase_last() {
     row = (row + rows - 1) % rows;
   }
   if (backend().display_available()) {
-    draw_cell(' ');
+    draw_cell(' ', current_ink());
     mark_screen_dirty();
   }
   if (capture != nullptr) capture->push_back('\b');
@@ -147,6 +194,18 @@ bool read_line(char* line) {
 }
 
 }  // namespace
+
+bool console_cells_waiting = false;
+
+void paint_console_cells() {
+  console_cells_waiting = false;
+  for (int k = 0; k < waiting_count; ++k) {
+    const int index = waiting_order[k];
+    paint_cell(index, waiting_cells[index]);
+    cell_waits[index] = false;
+  }
+  waiting_count = 0;
+}
 
 void console_write(const char* text) { emit(text, std::strlen(text)); }
 

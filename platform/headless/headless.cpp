@@ -124,6 +124,7 @@ Outcome run(const Script& script, void (*program_main)(), Options options) {
     outcome.exited = end.exited;
     outcome.status = end.status;
   }
+  paint_console_cells();  // the final screen whole, for tests that kept a reference to it
   return outcome;
 }
 

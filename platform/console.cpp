@@ -123,7 +123,7 @@ void emit(const char* text, std::size_t length) {
     capture->append(text, length);
   } else if ((!display || stdout_redirected()) && !std::ferror(stdout)) {
     // Once a write or flush failed (the reader of a pipe has gone) nothing more is written.
-    std::fwrite(text, 1, length, stdout);
+    fwrite_unlocked(text, 1, length, stdout);  // one thread: the stream's lock is not needed
   }
 }
 
@@ -208,6 +208,8 @@ void paint_console_cells() {
 }
 
 void console_write(const char* text) { emit(text, std::strlen(text)); }
+
+void console_write(const char* text, std::size_t length) { emit(text, length); }
 
 void console_printf(const char* format, ...) {
   char text[1024];

@@ -10,6 +10,7 @@ namespace platform {
 
 void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void console_write(const char* text);
+void console_write(const char* text, std::size_t length);  // `length` characters of `text`
 
 enum class ReadResult {
   ok,        // buf holds one word, terminated

@@ -46,8 +46,7 @@ void draw_record(g80::Motion m, std::uint8_t flags) {
   }
   if (settings::trace) {
     char line[trace_line_size];
-    format_trace_line(line, m.dx, m.dy, flags, m.theta);
-    platform::console_write(line);
+    platform::console_write(line, format_trace_line(line, m.dx, m.dy, flags, m.theta));
   }
   platform::setcolor(settings::walk_colour);
   if (m.beam_on) {

@@ -13,6 +13,12 @@ constexpr std::uint64_t micro = 1000000;  // six decimals
 // Values up to this are formatted here; larger ones (no trace line has them) go to snprintf.
 constexpr double largest_fast = 1e12;
 
+// The two digits of 0..99.
+void write_pair(char* out, unsigned value) {
+  out[0] = static_cast<char>('0' + value / 10);
+  out[1] = static_cast<char>('0' + value % 10);
+}
+
 char* write_unsigned(char* out, std::uint64_t value) {
   char digits[20];
   int n = 0;
@@ -55,11 +61,10 @@ std::size_t format_fixed6(char* out, double value) {
   const std::uint64_t scaled = scaled_micro(magnitude);
   p = write_unsigned(p, scaled / micro);
   *p++ = '.';
-  std::uint64_t decimals = scaled % micro;
-  for (int k = 5; k >= 0; --k) {
-    p[k] = static_cast<char>('0' + decimals % 10);
-    decimals /= 10;
-  }
+  const auto decimals = static_cast<unsigned>(scaled % micro);
+  write_pair(p, decimals / 10000);
+  write_pair(p + 2, decimals / 100 % 100);
+  write_pair(p + 4, decimals % 100);
   return static_cast<std::size_t>(p + 6 - out);
 }
 

@@ -127,6 +127,9 @@ void SdlBackend::exit(int status) {
 void SdlBackend::poll() {
   pump();
   present_if_needed();
+  // Console text copied to a redirected output goes out after the present, so that writing a
+  // long walk's trace lines does not delay the frame that shows the walk.
+  std::fflush(stdout);
   // The program has work: something to show, a key, or input taken in during this poll or the
   // one before (a pass polls the mouse, then the keyboard, and acts on a button or a move only
   // after both): never sleep then.
@@ -173,7 +176,6 @@ void SdlBackend::pump() {
   const std::uint64_t now = SDL_GetTicks64();
   if (now == last_pump_ms_) return;
   last_pump_ms_ = now;
-  std::fflush(stdout);  // console text copied to a redirected output is seen while we wait
   SDL_PumpEvents();
   drain();
 }

@@ -9,7 +9,8 @@
 namespace vexview {
 namespace {
 
-constexpr std::uint64_t micro = 1000000;  // six decimals
+constexpr std::uint64_t micro = 1000000;          // six decimals
+__extension__ typedef unsigned __int128 uint128;  // GCC's and clang's 128-bit integer
 // Values up to this are formatted here; larger ones (no trace line has them) go to snprintf.
 constexpr double largest_fast = 1e12;
 
@@ -38,13 +39,13 @@ std::uint64_t scaled_micro(double magnitude) {
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
   const int e = (biased == 0 ? 1 : biased) - 1075;
-  const unsigned __int128 product = static_cast<unsigned __int128>(m) * micro;
+  const uint128 product = static_cast<uint128>(m) * micro;
   if (e >= 0) return static_cast<std::uint64_t>(product << e);  // below largest_fast: no overflow
   const int shift = -e;
   if (shift >= 128) return 0;  // under 2^-75: far below half a millionth
-  const unsigned __int128 quotient = product >> shift;
-  const unsigned __int128 remainder = product - (quotient << shift);
-  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  const uint128 quotient = product >> shift;
+  const uint128 remainder = product - (quotient << shift);
+  const uint128 half = static_cast<uint128>(1) << (shift - 1);
   const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
   return static_cast<std::uint64_t>(quotient) + (up ? 1 : 0);
 }

@@ -37,6 +37,12 @@ int fitting_scale() {
   return std::max(1, std::min(area.w / screen_width, area.h / screen_height));
 }
 
+// Console text copied to a redirected output goes out; once the output failed (its reader has
+// gone) nothing is tried again.
+void flush_output() {
+  if (!std::ferror(stdout)) std::fflush(stdout);
+}
+
 bool set(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
@@ -129,7 +135,7 @@ void SdlBackend::poll() {
   present_if_needed();
   // Console text copied to a redirected output goes out after the present, so that writing a
   // long walk's trace lines does not delay the frame that shows the walk.
-  std::fflush(stdout);
+  flush_output();
   // The program has work: something to show, a key, or input taken in during this poll or the
   // one before (a pass polls the mouse, then the keyboard, and acts on a button or a move only
   // after both): never sleep then.
@@ -142,7 +148,7 @@ void SdlBackend::poll() {
 // Console text copied to a redirected output is flushed before every wait, whatever the pump's
 // timing, so that a message is seen while its key is awaited.
 void SdlBackend::wait_for_key() {
-  std::fflush(stdout);
+  flush_output();
   for (;;) {
     pump();
     present_if_needed();
@@ -152,7 +158,7 @@ void SdlBackend::wait_for_key() {
 }
 
 void SdlBackend::delay(unsigned milliseconds) {
-  std::fflush(stdout);
+  flush_output();
   const std::uint64_t end = SDL_GetTicks64() + milliseconds;
   for (;;) {
     pump();

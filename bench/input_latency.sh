@@ -4,7 +4,9 @@
 #   vexdraw  key     F5 and F6 in turn (grid down, grid up: a full redraw each)
 #   vexdraw  button  left clicks on a colour swatch (the colour line changes)
 #   vexdraw  motion  pointer moves 30 ms apart over the drawing box (the crosshair follows)
-#   vexview  key     Up and Down in turn (a full redraw of the all-zero image: 5000 trace lines)
+#   vexview  key     Up and Down in turn (a full redraw of the all-zero image: 5000 trace lines);
+#                    its median over the vexdraw key's is the latency ratio, goal at most 1.5,
+#                    and its worst is under one 60 Hz frame
 #   vexview  button  left clicks in the drawing frame (the position readout)
 # Events are COUNT apart by 150 ms (default 30 each); prints count, median, mean and worst.
 #   bench/input_latency.sh [BIN_FOLDER] [COUNT]   (default build/release/bin; builds nothing)
@@ -17,6 +19,7 @@ export VEX_LATENCY_LOG="$E2E_TMP/latency.txt"
 renderer="${SDL_RENDER_DRIVER:-software}"
 
 # Reports the figures logged since the last call (latency lines only) as WHAT, then empties the log.
+# Keeps the median and the worst in MEDIAN and WORST.
 report() {
   local figures
   figures=$({ grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" || true; } | sort -n | awk '
@@ -26,6 +29,8 @@ report() {
                  NR, v[int((NR + 1) / 2)], s / NR, v[NR] }')
   echo "$1: $figures"
   bench_result "input latency, $1 ($renderer renderer)" "$figures"
+  MEDIAN=$(echo "$figures" | sed -n 's/.*median \([0-9.]*\) ms.*/\1/p')
+  WORST=$(echo "$figures" | sed -n 's/.*worst \([0-9.]*\) ms.*/\1/p')
   : >"$VEX_LATENCY_LOG"
 }
 
@@ -73,6 +78,7 @@ start_at_rest vexdraw
 : >"$VEX_LATENCY_LOG"
 keys F5 F6
 report "vexdraw key"
+editor_key_median=$MEDIAN
 clicks 960 $((2 * 130))  # the swatch of colour 6 (logical 480, 130)
 report "vexdraw button"
 for ((i = 0; i < count; i++)); do
@@ -89,6 +95,18 @@ sleep 0.2
 : >"$VEX_LATENCY_LOG"
 keys Up Down
 report "vexview key"
+# The viewer's key (a redraw of 5000 records and their trace lines) against the editor's key (a
+# full redraw), in the same run so that the machine's load counts alike.
+if [ -n "$MEDIAN" ] && [ -n "$editor_key_median" ]; then
+  ratio=$(awk -v v="$MEDIAN" -v e="$editor_key_median" 'BEGIN { printf "%.2f", v / e }')
+  verdict=$(awk -v r="$ratio" 'BEGIN { print (r <= 1.5 ? "met" : "MISSED") }')
+  echo "vexview key median over vexdraw key median: $ratio"
+  bench_result "latency ratio, vexview key / vexdraw key median ($renderer renderer)" "$ratio" \
+    "<= 1.5" "$verdict"
+  verdict=$(awk -v w="$WORST" 'BEGIN { print (w < 1000 / 60 ? "met" : "MISSED") }')
+  bench_result "latency, vexview key worst ($renderer renderer)" "$WORST ms" "< 16.7 ms" \
+    "$verdict"
+fi
 clicks 600 600
 report "vexview button"
 quit

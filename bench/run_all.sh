@@ -11,7 +11,7 @@ bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
   echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
   exit 2
 }
-for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet redraw_bench; do
+for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet redraw_bench bare_window; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build the Release programs first)" >&2; exit 2; }
 done
 

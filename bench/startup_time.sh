@@ -3,7 +3,9 @@
 # from just before the process is spawned to the end of its first present, which the window
 # backend marks in VEX_LATENCY_LOG ("first present at T", T on CLOCK_MONOTONIC, the clock read
 # here before the spawn). One unmeasured run first, then RUNS runs each (default 15); prints the
-# median and the worst. Goal: at most 150 ms, judged on the median.
+# median and the worst. Goal: at most 150 ms, judged on the median. The baseline is bare_window
+# (a bare SDL window: create, clear, present), measured alike in the same run; each program's
+# median over the baseline's is the start-up ratio, goal at most 1.2.
 #   bench/startup_time.sh [BIN_FOLDER] [RUNS]   (default build/release/bin; builds nothing)
 # SDL_RENDER_DRIVER chooses the renderer as for the programs (default: SDL's own choice).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -18,7 +20,9 @@ import os, signal, statistics, sys, time
 
 bin_folder, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
 programs = ["vexdraw", "vexdraw16", "vexview", "vexview10"]
+baseline = "bare_window"
 goal_ms = 150.0
+goal_ratio = 1.2
 renderer = os.environ.get("SDL_RENDER_DRIVER") or "default"
 
 def first_present_ms(program):
@@ -46,13 +50,23 @@ def first_present_ms(program):
         os.kill(pid, signal.SIGKILL)
         os.waitpid(pid, 0)
 
-os.chdir(work)
-for program in programs:
+def measure(program):
     first_present_ms(program)  # warms the caches
     times = [first_present_ms(program) for _ in range(runs)]
     median, worst = statistics.median(times), max(times)
-    print("%-10s median %6.1f ms, worst %6.1f ms over %d runs (renderer %s)"
+    print("%-11s median %6.1f ms, worst %6.1f ms over %d runs (renderer %s)"
           % (program, median, worst, runs, renderer))
+    return median, worst
+
+os.chdir(work)
+base_median, base_worst = measure(baseline)
+print("RESULT\tstart-up, bare SDL window (%s renderer)\tmedian %.1f ms, worst %.1f ms\t-\t-"
+      % (renderer, base_median, base_worst))
+for program in programs:
+    median, worst = measure(program)
     print("RESULT\tstart-up, %s (%s renderer)\tmedian %.1f ms, worst %.1f ms\t<= %.0f ms\t%s"
           % (program, renderer, median, worst, goal_ms, "met" if median <= goal_ms else "MISSED"))
+    ratio = median / base_median
+    print("RESULT\tstart-up ratio, %s / bare SDL window (%s renderer)\t%.2f\t<= %.1f\t%s"
+          % (program, renderer, ratio, goal_ratio, "met" if ratio <= goal_ratio else "MISSED"))
 PY

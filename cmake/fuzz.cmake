@@ -8,7 +8,8 @@ if(VEX_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "VEX_FUZZ needs clang (CXX=clang++)")
   endif()
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link
+                      -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz_uninstrumented.txt)
 endif()
 
 # vex_add_fuzz_target(NAME SOURCES file... LIBS lib... CORPUS folder [MAX_LEN bytes])

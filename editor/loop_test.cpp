@@ -2,13 +2,17 @@
 // the colour pick and the key tables, run through the real loop on the headless backend.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/globals.h"
 #include "editor/scenario.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/line_walk.h"
+#include "platform/mouse_driver.h"
 
 namespace vexdraw {
 namespace {
@@ -379,6 +383,72 @@ TEST_F(Loop, OtherCharactersAndAScanCodeAsCharacterDoNothing) {
   EXPECT_EQ(vectorlist[0][0][0], 224);
   EXPECT_FALSE(status_block_empty());                                       // no redraw happened
   EXPECT_EQ(out.console, "Mouse Driver/Mouse present.\n2 button mouse. ");  // no dialogue
+}
+
+}  // namespace
+}  // namespace vexdraw
+
+namespace vexdraw {
+namespace {
+
+using namespace testing;
+
+// A frame the window would present, with the band that should be in it.
+struct BandFrame {
+  std::array<std::uint8_t, platform::screen_width * platform::screen_height> pixels;
+  bool in_gesture;  // the gestures hide the pointer while the button is held
+  int from_x, from_y, to_x, to_y;
+};
+std::vector<BandFrame> band_frames;
+
+void take_band_frame() {
+  const int n = last_vector[current];
+  band_frames.push_back({platform::framebuffer().pixels, !platform::pointer_view().visible,
+                         vectorlist[current][n - 1][0], vectorlist[current][n - 1][1], x, y});
+}
+
+// Every pixel of the band's line differs from the screen before the gesture (XOR never leaves a
+// pixel as it was).
+bool shows_band(const BandFrame& frame, const BandFrame& before) {
+  bool all = true;
+  platform::walk_line(frame.from_x, frame.from_y, frame.to_x, frame.to_y, [&](int px, int py) {
+    const int at = py * platform::screen_width + px;
+    all = all && frame.pixels[at] != before.pixels[at];
+  });
+  return all;
+}
+
+TEST_F(Loop, EveryPresentedFrameOfAHeldGestureShowsItsRubberBand) {
+  for (const int button : {left, right}) {
+    SCOPED_TRACE(button == left ? "line" : "move");
+    band_frames.clear();
+    Script script;
+    rest(script, rest_x, rest_y, 2);
+    for (const auto& [px, py] :
+         {std::pair{260, 260}, {270, 262}, {280, 270}, {280, 270}, {290, 280}, {300, 290}}) {
+      for (int k = 0; k < 3; ++k) script.mouse(px, py, button);
+    }
+    rest(script, 300, 290, 3);
+    Options options;
+    options.presented = take_band_frame;
+    run_editor(script, options);
+    std::size_t first = 0;  // the first frame of the gesture
+    while (first < band_frames.size() && !band_frames[first].in_gesture) ++first;
+    ASSERT_GT(first, 0u);
+    ASSERT_LT(first, band_frames.size());
+    const BandFrame& before = band_frames[first - 1];
+    int checked = 0;
+    bool band_seen = false;
+    for (std::size_t k = 0; k < band_frames.size(); ++k) {
+      const BandFrame& frame = band_frames[k];
+      if (!frame.in_gesture) continue;
+      band_seen = band_seen || shows_band(frame, before);
+      if (!band_seen) continue;  // the gesture's first poll comes before its first band
+      EXPECT_TRUE(shows_band(frame, before)) << "frame " << k;
+      ++checked;
+    }
+    EXPECT_GE(checked, 10);
+  }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void init_mouse() {
     console_printf("Mouse Driver/Mouse present.\n%d button mouse. ", z->nButtons);
   } else {
     console_printf("Mouse Driver/Mouse not detected. \n [Hit Any Key]");
-    getch();
+    wait_for_any_key();
     exit_program(1);
   }
   mColRange(4, 639);

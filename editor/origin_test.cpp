@@ -2,8 +2,13 @@
 // every point of the current shape.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "editor/globals.h"
 #include "editor/scenario.h"
+#include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 
@@ -86,6 +91,73 @@ TEST_F(Origin, StatusShowsTheSnappedTargetWhileWaiting) {
   EXPECT_TRUE(shows_text(500, 32, "length=0", 1));
   EXPECT_EQ(count_colour(1, 200, 450, 200, 1), 0);  // the crosshair lines are XORed away
   EXPECT_EQ(count_colour(248, 1, 248, 450, 1), 0);
+}
+
+}  // namespace
+}  // namespace vexdraw
+
+namespace vexdraw {
+namespace {
+
+using namespace testing;
+
+// A frame the window would present, and whether the tool (which hides the pointer) was running.
+struct ToolFrame {
+  std::array<std::uint8_t, platform::screen_width * platform::screen_height> pixels;
+  bool in_tool;
+};
+std::vector<ToolFrame> tool_frames;
+
+void take_tool_frame() {
+  tool_frames.push_back({platform::framebuffer().pixels, !platform::pointer_view().visible});
+}
+
+constexpr int line_start = 1, line_end = 450;
+
+// Whether some row (horizontal) or column of the drawing area differs from `before` along the
+// whole length of a crosshair line, but for the one pixel where the lines cross.
+bool shows_line(const ToolFrame& frame, const ToolFrame& before, bool horizontal) {
+  for (int across = line_start; across <= line_end; ++across) {
+    int differing = 0;
+    for (int along = line_start; along <= line_end; ++along) {
+      const int px = horizontal ? along : across, py = horizontal ? across : along;
+      const int at = py * platform::screen_width + px;
+      if (frame.pixels[at] != before.pixels[at]) ++differing;
+    }
+    if (differing >= line_end - line_start) return true;
+  }
+  return false;
+}
+
+TEST_F(Origin, EveryPresentedFrameShowsBothCrosshairLines) {
+  tool_frames.clear();
+  Script script;
+  rest(script, 300, 300, 2).key('o');
+  for (const auto& [px, py] :
+       {std::pair{300, 300}, {310, 300}, {320, 290}, {320, 290}, {200, 150}}) {
+    for (int k = 0; k < 3; ++k) script.mouse(px, py);
+  }
+  script.mouse(200, 150, left);
+  rest(script, 200, 150, 3);
+  Options options;
+  options.presented = take_tool_frame;
+  run_editor(script, options);
+  std::size_t first = 0;
+  while (first < tool_frames.size() && !tool_frames[first].in_tool) ++first;
+  ASSERT_GT(first, 0u);
+  ASSERT_LT(first, tool_frames.size());
+  const ToolFrame& before = tool_frames[first - 1];
+  int checked = 0;
+  bool cross_seen = false;
+  for (std::size_t k = first; k < tool_frames.size() && tool_frames[k].in_tool; ++k) {
+    const bool h = shows_line(tool_frames[k], before, true);
+    const bool v = shows_line(tool_frames[k], before, false);
+    cross_seen = cross_seen || h || v;
+    if (!cross_seen) continue;  // the tool's first poll comes before its first lines
+    EXPECT_TRUE(h && v) << "frame " << k << (h ? ": no vertical line" : ": no horizontal line");
+    ++checked;
+  }
+  EXPECT_GE(checked, 10);
 }
 
 }  // namespace

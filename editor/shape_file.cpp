@@ -41,13 +41,14 @@ void load_from(const char* name) {
                      g80::most_bank_bytes);
       break;
     case BankLoad::out_of_range:
+      // Two lines, broken between words: as one it would wrap at the screen's edge mid-number.
       console_printf(
-          "No file loaded!  (%s holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
-          "key.\n",
+          "No file loaded!  (%s holds a count outside 0..100\nor a colour outside 0..15.)  Hit "
+          "any key.\n",
           name);
       break;
   }
-  getch();
+  wait_for_any_key();
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void directory() {
 bool read_name(char (&name)[name_size]) {
   if (console_read_word(name, sizeof name) == ReadResult::ok) return true;
   console_printf("File name too long: at most %d characters.  Hit any key.\n", name_size - 1);
-  getch();
+  wait_for_any_key();
   return false;
 }
 
@@ -80,7 +81,7 @@ void report_save(const files::SaveResult& result, const char* name) {
     console_printf("%s has been saved. Press any key.", name);
   else
     console_printf("%s was NOT saved without errors! Press any key.", name);
-  getch();
+  wait_for_any_key();
 }
 
 void save_shapes() {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "editor/globals.h"
 #include "editor/scenario.h"
 #include "platform/directory.h"
+#include "platform/key_queue.h"
 #include "platform/keyboard.h"
 #include "tests/support/file_size_limit.h"
 
@@ -105,12 +107,31 @@ TEST_F(ShapeFile, LoadRefusesOutOfRangeValuesAndKeepsTheStore) {
   Script script;
   drag(script, 230, 232, 300, 300, left);
   const Outcome out = run_editor(dialogue(script, scan::F1, "bad.g80", true));
-  EXPECT_NE(out.console.find("bad.g80\nNo file loaded!  (bad.g80 holds a count outside 0..100 or a "
-                             "colour outside 0..15.)  Hit any key.\n"),
-            std::string::npos);
+  EXPECT_NE(
+      out.console.find("bad.g80\nNo file loaded!  (bad.g80 holds a count outside 0..100\nor a "
+                       "colour outside 0..15.)  Hit any key.\n"),
+      std::string::npos);
   EXPECT_EQ(last_vector[0], 2);
   EXPECT_EQ(vectorlist[0][1][0], 304);
   EXPECT_STREQ(filename, "No file loaded");
+}
+
+// The out-of-range message, with the longest name, fits the 80-column screen line by line, so
+// the console never wraps it inside a word or a number.
+TEST_F(ShapeFile, OutOfRangeMessageBreaksBetweenWords) {
+  const std::string name = std::string(15, 'n') + ".g80";
+  write_file(name, "1\n0\n0\n16\n");
+  Script script;
+  const Outcome out = run_editor(dialogue(script, scan::F1, name, true));
+  const std::size_t start = out.console.find("No file loaded!");
+  ASSERT_NE(start, std::string::npos);
+  std::istringstream message(out.console.substr(start));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(message, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+  EXPECT_EQ(lines[0].substr(lines[0].size() - 6), "0..100");
+  EXPECT_EQ(lines[1].rfind("or a colour outside 0..15.)", 0), 0u);
 }
 
 TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {
@@ -126,6 +147,64 @@ TEST_F(ShapeFile, NamesLongerThan19CharactersAreRefused) {
   Script script;
   run_editor(dialogue(script, scan::F2, longest, true));
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{longest});
+}
+
+// Every "press any key" wait takes the whole key: an extended key leaves no scan code behind,
+// which the loop would take as a character (F6's 64 is "@", which overwrites the next shape).
+TEST_F(ShapeFile, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
+  write_file("bad.g80", "2\n1\n1\n0\n5\n5\n16\n");
+  const struct {
+    const char* wait;
+    int key;  // the key that opens the dialogue, 0 for "e" (the export)
+    std::string reply;
+  } waits[] = {
+      {"save", scan::F2, "bank.g80"},
+      {"save refused", scan::F2, "nowhere/b.g80"},
+      {"load refused", scan::F1, "missing.g80"},
+      {"load out of range", scan::F1, "bad.g80"},
+      {"name too long", scan::F1, std::string(20, 'n')},
+      {"export", 0, "shape.bin"},
+  };
+  const struct {
+    const char* name;
+    bool extended;
+    int code;
+  } keys[] = {
+      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
+  for (const auto& w : waits) {
+    for (const auto& k : keys) {
+      SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
+      Script script;
+      drag(script, 230, 232, 300, 300, left);  // shape 0 gets a second point
+      if (w.key == 0)
+        script.key('e');
+      else
+        script.extended(w.key);
+      script.line(w.reply);
+      if (k.extended)
+        script.extended(k.code);
+      else
+        script.key(k.code);
+      rest(script, rest_x, rest_y, 3);
+      run_editor(script);
+      EXPECT_FALSE(platform::key_waiting());
+      EXPECT_EQ(current, 0);
+      EXPECT_EQ(last_vector[1], 1);  // shape 1 still holds only its start point
+      EXPECT_EQ(last_vector[0], 2);
+    }
+  }
+  for (const auto& k : keys) {
+    SCOPED_TRACE(std::string("no mouse then ") + k.name);
+    Options no_mouse;
+    no_mouse.mouse_present = false;
+    Script script;
+    if (k.extended)
+      script.extended(k.code);
+    else
+      script.key(k.code);
+    EXPECT_TRUE(run_editor(script, no_mouse).exited);
+    EXPECT_FALSE(platform::key_waiting());
+  }
 }
 
 TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {

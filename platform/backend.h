@@ -11,12 +11,16 @@ class Backend {
   virtual ~Backend() = default;
 
   // A poll point (mouse query, kbhit): take in waiting input and present the screen when it
-  // changed (at most once per display refresh). May wait a few milliseconds for an event when
+  // changed (at most once per display refresh, and not while an XOR erase waits for its redraw:
+  // xor_picture.h). May wait a few milliseconds for an event when
   // nothing was drawn since the last poll, so that a polling loop does not burn a core.
   virtual void poll() = 0;
   // Returns once the key queue holds a code, pumping input and presenting meanwhile.
   virtual void wait_for_key() = 0;
   virtual void delay(unsigned milliseconds) = 0;
+  // The redraw of the last XOR line that waited for it was drawn (xor_picture.h): a present held
+  // back for it may go out now.
+  virtual void xor_picture_complete() {}
   // Whether a display is there: without one there is no mouse and no graphics.
   virtual bool display_available() = 0;
   [[noreturn]] virtual void exit(int status) = 0;

@@ -8,8 +8,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,34 +41,107 @@ bool stdout_redirected() {
   return redirected == 1;
 }
 
-void draw_cell(unsigned char character) {
-  const std::uint8_t ink = graphics_active() ? 15 : 7;
-  const Glyph& rows_of = glyph(character);
-  std::uint8_t* cell = &framebuffer().pixels[row * 8 * screen_width + column * 8];
-  for (int y = 0; y < 8; ++y, cell += screen_width) {
-    for (int x = 0; x < 8; ++x) cell[x] = (rows_of[y] & (0x80 >> x)) ? ink : 0;
+// Every glyph row as its eight pixels, one byte each (1 for ink, 0 for the cleared cell), so that
+// a cell row is one 8-byte store of that pattern times the ink colour (no byte carries).
+using CellRows = std::array<std::uint64_t, 8>;
+
+std::array<CellRows, 256> make_cell_rows() {
+  std::array<CellRows, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const Glyph& rows_of = glyph(static_cast<unsigned char>(c));
+    for (int y = 0; y < 8; ++y) {
+      std::uint8_t pixels[8];
+      for (int x = 0; x < 8; ++x) pixels[x] = (rows_of[y] & (0x80 >> x)) ? 1 : 0;
+      std::memcpy(&table[c][y], pixels, sizeof pixels);
+    }
   }
+  return table;
+}
+
+const std::array<CellRows, 256> cell_rows = make_cell_rows();
+
+// The cells printed since the screen was last looked at: each row's latest characters and inks,
+// and which of its columns wait to be painted (one bit each, two words for the 80 columns).
+struct WaitingRow {
+  std::array<unsigned char, columns> characters{};
+  std::array<std::uint8_t, columns> inks{};
+  std::array<std::uint64_t, 2> waits{};
+};
+std::array<WaitingRow, rows> waiting_rows{};
+
+// The bits of columns [from, from + length) within the word of columns [base, base + 64).
+std::uint64_t column_bits(int from, int length, int base) {
+  const int first = std::max(from, base), last = std::min(from + length, base + 64);
+  if (first >= last) return 0;
+  const int count = last - first;
+  const std::uint64_t run = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+  return run << (first - base);
+}
+
+void paint_cell(int cell_row, int cell_column, unsigned char character, std::uint8_t ink) {
+  const CellRows& rows_of = cell_rows[character];
+  std::uint8_t* pixels = &screen_memory.pixels[cell_row * 8 * screen_width + cell_column * 8];
+  for (int y = 0; y < 8; ++y, pixels += screen_width) {
+    const std::uint64_t row_pixels = rows_of[y] * ink;
+    std::memcpy(pixels, &row_pixels, sizeof row_pixels);
+  }
+}
+
+std::uint8_t current_ink() { return graphics_active() ? 15 : 7; }
+
+// Prints `length` printable characters at the cursor, all in its row.
+void draw_run(const char* text, int length, std::uint8_t ink) {
+  WaitingRow& waiting = waiting_rows[row];
+  std::memcpy(&waiting.characters[column], text, static_cast<std::size_t>(length));
+  std::memset(&waiting.inks[column], ink, static_cast<std::size_t>(length));
+  waiting.waits[0] |= column_bits(column, length, 0);
+  waiting.waits[1] |= column_bits(column, length, 64);
+  console_cells_waiting = true;
+}
+
+void draw_cell(unsigned char character, std::uint8_t ink) {
+  const char text = static_cast<char>(character);
+  draw_run(&text, 1, ink);
 }
 
 void next_row() { row = (row + 1) % rows; }
 
-void put(unsigned char character) {
-  if (character == '\n') {
-    column = 0;
-    next_row();
-  } else if (character == '\r') {
-    column = 0;
-  } else if (character >= 32) {
-    draw_cell(character);
-    if (++column == columns) {
+// Printable characters, wrapping at the right edge.
+void put_printable(const char* text, std::size_t length, std::uint8_t ink) {
+  while (length > 0) {
+    const int fits = static_cast<int>(std::min<std::size_t>(length, columns - column));
+    draw_run(text, fits, ink);
+    text += fits;
+    length -= static_cast<std::size_t>(fits);
+    column += fits;
+    if (column == columns) {
       column = 0;
       next_row();
     }
   }
 }
 
+void put_control(unsigned char character) {
+  if (character == '\n') {
+    column = 0;
+    next_row();
+  } else if (character == '\r') {
+    column = 0;
+  }
+}
+
+// Control characters (below 32) move the cursor or are left out; all others are drawn.
 void show(const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length; ++i) put(static_cast<unsigned char>(text[i]));
+  const std::uint8_t ink = current_ink();
+  const char* const end = text + length;
+  while (text != end) {
+    const char* control =
+        std::find_if(text, end, [](char c) { return static_cast<unsigned char>(c) < 32; });
+    put_printable(text, static_cast<std::size_t>(control - text), ink);
+    if (control == end) break;
+    put_control(static_cast<unsigned char>(*control));
+    text = control + 1;
+  }
   mark_screen_dirty();
 }
 
@@ -74,8 +151,9 @@ void emit(const char* text, std::size_t length) {
   if (display) show(text, length);
   if (capture != nullptr) {
     capture->append(text, length);
-  } else if (!display || stdout_redirected()) {
-    std::fwrite(text, 1, length, stdout);
+  } else if ((!display || stdout_redirected()) && !std::ferror(stdout)) {
+    // Once a write or flush failed (the reader of a pipe has gone) nothing more is written.
+    fwrite_unlocked(text, 1, length, stdout);  // one thread: the stream's lock is not needed
   }
 }
 
@@ -93,7 +171,7 @@ void erase_last() {
     row = (row + rows - 1) % rows;
   }
   if (backend().display_available()) {
-    draw_cell(' ');
+    draw_cell(' ', current_ink());
     mark_screen_dirty();
   }
   if (capture != nullptr) capture->push_back('\b');
@@ -147,7 +225,25 @@ bool read_line(char* line) {
 
 }  // namespace
 
+bool console_cells_waiting = false;
+
+void paint_console_cells() {
+  console_cells_waiting = false;
+  for (int r = 0; r < rows; ++r) {
+    WaitingRow& waiting = waiting_rows[r];
+    for (int word = 0; word < 2; ++word) {
+      for (std::uint64_t bits = waiting.waits[word]; bits != 0; bits &= bits - 1) {
+        const int c = word * 64 + std::countr_zero(bits);
+        paint_cell(r, c, waiting.characters[c], waiting.inks[c]);
+      }
+      waiting.waits[word] = 0;
+    }
+  }
+}
+
 void console_write(const char* text) { emit(text, std::strlen(text)); }
+
+void console_write(const char* text, std::size_t length) { emit(text, length); }
 
 void console_printf(const char* format, ...) {
   char text[1024];

@@ -1,7 +1,8 @@
 // The console of the graphical programs: text they print lands on the screen at a text cursor
 // (teletype: line feed, carriage return, wrap at the right edge, back to the top row past the
 // bottom), and replies are typed in the window, echoed, and corrected with Backspace. When the
-// process's standard output is not a terminal, printed text is also written to it.
+// process's standard output is not a terminal, printed text is also written to it, until a write
+// to it fails (the reader of a pipe has gone).
 #pragma once
 #include <cstddef>
 
@@ -9,6 +10,7 @@ namespace platform {
 
 void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void console_write(const char* text);
+void console_write(const char* text, std::size_t length);  // `length` characters of `text`
 
 enum class ReadResult {
   ok,        // buf holds one word, terminated

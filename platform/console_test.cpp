@@ -82,6 +82,35 @@ TEST(Console, OnTheGraphicsScreenTextIsWhiteOnAClearedCellFromTheTopLeft) {
   EXPECT_EQ(framebuffer().at(0, 8), 4);
 }
 
+// Text and drawing keep their order on the screen: a cell printed, drawn over, and left alone
+// while others of its row are printed again still shows the drawing; a cell printed twice shows
+// the later character.
+TEST(Console, DrawingBetweenPrintsKeepsItsOrderWithTheText) {
+  headless::run(Script{}, [] {
+    start_graphics();
+    console_write("abcd");
+    setcolor(4);
+    line(8, 0, 8, 7);  // over the "b"
+    console_write("\rX");
+  });
+  EXPECT_TRUE(cell_shows(0, 0, 'X', 15));
+  EXPECT_EQ(framebuffer().at(8, 3), 4) << "the line drawn over the b";
+  EXPECT_TRUE(cell_shows(2, 0, 'c', 15));
+  // 200 lines wrap past the bottom (60 rows) three times: the last text lands on row 20 and
+  // shows over what the rows held before.
+  headless::run(Script{}, [] {
+    start_graphics();
+    for (int k = 0; k < 200; ++k)
+      console_write(k < 60 ? "a much longer line of text\n" : "short\n");
+    console_write("last");
+  });
+  EXPECT_TRUE(cell_shows(0, 20, 'l', 15));
+  EXPECT_TRUE(cell_shows(3, 20, 't', 15));
+  EXPECT_TRUE(cell_shows(4, 20, 't', 15)) << "left from a short line";
+  EXPECT_TRUE(cell_shows(4, 19, 't', 15));
+  EXPECT_TRUE(cell_shows(5, 19, 'h', 15)) << "left from the longer line";
+}
+
 TEST(Console, PrintedTextIsCapturedInOrderInAScenario) {
   const auto outcome = headless::run(Script{}, [] {
     console_printf("Directory listing of *.*\n");

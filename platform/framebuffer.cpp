@@ -28,6 +28,7 @@ const std::array<Rgb, 16>& default_palette() { return default_colours; }
 bool graphics_active() { return graphics_shown; }
 
 void switch_screen(bool graphics) {
+  paint_console_cells();  // text printed before the switch is cleared with the rest
   screen_memory.pixels.fill(0);
   screen_memory.palette = default_colours;
   graphics_shown = graphics;

@@ -30,7 +30,17 @@ const std::array<Rgb, 16>& default_palette();
 extern Framebuffer screen_memory;
 extern bool screen_changed;
 
-inline Framebuffer& framebuffer() { return screen_memory; }
+// Console text waits as cells until the screen is next looked at or drawn on (console.cpp): a
+// long listing that wraps past the bottom again and again then paints each cell once, and
+// whoever reaches the screen through framebuffer() sees it exactly as if every cell had been
+// painted at once.
+extern bool console_cells_waiting;
+void paint_console_cells();
+
+inline Framebuffer& framebuffer() {
+  if (console_cells_waiting) paint_console_cells();
+  return screen_memory;
+}
 bool graphics_active();  // false while the text screen is shown
 
 // Set whenever the framebuffer or palette changes; the backend clears it when it presents.

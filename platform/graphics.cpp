@@ -9,6 +9,7 @@
 #include "platform/framebuffer.h"
 #include "platform/line_walk.h"
 #include "platform/platform_state.h"
+#include "platform/xor_picture.h"
 
 namespace platform {
 namespace {
@@ -48,6 +49,9 @@ void draw_line(int x1, int y1, int x2, int y2) {
   const std::uint8_t color = plane_bits(state.color);
   walk_line(x1, y1, x2, y2, [&](int x, int y) { plot(x, y, color, state.write_mode); });
   mark_screen_dirty();
+  if (state.write_mode == XOR_PUT && note_xor_line(x1, y1, x2, y2, color)) {
+    backend().xor_picture_complete();
+  }
 }
 
 void fill(int x1, int y1, int x2, int y2, std::uint8_t color) {
@@ -76,6 +80,7 @@ void initgraph(int* driver, int* /*mode*/, const char* /*path*/) {
   }
   switch_screen(true);
   state = DrawingState{};
+  reset_xor_picture();
   last_result = grOk;
 }
 
@@ -97,7 +102,11 @@ void restorecrtmode() { switch_screen(false); }
 
 void setcolor(int color) { state.color = color; }
 int getcolor() { return state.color; }
-void setwritemode(int mode) { state.write_mode = mode == XOR_PUT ? XOR_PUT : COPY_PUT; }
+void setwritemode(int mode) {
+  const int chosen = mode == XOR_PUT ? XOR_PUT : COPY_PUT;
+  if (chosen != state.write_mode) xor_mode_changed(chosen == XOR_PUT);
+  state.write_mode = chosen;
+}
 
 void moveto(int x, int y) {
   state.x = x;
@@ -158,6 +167,7 @@ void setrgbpalette(int entry, int red, int green, int blue) {
 
 void reset_graphics() {
   state = DrawingState{};
+  reset_xor_picture();
   last_result = grOk;
 }
 

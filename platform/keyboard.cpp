@@ -16,6 +16,10 @@ int getch() {
   return pop_key();
 }
 
+void wait_for_any_key() {
+  if (getch() == 0) getch();
+}
+
 void delay(unsigned milliseconds) { backend().delay(milliseconds); }
 
 }  // namespace platform

@@ -13,6 +13,9 @@ constexpr int Up = 72, Left = 75, Right = 77, Down = 80, Delete = 83;
 
 int kbhit();  // non-zero when a key code is waiting; a poll point (events are pumped)
 int getch();  // next key code without echo; waits for one
+// Waits for one key and drops it, both codes of an extended key: a "press any key" wait that
+// leaves no scan code behind for the next reader to take as a character.
+void wait_for_any_key();
 void delay(unsigned milliseconds);
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "g80/record_walk.h"
+#include "g80/record.h"
 #include "viewer/state.h"
 
 namespace vexview {
@@ -20,12 +20,16 @@ int colour_code(std::uint8_t flags) {
 void census() {
   std::fill(std::begin(colors), std::end(colors), false);
   vector_count = 0;
-  g80::walk_records(vectorlist, address, [](const std::uint8_t* record) {
+  if (address < 0) return;
+  // Only the flags byte of each record is read, so a record cut by the end of the buffer still
+  // counts when its flags byte lies inside it.
+  for (int i = address; i < settings::image_size; i += g80::record_size) {
     ++vector_count;
-    const int code = colour_code(record[0]);
+    const std::uint8_t flags = vectorlist[i];
+    const int code = colour_code(flags);
     if (code < colour_codes) colors[code] = true;
-    return (record[0] & 0x80) == 0;
-  });
+    if ((flags & 0x80) != 0) return;
+  }
 }
 
 int colour_count() {

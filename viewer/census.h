@@ -6,8 +6,8 @@
 
 namespace vexview {
 
-// Records are walked only while all four of their bytes lie inside the buffer (g80::walk_records):
-// a record cut by the end of the buffer is neither counted nor drawn.
+// Records are counted while their flags byte lies inside the buffer: a record cut by the end of
+// the buffer is counted (though the walk that draws does not draw it).
 // Fills colors and vector_count, stopping after the first record with the end flag.
 void census();
 // Distinct colour codes found by the last census.

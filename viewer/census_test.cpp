@@ -25,7 +25,8 @@ TEST_F(CensusTest, CountsUpToTheEndFlag) {
       {"high byte 4 still ends it", 0, {0x01, 1, 0, 0, 0x80, 1, 0, 4}, 0, 2, 1},
       {"4 below the end", 19996, {}, 0, 1, 1},
       {"at the end", 20000, {}, 0, 0, 0},
-      {"cut record at the end", 19998, {}, 0, 0, 0},
+      {"cut record at the end", 19998, {}, 0, 1, 1},   // its flags byte is inside the buffer
+      {"all zero from address 1", 1, {}, 0, 5000, 1},  // the last record, at 19997, is cut
       {"unaligned start", 2, {0x01, 1, 0, 0, 0x80, 1, 0, 0}, 2, 2, 1},
   };
   for (const auto& c : cases) {

@@ -23,7 +23,7 @@ constexpr int names_per_line = 5;
 bool read_name(char* name, const char* refusal) {
   if (platform::console_read_word(name, name_size) == platform::ReadResult::ok) return true;
   platform::console_write(refusal);
-  platform::getch();
+  platform::wait_for_any_key();
   return false;
 }
 
@@ -41,7 +41,7 @@ void read_and_report(const char* name) {
   } else {
     platform::console_write("No file loaded!  (Error opening file.)  Hit any key.\n");
   }
-  platform::getch();
+  platform::wait_for_any_key();
 }
 
 void show_loaded_image() {
@@ -98,7 +98,7 @@ void save_font() {
         platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
         break;
     }
-    platform::getch();
+    platform::wait_for_any_key();
   }
   install_vga();
   pencil_pointer();

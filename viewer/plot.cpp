@@ -10,6 +10,7 @@
 #include "platform/graphics.h"
 #include "viewer/census.h"
 #include "viewer/state.h"
+#include "viewer/trace_line.h"
 #include "viewer/viewer.h"
 
 namespace vexview {
@@ -43,7 +44,10 @@ void draw_record(g80::Motion m, std::uint8_t flags) {
     m.dx = std::clamp(m.dx, -settings::step_limit, settings::step_limit);
     m.dy = std::clamp(m.dy, -settings::step_limit, settings::step_limit);
   }
-  if (settings::trace) platform::console_printf("%f, %f, %i, %f\n", m.dx, m.dy, flags, m.theta);
+  if (settings::trace) {
+    char line[trace_line_size];
+    platform::console_write(line, format_trace_line(line, m.dx, m.dy, flags, m.theta));
+  }
   platform::setcolor(settings::walk_colour);
   if (m.beam_on) {
     platform::linerel(m.step_x(), m.step_y());

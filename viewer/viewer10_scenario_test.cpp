@@ -1,5 +1,6 @@
 // Scenario tests of vexview10, the version-0.10 configuration, on the headless backend.
 #include "platform/graphics.h"
+#include "platform/key_queue.h"
 #include "viewer/viewer_scenario.h"
 
 namespace vexview {
@@ -26,6 +27,8 @@ TEST_F(Viewer10Scenario, StartsWithTheShapeStatusAndItsOwnLegend) {
   EXPECT_EQ(count_colour(7, 0, 456, 639, 479), 0);  // no file-name line
   EXPECT_TRUE(trace_lines(out.console).empty());
   EXPECT_EQ(platform::framebuffer().palette[8].red, platform::default_palette()[8].red);
+  run(Steps{}.press(scan::Up));  // from address 1 the last record is cut but still counted
+  EXPECT_TRUE(shows(500, 48, "vectors= 1024", 2));
 }
 
 TEST_F(Viewer10Scenario, WalkUsesTheFullConstantFromTenAboveTheCrossing) {
@@ -76,6 +79,10 @@ TEST_F(Viewer10Scenario, KeysOfTheOlderVersion) {
   write_file("rom.bin", Bytes{0x81, 10, 0, 1});
   run(Steps{}.load("rom.bin").press(scan::F2).key('.'));  // F2 takes the "." as its key
   EXPECT_EQ(address, 0);
+  for (const int after : {scan::F6, scan::F3, scan::Up}) {
+    run(Steps{}.press(scan::F2).press(after));  // F2 takes both codes of an extended key
+    EXPECT_FALSE(platform::key_waiting()) << after;
+  }
   run(Steps{}.load("rom.bin").key('.'));
   EXPECT_EQ(address, 4);
   const auto out = run(Steps{}.press(scan::F7).press(scan::F8).press(scan::F6));

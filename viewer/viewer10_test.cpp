@@ -58,6 +58,9 @@ TEST_F(Viewer10Test, CensusStopsAtTheEndOfTheSmallerBuffer) {
   address = 4096;
   census();
   EXPECT_EQ(vector_count, 0);
+  address = 1;  // the last record, at 4093, is cut by the end but its flags byte counts
+  census();
+  EXPECT_EQ(vector_count, 1024);
 }
 
 TEST_F(Viewer10Test, ZoomInStopsAtOne) {

@@ -39,8 +39,9 @@ void require(bool holds) {
 }
 
 void fill_image(int start, bool zeros_before) {
-  for (int i = 0; i < image_size; ++i)
-    vexview::vectorlist[i] = (i < start && zeros_before) || i % 4 != 0 ? 0x00 : 0x80;
+  std::memset(vexview::vectorlist, 0, sizeof vexview::vectorlist);
+  const int first = zeros_before ? (std::min(start, image_size) + 3) / 4 * 4 : 0;
+  for (int i = first; i < image_size; i += 4) vexview::vectorlist[i] = 0x80;
   const std::size_t at = static_cast<std::size_t>(std::min(start, image_size));
   std::memcpy(vexview::vectorlist + at, input + header,
               std::min(input_size - header, static_cast<std::size_t>(image_size) - at));
@@ -69,10 +70,10 @@ void check_previous(int from, int to) {
   require(nearest > 0 ? to == nearest + 4 : to == from);
 }
 
-// The census counts whole records from the address up to the first end flag, and finds no more
-// colour codes than records.
+// The census counts the records whose flags byte lies in the buffer (the last may be cut by its
+// end) from the address up to the first end flag, and finds no more colour codes than records.
 void check_census() {
-  const int records_left = address < image_size - 3 ? (image_size - address) / 4 : 0;
+  const int records_left = address < image_size ? (image_size - address + 3) / 4 : 0;
   require(vexview::vector_count >= 0 && vexview::vector_count <= records_left);
   require(vexview::colour_count() <= std::min<int>(vexview::vector_count, vexview::colour_codes));
   for (int k = 0; k + 1 < vexview::vector_count; ++k)

@@ -23,7 +23,7 @@ constexpr int left_button = 1, right_button = 2;
 constexpr int pause_ms = 250;
 
 void nothing() {}
-void wait_for_key() { platform::getch(); }
+void wait_for_key() { platform::wait_for_any_key(); }
 void zoom_out_key() {
   zoom_out();
   redraw_view();
@@ -129,7 +129,7 @@ void init_mouse() {
   z = mousey::mReset();
   if (z->exists != -1) {
     platform::console_write("Mouse Driver/Mouse not detected. \n [Hit Any Key]");
-    platform::getch();
+    platform::wait_for_any_key();
     platform::exit_program(1);
   }
   platform::console_printf("Mouse Driver/Mouse present.\n%d button mouse. ", z->nButtons);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/graphics.h"
+#include "platform/key_queue.h"
 #include "tests/support/file_size_limit.h"
 #include "viewer/viewer_scenario.h"
 
@@ -286,6 +287,59 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
   EXPECT_EQ(read_bytes("table.fnt"), Bytes(9, 0x55));
 }
 
+// Every "press any key" wait, and the typed address, take the whole key: an extended key leaves
+// no scan code behind for the loop or the next prompt to take as a character.
+TEST_F(ViewerScenario, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
+  write_file("long.bin", Bytes(25000, 0));
+  const struct {
+    const char* wait;
+    void (*open)(Steps&);
+  } waits[] = {
+      {"load refused", [](Steps& s) { s.load("missing.bin"); }},
+      {"load cut short", [](Steps& s) { s.load("long.bin"); }},
+      {"load name too long", [](Steps& s) { s.load("name_of_twenty_chars"); }},
+      {"save", [](Steps& s) { s.right_click(300, 30).line("table.fnt"); }},
+      {"save refused", [](Steps& s) { s.right_click(300, 30).line("nope/x.fnt"); }},
+      {"save name too long", [](Steps& s) { s.right_click(300, 30).line("name_of_twenty_chars"); }},
+      {"goto", [](Steps& s) { s.press(scan::F8); }},
+  };
+  const struct {
+    const char* name;
+    bool extended;
+    int code;
+  } keys[] = {
+      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
+  for (const auto& w : waits) {
+    for (const auto& k : keys) {
+      SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
+      Steps s;
+      w.open(s);
+      if (k.extended)
+        s.press(k.code);
+      else
+        s.key(k.code);
+      if (std::string(w.wait) == "goto") s.line("0x10");
+      run(s);
+      EXPECT_FALSE(platform::key_waiting());
+      // A letter typed at the address prompt is part of the reply ("x0x10" reads as 0).
+      const bool typed_address = std::string(w.wait) == "goto" && k.extended;
+      EXPECT_EQ(address, typed_address ? 0x10 : 0);
+    }
+  }
+  for (const auto& k : keys) {
+    SCOPED_TRACE(std::string("no mouse then ") + k.name);
+    Options no_mouse;
+    no_mouse.mouse_present = false;
+    Steps s;
+    if (k.extended)
+      s.press(k.code);
+    else
+      s.key(k.code);
+    EXPECT_TRUE(run(s, no_mouse).exited);
+    EXPECT_FALSE(platform::key_waiting());
+  }
+}
+
 TEST_F(ViewerScenario, LeftButtonShowsThePointerPosition) {
   run(Steps{}.mouse(220, 230, 1).mouse(7, 5, 1));
   EXPECT_TRUE(shows(500, 16, "x=  7 y=  5", 1));
@@ -309,6 +363,10 @@ TEST_F(ViewerScenario, AllZeroImageWalksEveryRecordAndDrawsNothing) {
   ASSERT_EQ(lines.size(), 5000u);
   EXPECT_EQ(lines[0], "0.000000, -0.000000, 0, 0.000000");
   EXPECT_EQ(count_colour(walk_colour), 0);
+  // From address 1 the census counts the record cut by the end too; the walk traces it not.
+  const auto from_one = run(Steps{}.press(scan::Up));
+  EXPECT_TRUE(shows(500, 48, "vectors= 5000", 5));
+  EXPECT_EQ(trace_lines(from_one.console).size(), 4999u);
 }
 
 TEST_F(ViewerScenario, OneRecordShapeWithFlags129) {
@@ -347,7 +405,10 @@ TEST_F(ViewerScenario, WalksNearTheEndOfTheBuffer) {
     int flag_at;  // the only boundary: skip from 19991 lands 4 bytes after it
     int address, records, colours, traces;
   };
-  const Case cases[] = {{19992, 19996, 1, 1, 1}, {19996, 20000, 0, 0, 0}, {19994, 19998, 0, 0, 0}};
+  // From 19998 the census reads the flags byte at 19998 (a zero: one record of colour code 0)
+  // and stops at 20002, past the end; only the walk that draws needs all four bytes, so it draws
+  // and traces nothing there.
+  const Case cases[] = {{19992, 19996, 1, 1, 1}, {19996, 20000, 0, 0, 0}, {19994, 19998, 1, 1, 0}};
   for (const auto& c : cases) {
     Bytes rom(20000, 0);
     rom[c.flag_at] = 0x80;

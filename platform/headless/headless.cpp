@@ -4,9 +4,11 @@
 #include "platform/headless/headless.h"
 
 #include "platform/backend.h"
+#include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
 #include "platform/platform_state.h"
+#include "platform/xor_picture.h"
 
 namespace platform::headless {
 namespace {
@@ -25,6 +27,7 @@ class ScriptBackend : public Backend {
   ScriptBackend(const Script& script, Options options) : script_(script), options_(options) {}
 
   void poll() override {
+    present_point();
     const auto& steps = script_.steps();
     if (next_ == steps.size()) throw RunEnd{false, 0};
     for (const Step& step : steps[next_++]) apply(step);
@@ -32,11 +35,22 @@ class ScriptBackend : public Backend {
   void wait_for_key() override {
     while (!key_waiting()) poll();
   }
-  void delay(unsigned milliseconds) override { clock_ms += milliseconds; }
+  void delay(unsigned milliseconds) override {
+    present_point();
+    clock_ms += milliseconds;
+  }
+  void xor_picture_complete() override { present_point(); }
   bool display_available() override { return options_.graphics_ok; }
   [[noreturn]] void exit(int status) override { throw RunEnd{true, status}; }
 
  private:
+  // The window backend's presenting rule, every changed screen counting as a frame.
+  void present_point() const {
+    if (options_.presented == nullptr || !screen_dirty() || picture_incomplete()) return;
+    clear_screen_dirty();
+    options_.presented();
+  }
+
   static void apply(const Step& step) {
     if (step.kind == Step::Kind::key) {
       push_key(step.code);
@@ -110,6 +124,7 @@ Outcome run(const Script& script, void (*program_main)(), Options options) {
     outcome.exited = end.exited;
     outcome.status = end.status;
   }
+  paint_console_cells();  // the final screen whole, for tests that kept a reference to it
   return outcome;
 }
 

@@ -40,6 +40,10 @@ class Script {
 struct Options {
   bool mouse_present = true;  // false: no mouse driver answers, so mReset finds none
   bool graphics_ok = true;    // false: no display, so initgraph fails with grNotDetected
+  // Called, with the framebuffer as it is, wherever the window backend would present a changed
+  // screen: at the poll and wait points and at the drawing that completes an XOR picture, by the
+  // same rule (xor_picture.h) but without the refresh interval. Null: no frames are taken.
+  void (*presented)() = nullptr;
 };
 
 struct Outcome {

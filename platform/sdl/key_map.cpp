@@ -6,6 +6,8 @@
 namespace platform::sdl {
 namespace {
 
+constexpr int return_code = 13;
+
 struct KeyEntry {
   SDL_Scancode scancode;
   int code;  // control code, or the scan code of an extended key
@@ -22,21 +24,34 @@ constexpr KeyEntry key_table[] = {
     {SDL_SCANCODE_UP, scan::Up, true},       {SDL_SCANCODE_LEFT, scan::Left, true},
     {SDL_SCANCODE_RIGHT, scan::Right, true}, {SDL_SCANCODE_DOWN, scan::Down, true},
     {SDL_SCANCODE_DELETE, scan::Delete, true},
-    {SDL_SCANCODE_RETURN, 13, false},        {SDL_SCANCODE_KP_ENTER, 13, false},
+    {SDL_SCANCODE_RETURN, return_code, false}, {SDL_SCANCODE_KP_ENTER, return_code, false},
     {SDL_SCANCODE_BACKSPACE, 8, false},      {SDL_SCANCODE_TAB, 9, false},
     {SDL_SCANCODE_ESCAPE, 27, false},
 };
 // clang-format on
 
+constexpr Uint16 shift_ctrl_alt = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
+
+bool is_f_key(SDL_Scancode scancode) {
+  return scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10;
+}
+
 }  // namespace
 
-std::vector<int> key_codes(SDL_Scancode scancode) {
-  for (const KeyEntry& key : key_table) {
-    if (key.scancode != scancode) continue;
-    if (key.extended) return {0, key.code};
-    return {key.code};
+std::vector<int> key_codes(const SDL_Keysym& key) {
+  if (is_f_key(key.scancode) && (key.mod & shift_ctrl_alt) != 0) return {};
+  if (key.scancode == SDL_SCANCODE_KP_PERIOD && (key.mod & KMOD_NUM) == 0) return {0, scan::Delete};
+  for (const KeyEntry& entry : key_table) {
+    if (entry.scancode != key.scancode) continue;
+    if (entry.extended) return {0, entry.code};
+    return {entry.code};
   }
+  if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return {return_code};
   return {};
+}
+
+bool is_close_request(const SDL_Keysym& key) {
+  return key.scancode == SDL_SCANCODE_F4 && (key.mod & KMOD_ALT) != 0;
 }
 
 std::vector<int> text_codes(const std::string& utf8) {

@@ -2,8 +2,13 @@
 // every layout): F1..F10, the arrows and Delete as 0 followed by the PC scan code; Return,
 // Backspace, Tab and Escape as their control codes. Printable characters come from text input
 // (layout-aware, so "@" works everywhere) and never from the key event as well.
+//
+// An F-key held with Shift, Ctrl or Alt gives nothing: on the PC those are other scan codes that
+// no key table of the programs lists. Alt+F4 is the desktop's request to close the window, not a
+// key. Keypad Delete with NumLock off is Delete (with NumLock on it types "." by text input), and
+// Return is known by its key symbol as well, for events that carry no scan code.
 #pragma once
-#include <SDL_scancode.h>
+#include <SDL_keyboard.h>
 
 #include <string>
 #include <vector>
@@ -11,7 +16,10 @@
 namespace platform::sdl {
 
 // The codes to queue for a key press: empty for keys that text input reports (or none at all).
-std::vector<int> key_codes(SDL_Scancode scancode);
+std::vector<int> key_codes(const SDL_Keysym& key);
+
+// Whether the key press is the desktop's close request (Alt+F4).
+bool is_close_request(const SDL_Keysym& key);
 
 // The codes to queue for a piece of UTF-8 text input: its printable ASCII characters; other
 // characters have no code the programs know and are left out.

@@ -6,6 +6,14 @@
 namespace platform::sdl {
 namespace {
 
+SDL_Keysym key(SDL_Scancode scancode, SDL_Keycode sym = SDLK_UNKNOWN, Uint16 mod = KMOD_NONE) {
+  SDL_Keysym keysym{};
+  keysym.scancode = scancode;
+  keysym.sym = sym;
+  keysym.mod = mod;
+  return keysym;
+}
+
 TEST(KeyMap, SpecialKeysGiveTheirPcCodes) {
   const struct {
     SDL_Scancode scancode;
@@ -23,8 +31,41 @@ TEST(KeyMap, SpecialKeysGiveTheirPcCodes) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    EXPECT_EQ(key_codes(c.scancode), c.codes) << "scancode " << int(c.scancode);
+    EXPECT_EQ(key_codes(key(c.scancode)), c.codes) << "scancode " << int(c.scancode);
   }
+}
+
+TEST(KeyMap, ModifiersKeypadAndKeySymbols) {
+  const struct {
+    const char* what;
+    SDL_Keysym key;
+    std::vector<int> codes;
+  } cases[] = {
+      {"Shift+F6", key(SDL_SCANCODE_F6, SDLK_F6, KMOD_LSHIFT), {}},
+      {"Ctrl+F6", key(SDL_SCANCODE_F6, SDLK_F6, KMOD_RCTRL), {}},
+      {"Alt+F6", key(SDL_SCANCODE_F6, SDLK_F6, KMOD_LALT), {}},
+      {"Shift+F1", key(SDL_SCANCODE_F1, SDLK_F1, KMOD_RSHIFT), {}},
+      {"Ctrl+F10", key(SDL_SCANCODE_F10, SDLK_F10, KMOD_LCTRL), {}},
+      {"Alt+F4", key(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT), {}},
+      {"F6 with NumLock and CapsLock",
+       key(SDL_SCANCODE_F6, SDLK_F6, KMOD_NUM | KMOD_CAPS),
+       {0, 64}},
+      {"Shift+Up stays Up", key(SDL_SCANCODE_UP, SDLK_UP, KMOD_LSHIFT), {0, 72}},
+      {"keypad Delete, NumLock off", key(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD), {0, 83}},
+      {"keypad point, NumLock on", key(SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, KMOD_NUM), {}},
+      {"Return without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_RETURN), {13}},
+      {"keypad Enter without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_KP_ENTER), {13}},
+      {"Return by both", key(SDL_SCANCODE_RETURN, SDLK_RETURN), {13}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
+}
+
+TEST(KeyMap, AltF4IsTheCloseRequest) {
+  EXPECT_TRUE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT)));
+  EXPECT_TRUE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4, KMOD_RALT | KMOD_NUM)));
+  EXPECT_FALSE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4)));
+  EXPECT_FALSE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4, KMOD_LCTRL)));
+  EXPECT_FALSE(is_close_request(key(SDL_SCANCODE_F3, SDLK_F3, KMOD_LALT)));
 }
 
 TEST(KeyMap, TextInputKeepsPrintableAsciiOnly) {

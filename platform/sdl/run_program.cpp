@@ -1,5 +1,9 @@
 // The start of a window program: open the SDL window (or, without a display, go on with none:
 // the program then finds no mouse and ends with its own message) and run the program's entry.
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/backend.h"
@@ -20,6 +24,15 @@ const char* program_name(int argc, char** argv) {
 }  // namespace
 
 int run_program(void (*program_main)(), int argc, char** argv) {
+  // A reader of standard output that goes away (vexview | head) must not end the program: the
+  // failed write is seen by the console, which then writes no more.
+  std::signal(SIGPIPE, SIG_IGN);
+  // A redirected standard output gets a buffer that holds a whole walk's trace lines; the backend
+  // flushes it at its poll and wait points, so a redraw costs one write, not one per 4 KiB.
+  if (!isatty(STDOUT_FILENO)) {
+    static char output_buffer[1 << 19];
+    std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
+  }
   // Never destroyed: when the display goes away, Xlib ends the process with exit(), and closing
   // SDL from a destructor then would wait for a server that is gone.
   sdl::SdlBackend* const window = sdl::SdlBackend::open(program_name(argc, argv)).release();

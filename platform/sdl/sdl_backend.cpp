@@ -12,12 +12,16 @@
 #include "platform/sdl/frame_compose.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/latency.h"
+#include "platform/xor_picture.h"
 
 namespace platform::sdl {
 namespace {
 
 constexpr unsigned present_interval_ms = 16;  // about one display refresh
 constexpr unsigned idle_wait_ms = 20;         // an idle poll waits this long for an event
+// A present held back for an XOR redraw goes out after this long anyway, so that a program that
+// erased and never redrew cannot freeze the window.
+constexpr unsigned longest_hold_ms = 100;
 
 struct ButtonBit {
   std::uint8_t button;
@@ -31,6 +35,12 @@ int fitting_scale() {
   SDL_Rect area;
   if (SDL_GetDisplayUsableBounds(0, &area) != 0) return 1;
   return std::max(1, std::min(area.w / screen_width, area.h / screen_height));
+}
+
+// Console text copied to a redirected output goes out; once the output failed (its reader has
+// gone) nothing is tried again.
+void flush_output() {
+  if (!std::ferror(stdout)) std::fflush(stdout);
 }
 
 bool set(const char* variable) {
@@ -123,6 +133,9 @@ void SdlBackend::exit(int status) {
 void SdlBackend::poll() {
   pump();
   present_if_needed();
+  // Console text copied to a redirected output goes out after the present, so that writing a
+  // long walk's trace lines does not delay the frame that shows the walk.
+  flush_output();
   // The program has work: something to show, a key, or input taken in during this poll or the
   // one before (a pass polls the mouse, then the keyboard, and acts on a button or a move only
   // after both): never sleep then.
@@ -132,7 +145,10 @@ void SdlBackend::poll() {
   if (wait_event(idle_wait_ms)) present_if_needed();
 }
 
+// Console text copied to a redirected output is flushed before every wait, whatever the pump's
+// timing, so that a message is seen while its key is awaited.
 void SdlBackend::wait_for_key() {
+  flush_output();
   for (;;) {
     pump();
     present_if_needed();
@@ -142,6 +158,7 @@ void SdlBackend::wait_for_key() {
 }
 
 void SdlBackend::delay(unsigned milliseconds) {
+  flush_output();
   const std::uint64_t end = SDL_GetTicks64() + milliseconds;
   for (;;) {
     pump();
@@ -153,14 +170,18 @@ void SdlBackend::delay(unsigned milliseconds) {
 }
 
 void SdlBackend::settle(unsigned longest) {
-  wait_event(changed() ? std::min(longest, until_due()) : longest);
+  wait_event(changed() && !held_back() ? std::min(longest, until_due()) : longest);
+}
+
+void SdlBackend::xor_picture_complete() {
+  held_since_ms_ = 0;
+  present_if_needed();
 }
 
 void SdlBackend::pump() {
   const std::uint64_t now = SDL_GetTicks64();
   if (now == last_pump_ms_) return;
   last_pump_ms_ = now;
-  std::fflush(stdout);  // console text copied to a redirected output is seen while we wait
   SDL_PumpEvents();
   drain();
 }
@@ -183,7 +204,7 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      exit_program(1);  // closing the window quits as the program's own quit does
+      close_requested();
     case SDL_WINDOWEVENT:
       handle_window(event.window);
       break;
@@ -199,7 +220,8 @@ void SdlBackend::handle(const SDL_Event& event) {
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:
-      for (int code : key_codes(event.key.keysym.scancode)) push_key(code);
+      if (is_close_request(event.key.keysym)) close_requested();
+      for (int code : key_codes(event.key.keysym)) push_key(code);
       latency_input();
       fresh_input_polls_ = 2;
       break;
@@ -212,6 +234,10 @@ void SdlBackend::handle(const SDL_Event& event) {
       break;
   }
 }
+
+// Closing the window and the desktop's close key (Alt+F4) both end here, as the program's own
+// quit does.
+void SdlBackend::close_requested() { exit_program(1); }
 
 void SdlBackend::handle_window(const SDL_WindowEvent& event) {
   switch (event.event) {
@@ -249,8 +275,18 @@ unsigned SdlBackend::until_due() const {
   return since >= present_interval_ms ? 0 : unsigned(present_interval_ms - since);
 }
 
+bool SdlBackend::held_back() {
+  if (!picture_incomplete()) {
+    held_since_ms_ = 0;
+    return false;
+  }
+  const std::uint64_t now = SDL_GetTicks64();
+  if (held_since_ms_ == 0) held_since_ms_ = now;
+  return now - held_since_ms_ < longest_hold_ms;
+}
+
 void SdlBackend::present_if_needed() {
-  if (changed() && until_due() == 0) present_now();
+  if (changed() && until_due() == 0 && !held_back()) present_now();
 }
 
 void SdlBackend::present_now() {

@@ -1,8 +1,14 @@
 // The window backend: one resizable SDL2 window showing the 640x480 screen at an integer scale,
 // letterboxed and never blurred, with the system pointer hidden. Input is taken in at the poll
-// and wait points (at most once per millisecond); the screen is presented from there when it
-// changed, at most about once per display refresh; an idle poll waits a few milliseconds for an
+// and wait points (at most once per millisecond); an idle poll waits a few milliseconds for an
 // event instead of spinning.
+//
+// The presenting rule: the screen is presented at the poll and wait points when it changed, at
+// most about once per display refresh, but not while an XOR erase waits for its redraw (a rubber
+// band or a cross-hair between its erase and its drawing at the new place, xor_picture.h); the
+// drawing that completes the picture presents it at once. So every presented frame shows the
+// band and both cross lines, as the eye saw them on the original's screen. A present held back
+// longer than a few frames goes out anyway.
 #pragma once
 #include <SDL.h>
 
@@ -23,6 +29,7 @@ class SdlBackend final : public Backend {
   void poll() override;
   void wait_for_key() override;
   void delay(unsigned milliseconds) override;
+  void xor_picture_complete() override;
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
 
@@ -41,11 +48,13 @@ class SdlBackend final : public Backend {
   bool wait_event(unsigned milliseconds);  // waits that long at most for one event; true: handled
   void handle(const SDL_Event& event);
   void handle_window(const SDL_WindowEvent& event);
+  [[noreturn]] void close_requested();  // the window closed, or Alt+F4
   void move_pointer(int x, int y);
   void set_button(std::uint8_t button, bool down);
 
   bool changed() const;        // something to show that is not shown yet
   unsigned until_due() const;  // milliseconds before the next present may happen
+  bool held_back();            // an XOR erase waits for its redraw (for at most longest_hold_ms)
   void present_if_needed();
   void settle(unsigned longest);  // waits for an event, never past the next present
 
@@ -57,6 +66,7 @@ class SdlBackend final : public Backend {
   bool presented_ = false;
   std::uint64_t last_present_ms_ = 0;
   std::uint64_t last_pump_ms_ = 0;
+  std::uint64_t held_since_ms_ = 0;  // when a present was first held back for an XOR redraw
   int buttons_ = 0;
   int fresh_input_polls_ = 0;  // polls that may not sleep, as input came in just before
 };

@@ -36,7 +36,7 @@ struct BadFile {
 };
 
 constexpr const char* out_of_range =
-    "No file loaded!  (bad.g80 holds a count outside 0..100 or a colour outside 0..15.)  Hit any "
+    "No file loaded!  (bad.g80 holds a count outside 0..100\nor a colour outside 0..15.)  Hit any "
     "key.\n";
 
 const BadFile bad_files[] = {

@@ -2,9 +2,12 @@
 // key, run a gesture or the colour pick.
 #include "editor/main_loop.h"
 
+#include <string>
+
 #include "editor/gestures.h"
 #include "editor/keys.h"
 #include "editor/screen.h"
+#include "editor/shape_file.h"
 #include "editor/store.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
@@ -21,6 +24,11 @@ using namespace mousey;
 namespace {
 
 constexpr int status_colour = 1;
+
+std::string& start_file() {
+  static std::string name;
+  return name;
+}
 
 void install_pointer() {
   const FarAddress masks = far_address(cursor, sizeof cursor);
@@ -75,6 +83,8 @@ void pass() {
   if (b == 2 && x < drawing_area_width) right_gesture();
 }
 
+void set_start_file(std::string_view name) { start_file() = name; }
+
 void program_main() {
   reset_globals();
   clear_all();
@@ -89,6 +99,7 @@ void program_main() {
   hidden = 0;
   all = 0;
   install_pointer();
+  if (!start_file().empty()) load_file(start_file().c_str());
   mShow();
   for (;;) pass();
 }

@@ -92,6 +92,11 @@ void save_shapes() {
   redraw();
 }
 
+void load_file(const char* name) {
+  load_from(name);
+  redraw();
+}
+
 void load_shape() {
   directory();
   console_printf("\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ");

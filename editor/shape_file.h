@@ -10,6 +10,9 @@ constexpr int name_size = 20;  // a typed file name: at most 19 characters
 void directory();    // the listing of the current folder and the current file
 void save_shapes();  // asks for a name, writes all 78 shapes, reports, redraws
 void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, redraws
+// Reads the bank from `name` as load_shape does after the prompt (the same messages and keys),
+// with no limit on the name's length, and redraws.
+void load_file(const char* name);
 
 // Reads the typed file name; a name too long for the buffer is refused with a message and a
 // key, and false returned.

@@ -1,5 +1,6 @@
 // The editor program in its window: vexdraw, or vexdraw16 when built in that configuration.
 // -h, --help and --version are answered on the console before the window opens.
+#include "cli/console_program.h"
 #include "cli/standard_options.h"
 #include "editor/main_loop.h"
 #include "platform/program.h"
@@ -9,13 +10,13 @@ namespace {
 #if VEXDRAW_VERSION_16
 constexpr const char* name = "vexdraw16";
 constexpr const char* usage =
-    "Usage: vexdraw16\n"
+    "Usage: vexdraw16 [BANK.g80]\n"
     "The G-80 vector shape editor in its version-1.6 configuration (half-size preview), in a\n"
     "window.\n"
 #else
 constexpr const char* name = "vexdraw";
 constexpr const char* usage =
-    "Usage: vexdraw\n"
+    "Usage: vexdraw [BANK.g80]\n"
     "The G-80 vector shape editor (version 1.7), in a window.\n"
 #endif
     "Draw the shapes of a 78-shape bank with the mouse (left button: line points, right\n"
@@ -23,6 +24,7 @@ constexpr const char* usage =
     "and save the bank (F1, F2) and write the current shape as ROM bytes (e). The files are\n"
     "named in the window and read from and written to the current folder. The keys are listed\n"
     "on the screen and in the manual page.\n"
+    "A file named on the command line is loaded at start-up as F1 would load it.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n";
@@ -31,5 +33,8 @@ constexpr const char* usage =
 
 int main(int argc, char** argv) {
   if (const auto answered = cli::answer_standard_options(name, usage, argc, argv)) return *answered;
+  // An argument that is not an option names the file to load at start-up.
+  if (argc > 2) return cli::Program(name).fail("at most one file may be named");
+  if (argc == 2) vexdraw::set_start_file(argv[1]);
   return platform::run_program(vexdraw::program_main, argc, argv);
 }

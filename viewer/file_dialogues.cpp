@@ -82,6 +82,13 @@ void load_shape() {
   address = 0;
 }
 
+void load_file(const char* name) {
+  if (settings::text_mode_directory) platform::restorecrtmode();
+  read_and_report(name);
+  show_loaded_image();
+  address = 0;
+}
+
 void save_font() {
   directory();
   platform::console_write("Enter the filename to save (filename.fnt): ");

@@ -1,5 +1,6 @@
 // The executable of either configuration: the window backend runs the viewer's entry. -h,
 // --help and --version are answered on the console before the window opens.
+#include "cli/console_program.h"
 #include "cli/standard_options.h"
 #include "platform/program.h"
 #include "viewer/viewer.h"
@@ -9,13 +10,13 @@ namespace {
 #if VEXVIEW_V010
 constexpr const char* name = "vexview10";
 constexpr const char* usage =
-    "Usage: vexview10\n"
+    "Usage: vexview10 [ROM.bin]\n"
     "The G-80 ROM vector viewer in its version-0.10 configuration (a 4096-byte image), in a\n"
     "window.\n"
 #else
 constexpr const char* name = "vexview";
 constexpr const char* usage =
-    "Usage: vexview\n"
+    "Usage: vexview [ROM.bin]\n"
     "The G-80 ROM vector viewer (version 0.20), in a window.\n"
 #endif
     "Load a ROM image (F1), walk it by bytes, records or typed addresses, step to the next or\n"
@@ -23,6 +24,7 @@ constexpr const char* usage =
     "records, with a trace line per record. The files are named in the window and read from\n"
     "and written to the current folder. The keys are listed on the screen and in the manual\n"
     "page.\n"
+    "A file named on the command line is loaded at start-up as F1 would load it.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n";
@@ -31,5 +33,8 @@ constexpr const char* usage =
 
 int main(int argc, char** argv) {
   if (const auto answered = cli::answer_standard_options(name, usage, argc, argv)) return *answered;
+  // An argument that is not an option names the file to load at start-up.
+  if (argc > 2) return cli::Program(name).fail("at most one file may be named");
+  if (argc == 2) vexview::set_start_file(argv[1]);
   return platform::run_program(vexview::program_main, argc, argv);
 }

@@ -1,10 +1,14 @@
 // The viewer's operations. Like the globals in state.h they take no arguments and act on the
 // program's state; program_main is the entry that run_program starts.
 #pragma once
+#include <string_view>
 
 namespace vexview {
 
 void program_main();
+// The image program_main loads at start-up, as F1 would, drawing its shape; empty (the
+// default): none. It outlives the program's own reset, so that a test can set it before a run.
+void set_start_file(std::string_view name);
 
 // Start-up and the loop (viewer_loop.cpp).
 void init_mouse();
@@ -33,6 +37,9 @@ void address_right();
 void address_left();
 void directory();
 void load_shape();
+// Reads the image from `name` as load_shape does after the prompt (the same messages and keys,
+// on the text screen in version 0.10), with no limit on the name's length, and draws it.
+void load_file(const char* name);
 void save_font();
 
 }  // namespace vexview

@@ -2,6 +2,7 @@
 // with its extended-key and right-button tables, the zoom keys, the mouse readout and the ends.
 #include <array>
 #include <cstdio>
+#include <string>
 
 #include "mousey/mousey.h"
 #include "platform/console.h"
@@ -108,6 +109,11 @@ void readout(int x, int y) {
   platform::outtextxy(500, 16, message);
 }
 
+std::string& start_file() {
+  static std::string name;
+  return name;
+}
+
 void right_button_action(int x, int y) {
   debounce();
   if (x <= action_left || y >= action_bottom) return;
@@ -166,14 +172,20 @@ void quit() {
   platform::exit_program(1);
 }
 
+void set_start_file(std::string_view name) { start_file() = name; }
+
 void program_main() {
   reset_state();
   init_mouse();
   install_vga();
-  draw_box();
-  if (settings::plot_at_startup) {
-    plot();
-    labels();
+  if (!start_file().empty()) {
+    load_file(start_file().c_str());
+  } else {
+    draw_box();
+    if (settings::plot_at_startup) {
+      plot();
+      labels();
+    }
   }
   mousey::mShow();
   for (;;) pass();

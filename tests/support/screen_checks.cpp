@@ -12,6 +12,26 @@ namespace support {
 
 int pixel(int px, int py) { return platform::framebuffer().at(px, py); }
 
+std::vector<int> screen_pixels() {
+  std::vector<int> pixels;
+  for (int y = 0; y < platform::screen_height; ++y)
+    for (int x = 0; x < platform::screen_width; ++x) pixels.push_back(pixel(x, y));
+  return pixels;
+}
+
+std::vector<int> without_console_rows(std::vector<int> pixels, const std::vector<int>& other) {
+  constexpr int console_ink = 15, cell_height = 8;
+  const auto row_size = static_cast<std::size_t>(platform::screen_width * cell_height);
+  for (std::size_t begin = 0; begin + row_size <= pixels.size(); begin += row_size) {
+    const auto end = begin + row_size;
+    bool ink = false;
+    for (std::size_t k = begin; k < end; ++k)
+      ink = ink || pixels[k] == console_ink || other[k] == console_ink;
+    if (ink) std::fill(pixels.begin() + begin, pixels.begin() + end, -1);
+  }
+  return pixels;
+}
+
 int count_colour(int x0, int y0, int x1, int y1, int colour) {
   int n = 0;
   for (int py = y0; py <= y1; ++py)

@@ -2,6 +2,7 @@
 // and text.
 #pragma once
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -15,5 +16,12 @@ bool shows_text(int tx, int ty, std::string_view text, int colour);
 // True when the 8x8 cells from (x, y) show `text` in `colour`: every glyph pixel in that colour
 // and no other pixel of the cells (other colours may lie behind the text).
 bool shows_glyphs(int x, int y, std::string_view text, int colour);
+
+// The whole screen, row by row, one colour a pixel.
+std::vector<int> screen_pixels();
+// `pixels` (a screen_pixels()) with every 8-pixel text row blanked that holds console ink on the
+// graphics screen (15) in it or in `other`: two screens that differ only in where console text
+// went compare equal.
+std::vector<int> without_console_rows(std::vector<int> pixels, const std::vector<int>& other);
 
 }  // namespace support

@@ -1,5 +1,6 @@
 // Puts every part of the platform back to its start state, for a fresh run in the same process.
 #include "platform/key_queue.h"
+#include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
 
 namespace platform {
@@ -9,6 +10,7 @@ void reset_platform() {
   reset_graphics();
   reset_console();
   clear_keys();
+  clear_wheel();
   reset_mouse_driver();
   reset_far_memory();
 }

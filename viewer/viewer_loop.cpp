@@ -1,5 +1,6 @@
 // The viewer program: start-up (mouse check, graphics, first screen, pointer), the command loop
-// with its extended-key and right-button tables, the zoom keys, the mouse readout and the ends.
+// with its extended-key and right-button tables, the zoom keys and wheel, the mouse readout and
+// the ends.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/far_memory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/mouse_wheel.h"
 #include "platform/program.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
@@ -101,6 +103,19 @@ void key() {
   }
 }
 
+// Each notch of the wheel is a press of F6 (away from the user) or F5 (towards).
+void wheel() {
+  for (int notches = platform::take_wheel_notches(); notches != 0;) {
+    if (notches > 0) {
+      zoom_in_key();
+      --notches;
+    } else {
+      zoom_out_key();
+      ++notches;
+    }
+  }
+}
+
 void readout(int x, int y) {
   platform::setcolor(1);
   platform::setfillstyle(platform::SOLID_FILL, 0);
@@ -125,6 +140,7 @@ void pass() {
   rodent = mousey::mPos();
   const int x = rodent->column, y = rodent->row, b = rodent->buttonStatus;
   if (platform::kbhit()) key();
+  wheel();
   if (b == left_button) readout(x, y);
   if (b == right_button) right_button_action(x, y);
 }

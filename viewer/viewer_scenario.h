@@ -41,6 +41,10 @@ class Steps {
     script_.line(reply);
     return *this;
   }
+  Steps& wheel(int notches) {
+    script_.wheel(notches);
+    return still();
+  }
   Steps& mouse(int x, int y, int buttons = 0) {
     x_ = x;
     y_ = y;

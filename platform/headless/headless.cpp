@@ -7,6 +7,7 @@
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
+#include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
 #include "platform/xor_picture.h"
 
@@ -56,6 +57,10 @@ class ScriptBackend : public Backend {
       push_key(step.code);
       return;
     }
+    if (step.kind == Step::Kind::wheel) {
+      add_wheel_notches(step.code);
+      return;
+    }
     mouse_driver_move_to(step.x, step.y);
     mouse_driver_set_buttons(step.buttons);
   }
@@ -85,6 +90,11 @@ Step key_step(int code) { return Step{Step::Kind::key, 0, 0, 0, code}; }
 
 Script& Script::mouse(int x, int y, int buttons) {
   steps_.push_back({Step{Step::Kind::mouse, x, y, buttons, 0}});
+  return *this;
+}
+
+Script& Script::wheel(int notches) {
+  steps_.push_back({Step{Step::Kind::wheel, 0, 0, 0, notches}});
   return *this;
 }
 

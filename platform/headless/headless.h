@@ -1,5 +1,5 @@
-// The headless backend for scenario tests: a script of mouse states, keys and typed replies
-// drives a program's real loop; a virtual clock makes delay() instant; the framebuffer, the
+// The headless backend for scenario tests: a script of mouse states, wheel turns, keys and typed
+// replies drives a program's real loop; a virtual clock makes delay() instant; the framebuffer, the
 // console text and the exit status come out.
 //
 // Each poll point (a mouse query of services 3, 5, 6 or 11, kbhit) applies one script step;
@@ -19,9 +19,9 @@
 namespace platform::headless {
 
 struct Step {
-  enum class Kind { mouse, key } kind;
+  enum class Kind { mouse, key, wheel } kind;
   int x = 0, y = 0, buttons = 0;  // mouse
-  int code = 0;                   // key: one code of the keyboard queue
+  int code = 0;                   // key: one code of the keyboard queue; wheel: the notches
 };
 
 class Script {
@@ -31,6 +31,7 @@ class Script {
   Script& extended(int scan);  // 0 then the scan code, as one step
   Script& text(std::string_view characters);  // all characters at once, as one step
   Script& line(std::string_view reply);       // text followed by Return
+  Script& wheel(int notches);                 // positive: turned away from the user
   const std::vector<std::vector<Step>>& steps() const { return steps_; }
 
  private:

@@ -62,4 +62,8 @@ std::vector<int> text_codes(const std::string& utf8) {
   return codes;
 }
 
+int wheel_notches(const SDL_MouseWheelEvent& wheel) {
+  return wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.y : wheel.y;
+}
+
 }  // namespace platform::sdl

@@ -1,13 +1,14 @@
-// Which PC key codes a window key event stands for. Special keys come by scan code (the same on
-// every layout): F1..F10, the arrows and Delete as 0 followed by the PC scan code; Return,
-// Backspace, Tab and Escape as their control codes. Printable characters come from text input
-// (layout-aware, so "@" works everywhere) and never from the key event as well.
+// Which PC key codes a window key event stands for (and how far a wheel event turns). Special keys
+// come by scan code (the same on every layout): F1..F10, the arrows and Delete as 0 followed by the
+// PC scan code; Return, Backspace, Tab and Escape as their control codes. Printable characters come
+// from text input (layout-aware, so "@" works everywhere) and never from the key event as well.
 //
 // An F-key held with Shift, Ctrl or Alt gives nothing: on the PC those are other scan codes that
 // no key table of the programs lists. Alt+F4 is the desktop's request to close the window, not a
 // key. Keypad Delete with NumLock off is Delete (with NumLock on it types "." by text input), and
 // Return is known by its key symbol as well, for events that carry no scan code.
 #pragma once
+#include <SDL_events.h>
 #include <SDL_keyboard.h>
 
 #include <string>
@@ -24,5 +25,9 @@ bool is_close_request(const SDL_Keysym& key);
 // The codes to queue for a piece of UTF-8 text input: its printable ASCII characters; other
 // characters have no code the programs know and are left out.
 std::vector<int> text_codes(const std::string& utf8);
+
+// The notches of a wheel event, positive when turned away from the user, whichever way the
+// system's "natural scrolling" setting flips the reported direction.
+int wheel_notches(const SDL_MouseWheelEvent& wheel);
 
 }  // namespace platform::sdl

@@ -74,5 +74,24 @@ TEST(KeyMap, TextInputKeepsPrintableAsciiOnly) {
   EXPECT_EQ(text_codes(""), std::vector<int>{});
 }
 
+TEST(KeyMap, WheelNotchesArePositiveAwayFromTheUserEitherDirectionSetting) {
+  const struct {
+    Sint32 y;
+    Uint32 direction;
+    int notches;
+  } cases[] = {
+      {1, SDL_MOUSEWHEEL_NORMAL, 1},   {-1, SDL_MOUSEWHEEL_NORMAL, -1},
+      {3, SDL_MOUSEWHEEL_NORMAL, 3},   {0, SDL_MOUSEWHEEL_NORMAL, 0},
+      {1, SDL_MOUSEWHEEL_FLIPPED, -1}, {-2, SDL_MOUSEWHEEL_FLIPPED, 2},
+  };
+  for (const auto& c : cases) {
+    SDL_MouseWheelEvent wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.y = c.y;
+    wheel.direction = c.direction;
+    EXPECT_EQ(wheel_notches(wheel), c.notches) << c.y << " " << c.direction;
+  }
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -8,6 +8,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
+#include "platform/mouse_wheel.h"
 #include "platform/program.h"
 #include "platform/sdl/frame_compose.h"
 #include "platform/sdl/key_map.h"
@@ -217,6 +218,11 @@ void SdlBackend::handle(const SDL_Event& event) {
       move_pointer(event.button.x, event.button.y);
       set_button(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
       if (event.type == SDL_MOUSEBUTTONDOWN) latency_input();
+      fresh_input_polls_ = 2;
+      break;
+    case SDL_MOUSEWHEEL:
+      add_wheel_notches(wheel_notches(event.wheel));
+      latency_input();
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:

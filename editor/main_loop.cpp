@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/editor_title.h"
 #include "editor/gestures.h"
 #include "editor/keys.h"
 #include "editor/screen.h"
@@ -81,6 +82,7 @@ void pass() {
       colour_pick();
   }
   if (b == 2 && x < drawing_area_width) right_gesture();
+  update_title();
 }
 
 void set_start_file(std::string_view name) { start_file() = name; }
@@ -99,6 +101,7 @@ void program_main() {
   hidden = 0;
   all = 0;
   install_pointer();
+  mark_bank_unchanged();
   if (!start_file().empty()) load_file(start_file().c_str());
   mShow();
   for (;;) pass();

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
 #include "editor/shape_bank.h"
@@ -26,6 +27,7 @@ void load_from(const char* name) {
   switch (loaded.result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
+      mark_bank_unchanged();
       // A partial load keeps what was read; the line where reading stopped says why it ended.
       if (loaded.stop.line != 0)
         console_printf("%s\n", g80::stop_message(name, loaded.stop).c_str());
@@ -88,7 +90,11 @@ void save_shapes() {
   directory();
   console_printf("\nEnter the filename to save (filename.g80): ");
   char name[name_size];
-  if (read_name(name)) report_save(files::save(name, bank_text(), files::Specials::refuse), name);
+  if (read_name(name)) {
+    const files::SaveResult result = files::save(name, bank_text(), files::Specials::refuse);
+    if (result.saved()) mark_bank_unchanged();
+    report_save(result, name);
+  }
   redraw();
 }
 

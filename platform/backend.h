@@ -24,6 +24,8 @@ class Backend {
   // Whether a display is there: without one there is no mouse and no graphics.
   virtual bool display_available() = 0;
   [[noreturn]] virtual void exit(int status) = 0;
+  // Shows `title` as the window's title (window_title.h calls it only for a new title).
+  virtual void set_title(const char* title) { (void)title; }
 };
 
 void set_backend(Backend* backend);  // nullptr: a backend that has no display and ends at once

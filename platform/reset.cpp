@@ -2,6 +2,7 @@
 #include "platform/key_queue.h"
 #include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
+#include "platform/window_title.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ void reset_platform() {
   reset_console();
   clear_keys();
   clear_wheel();
+  reset_title();
   reset_mouse_driver();
   reset_far_memory();
 }

@@ -14,6 +14,7 @@
 #include "platform/program.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_title.h"
 #include "viewer/zoom.h"
 
 namespace vexview {
@@ -143,6 +144,7 @@ void pass() {
   wheel();
   if (b == left_button) readout(x, y);
   if (b == right_button) right_button_action(x, y);
+  update_title();
 }
 
 }  // namespace

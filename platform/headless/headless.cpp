@@ -25,7 +25,8 @@ unsigned long clock_ms = 0;
 
 class ScriptBackend : public Backend {
  public:
-  ScriptBackend(const Script& script, Options options) : script_(script), options_(options) {}
+  ScriptBackend(const Script& script, Options options, std::vector<std::string>& titles)
+      : script_(script), options_(options), titles_(titles) {}
 
   void poll() override {
     present_point();
@@ -43,6 +44,7 @@ class ScriptBackend : public Backend {
   void xor_picture_complete() override { present_point(); }
   bool display_available() override { return options_.graphics_ok; }
   [[noreturn]] void exit(int status) override { throw RunEnd{true, status}; }
+  void set_title(const char* title) override { titles_.emplace_back(title); }
 
  private:
   // The window backend's presenting rule, every changed screen counting as a frame.
@@ -68,6 +70,7 @@ class ScriptBackend : public Backend {
   const Script& script_;
   Options options_;
   std::size_t next_ = 0;
+  std::vector<std::string>& titles_;
 };
 
 // Puts the platform back to the no-display state however the run ends.
@@ -126,7 +129,7 @@ Outcome run(const Script& script, void (*program_main)(), Options options) {
   clock_ms = 0;
   mouse_driver_set_present(options.mouse_present);
   Outcome outcome;
-  ScriptBackend backend(script, options);
+  ScriptBackend backend(script, options, outcome.titles);
   Installed installed(backend, outcome.console);
   try {
     program_main();

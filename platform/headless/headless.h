@@ -53,6 +53,8 @@ struct Outcome {
   // Every character written to the console, in order, the echo of typed replies included (a
   // Backspace that erased one as '\b'). Not written to standard output.
   std::string console;
+  // Every window title the program set, in order (the platform passes on only changes).
+  std::vector<std::string> titles;
 };
 
 Outcome run(const Script& script, void (*program_main)(), Options options = {});

@@ -202,6 +202,8 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
   return true;
 }
 
+void SdlBackend::set_title(const char* title) { SDL_SetWindowTitle(window_, title); }
+
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:

@@ -32,6 +32,7 @@ class SdlBackend final : public Backend {
   void xor_picture_complete() override;
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
+  void set_title(const char* title) override;
 
   // Converts and shows the screen at once, changed or not.
   void present_now();

@@ -62,9 +62,10 @@ e2e_start() {
   E2E_PID=$!
 }
 
-# Waits (at most 20 s) for the window titled exactly NAME to be mapped; sets E2E_WID.
+# Waits (at most 20 s) for the window of program NAME to be mapped: titled NAME, or NAME and
+# " - " and what the program adds to it; sets E2E_WID.
 e2e_wait_window() {
-  E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1) ||
+  E2E_WID=$(timeout 20 xdotool search --sync --onlyvisible --name "^$1( - .*)?\$" | head -n 1) ||
     e2e_fail "no window named $1"
   [ -n "$E2E_WID" ] || e2e_fail "no window named $1"
   # The window is given the keyboard focus before any key is sent: there is no window manager

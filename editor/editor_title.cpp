@@ -1,0 +1,56 @@
+// The window title of the editor, made from its globals after every pass. Whether the bank
+// changed is a comparison with a copy taken at the last load or save, so that no edit needs to
+// say that it edited.
+#include "editor/editor_title.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "editor/editor_settings.h"
+#include "editor/globals.h"
+#include "platform/window_title.h"
+
+namespace vexdraw {
+
+namespace {
+
+constexpr std::string_view loaded_prefix = "File: ";
+
+struct BankCopy {
+  int16 points[shape_count][max_points][3];
+  int16 counts[shape_count];
+};
+BankCopy unchanged{};
+
+std::string_view file_name() {
+  const std::string_view shown = filename;
+  return shown.starts_with(loaded_prefix) ? shown.substr(loaded_prefix.size()) : "";
+}
+
+}  // namespace
+
+void mark_bank_unchanged() {
+  std::copy_n(&vectorlist[0][0][0], shape_count * max_points * 3, &unchanged.points[0][0][0]);
+  std::copy_n(&last_vector[0], shape_count, &unchanged.counts[0]);
+}
+
+bool bank_changed() {
+  return !std::equal(&last_vector[0], &last_vector[0] + shape_count, &unchanged.counts[0]) ||
+         !std::equal(&vectorlist[0][0][0], &vectorlist[0][0][0] + shape_count * max_points * 3,
+                     &unchanged.points[0][0][0]);
+}
+
+std::string window_title() {
+  std::string title = settings::version_16 ? "vexdraw16" : "vexdraw";
+  if (const std::string_view name = file_name(); !name.empty()) {
+    title += " - ";
+    title += name;
+  }
+  if (bank_changed()) title += '*';
+  return title + " - shape " + std::to_string(current);
+}
+
+void update_title() { platform::set_title(window_title()); }
+
+}  // namespace vexdraw

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vexview in a window under Xvfb, started with a ROM binary named on the command line (a path
 # longer than a typed reply may be): the first screen already shows the file's shape, three
-# records up, right and down in colour 14 from the axes' crossing (220,230), and the file's name.
+# records up, right and down in colour 14 from the axes' crossing (220,230), and the window title
+# names the file.
 source "$VEX_SOURCE/tests/e2e/lib.sh"
 
 mkdir -p "$E2E_TMP/roms_of_the_g80_board"
@@ -31,6 +32,9 @@ for point in "220 210" "240 190" "260 210"; do
   e2e_expect_pixel "$shot" $(at $point) "$yellow" "shape pixel at $point"
 done
 e2e_expect_pixel "$shot" $(at 221 210) "0,0,0" "inside the shape"
+title=$(xdotool getwindowname "$E2E_WID")
+[ "$title" = "vexview - roms_of_the_g80_board/shape.bin - addr 0x0000 (0) - zoom 1.00" ] ||
+  e2e_fail "window title: $title"
 
 e2e_key F9 2>/dev/null || true  # the window may be gone before the key release is sent
 e2e_wait_exit

@@ -1,6 +1,7 @@
-// Failure messages of the console programs.
+// Failure messages of the console programs, and the check that standard output was written.
 #include "cli/console_program.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -19,6 +20,11 @@ int Program::fail(const char* format, ...) const {
 
 int Program::fail_file(const char* file, int error) const {
   return fail("%s: %s", file, std::strerror(error));
+}
+
+int Program::end_stdout() const {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status_normal;
+  return fail("error writing standard output: %s", std::strerror(errno));
 }
 
 }  // namespace cli

@@ -16,6 +16,10 @@ class Program {
   // status_failed.
   __attribute__((format(printf, 2, 3))) int fail(const char* format, ...) const;
 
+  // What went to standard output has reached it: status_normal, or a message and
+  // status_failed.
+  int end_stdout() const;
+
   // A file that could not be opened or read: "NAME: FILE: reason" from the system's error
   // number; returns status_failed.
   int fail_file(const char* file, int error) const;

@@ -1,9 +1,7 @@
 // Answering -h, --help and --version.
 #include "cli/standard_options.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string_view>
 
 #include "cli/console_program.h"
@@ -22,10 +20,16 @@ std::optional<int> answer_standard_options(const char* name, const char* usage, 
       std::printf("%s %s\n", name, version());
     else
       continue;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0)
-      return Program(name).fail("error writing standard output: %s", std::strerror(errno));
-    return status_normal;
+    return Program(name).end_stdout();
   }
+  return std::nullopt;
+}
+
+std::optional<int> read_window_command_line(const char* name, const char* usage, int argc,
+                                            char** argv, const char*& file) {
+  if (const auto answered = answer_standard_options(name, usage, argc, argv)) return answered;
+  if (argc > 2) return Program(name).fail("at most one file may be named");
+  file = argc == 2 ? argv[1] : nullptr;
   return std::nullopt;
 }
 

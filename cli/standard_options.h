@@ -15,4 +15,10 @@ const char* version();
 std::optional<int> answer_standard_options(const char* name, const char* usage, int argc,
                                            char** argv);
 
+// The command line of a window program: the standard options, then at most one file name, which
+// `file` is set to (null when none is given). Returns the exit status when the program ends here
+// (an option answered, or more than one name refused) and nothing when it goes on.
+std::optional<int> read_window_command_line(const char* name, const char* usage, int argc,
+                                            char** argv, const char*& file);
+
 }  // namespace cli

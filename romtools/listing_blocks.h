@@ -1,14 +1,20 @@
 // How a listing walks its file: the bytes as the reader gives them, cut into blocks of at most
 // `listing_block` bytes (the room one block's text claims from the output), until the file ends
-// or the output has failed.
+// or the output has failed. And the whole run of a tool that lists the file named first.
 #pragma once
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <span>
 
+#include "cli/console_program.h"
+#include "cli/standard_options.h"
 #include "files/byte_reader.h"
 #include "romtools/text_output.h"
+#include "romtools/tool_end.h"
 
 namespace romtools {
 
@@ -23,6 +29,28 @@ void for_each_block(files::ByteReader& file, const TextOutput& out, List&& list)
       bytes = bytes.subspan(part);
     }
   }
+}
+
+// The run of vexhex and vexlist: the standard options; then the file named first (without one,
+// the usage on the error stream and status 1; further arguments are ignored), the banner line
+// `banner` and the name, every block of the file through `list`, and the end of the listing.
+template <class List>
+int run_listing(const cli::Program& program, const char* usage, const char* banner, int argc,
+                char** argv, files::ByteReader& file, TextOutput& out, List&& list) {
+  if (const std::optional<int> answered =
+          cli::answer_standard_options(program.name(), usage, argc, argv))
+    return *answered;
+  if (argc < 2) {
+    std::fputs(usage, stderr);
+    return status_failed;
+  }
+  const char* name = argv[1];
+  out.put(banner);
+  out.put(name);
+  out.put("\n");
+  if (!file.open(name)) return end_open_failed(out, program, name, errno);
+  for_each_block(file, out, list);
+  return end_listing(out, file, program, name);
 }
 
 }  // namespace romtools

@@ -4,18 +4,14 @@
 #include "romtools/vexlist.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <optional>
 #include <span>
 
-#include "cli/standard_options.h"
+#include "cli/console_program.h"
 #include "files/byte_reader.h"
 #include "romtools/hex_text.h"
 #include "romtools/listing_blocks.h"
 #include "romtools/text_output.h"
-#include "romtools/tool_end.h"
 
 namespace vexlist {
 
@@ -60,26 +56,12 @@ void list_block(std::span<const std::uint8_t> bytes) {
   out.release(at);
 }
 
-void list() { romtools::for_each_block(image, out, list_block); }
-
 }  // namespace
 
 int run(int argc, char** argv) {
-  if (const std::optional<int> answered =
-          cli::answer_standard_options(program.name(), usage, argc, argv))
-    return *answered;
-  if (argc < 2) {
-    std::fputs(usage, stderr);
-    return romtools::status_failed;
-  }
-  const char* name = argv[1];
   counter = 0;
-  out.put("G-80 Sprite ASCIItizer-- \t");
-  out.put(name);
-  out.put("\n");
-  if (!image.open(name)) return romtools::end_open_failed(out, program, name, errno);
-  list();
-  return romtools::end_listing(out, image, program, name);
+  return romtools::run_listing(program, usage, "G-80 Sprite ASCIItizer-- \t", argc, argv, image,
+                               out, list_block);
 }
 
 }  // namespace vexlist

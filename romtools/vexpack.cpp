@@ -5,7 +5,6 @@
 #include "romtools/vexpack.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,12 +63,6 @@ constexpr char usage[] =
     "error stream and no output file changed.\n";
 
 constexpr cli::Program program("vexpack");
-
-// What went to standard output has reached it: status 0, or a message and status 1.
-int end_stdout() {
-  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status_normal;
-  return program.fail("error writing standard output: %s", std::strerror(errno));
-}
 
 // A hexadecimal address of one to four digits, with or without 0x.
 bool parse_base(const char* text) {
@@ -226,7 +219,7 @@ int write_outputs() {
     return status_normal;
   }
   std::fputs(table.c_str(), stdout);
-  if (end_stdout() != status_normal) return status_failed;
+  if (program.end_stdout() != status_normal) return status_failed;
   const files::SaveResult image_put = image_save.commit();
   return image_put.saved() ? status_normal : failed_save(image_put, image_name, nothing_changed);
 }

@@ -1,6 +1,5 @@
 // The executable of either configuration: the window backend runs the viewer's entry. -h,
 // --help and --version are answered on the console before the window opens.
-#include "cli/console_program.h"
 #include "cli/standard_options.h"
 #include "platform/program.h"
 #include "viewer/viewer.h"
@@ -32,9 +31,9 @@ constexpr const char* usage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = cli::answer_standard_options(name, usage, argc, argv)) return *answered;
-  // An argument that is not an option names the file to load at start-up.
-  if (argc > 2) return cli::Program(name).fail("at most one file may be named");
-  if (argc == 2) vexview::set_start_file(argv[1]);
+  const char* file = nullptr;  // the file to load at start-up
+  if (const auto ended = cli::read_window_command_line(name, usage, argc, argv, file))
+    return *ended;
+  if (file != nullptr) vexview::set_start_file(file);
   return platform::run_program(vexview::program_main, argc, argv);
 }

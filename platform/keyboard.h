@@ -11,6 +11,9 @@ constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 
 constexpr int Up = 72, Left = 75, Right = 77, Down = 80, Delete = 83;
 }  // namespace scan
 
+// The control code of Ctrl and a lower-case letter, as the PC gives it: Ctrl+A 1 .. Ctrl+Z 26.
+constexpr int ctrl(char letter) { return letter - 'a' + 1; }
+
 int kbhit();  // non-zero when a key code is waiting; a poll point (events are pumped)
 int getch();  // next key code without echo; waits for one
 // Waits for one key and drops it, both codes of an extended key: a "press any key" wait that

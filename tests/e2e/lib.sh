@@ -73,6 +73,17 @@ e2e_wait_window() {
   xdotool windowfocus --sync "$E2E_WID"
 }
 
+# Waits (at most 10 s) until the window's title reads TITLE; fails with the title it has.
+e2e_wait_title() {
+  local want="$1" got="" i
+  for ((i = 0; i < 200; i++)); do
+    got=$(xdotool getwindowname "$E2E_WID" 2>/dev/null) || got=""
+    [ "$got" = "$want" ] && return 0
+    sleep 0.05
+  done
+  e2e_fail "the window title is '$got', expected '$want'"
+}
+
 # Moves the pointer to window pixel X Y (window coordinates, not logical ones).
 e2e_move() {
   xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"

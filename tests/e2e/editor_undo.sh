@@ -80,9 +80,9 @@ same_bank drawn.g80 line_again.g80 "Ctrl+Shift+Z redoes the line"
 
 # The settings of the title: the grid, the preview's turn and the move display.
 e2e_key F6 Right h
-e2e_wait_title "vexdraw - font.g80* - shape 0 - grid 4 - turn 10 - moves marked"
+e2e_wait_title "vexdraw - font.g80 - shape 0 - grid 4 - turn 10 - moves marked"
 e2e_key a Left Left F5 F5
-e2e_wait_title "vexdraw - font.g80* - shape 0 - grid 2 - turn -10 - moves as lines"
+e2e_wait_title "vexdraw - font.g80 - shape 0 - grid 2 - turn -10 - moves as lines"
 
 # Only the press: the program closes its window on it, so a release would find no window.
 xdotool keydown --window "$E2E_WID" F9

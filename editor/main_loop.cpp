@@ -1,5 +1,5 @@
 // Start-up and the busy loop of passes: poll the mouse, show the position, dispatch a waiting
-// key, run a gesture or the colour pick.
+// key, run a gesture or the colour pick, then note a change of the bank for undo and the title.
 #include "editor/main_loop.h"
 
 #include <string>

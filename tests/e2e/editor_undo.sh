@@ -21,15 +21,6 @@ draw_line() {
   move_to "$3" "$4"; sleep 0.2
   e2e_release 1; sleep 0.3
 }
-# Saves the bank with F2 as NAME and takes the key the program then waits for.
-save() {
-  e2e_key F2
-  e2e_type "$1"
-  e2e_key Return
-  for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && break; sleep 0.05; done
-  [ -e "$E2E_TMP/$1" ] || e2e_fail "no file $1"
-  e2e_key x
-}
 # Fails unless the saved banks A and B are the same bytes; WHAT says why they should be.
 same_bank() {
   cmp -s "$E2E_TMP/$1" "$E2E_TMP/$2" || e2e_fail "$1 and $2 differ: $3"
@@ -40,42 +31,42 @@ unchanged="vexdraw - font.g80$settings"
 changed="vexdraw - font.g80*$settings"
 
 e2e_wait_title "$unchanged"  # a file named at start-up is the start, not a change
-save start.g80
+e2e_editor_save start.g80
 e2e_key ctrl+z  # nothing to undo: the bank stays as loaded
-save still.g80
+e2e_editor_save still.g80
 same_bank start.g80 still.g80 "Ctrl+Z before any change"
 
 e2e_move 1200 1000
 draw_line 230 232 300 150
 e2e_wait_title "$changed"
-save drawn.g80
+e2e_editor_save drawn.g80
 e2e_wait_title "$unchanged"
 cmp -s "$E2E_TMP/start.g80" "$E2E_TMP/drawn.g80" && e2e_fail "the line did not change the bank"
 
 e2e_key F10
 e2e_wait_title "$changed"
-save erased.g80
+e2e_editor_save erased.g80
 grep -c . "$E2E_TMP/erased.g80" | grep -qx 312 || e2e_fail "F10 did not leave 78 start points"
 
 e2e_key ctrl+z
 e2e_wait_title "$changed"
-save undone.g80
+e2e_editor_save undone.g80
 same_bank drawn.g80 undone.g80 "Ctrl+Z after F10 brings every shape back"
 
 e2e_key ctrl+y
 e2e_wait_title "$changed"
-save redone.g80
+e2e_editor_save redone.g80
 same_bank erased.g80 redone.g80 "Ctrl+Y erases again"
 
 e2e_key ctrl+z ctrl+z
 e2e_wait_title "$changed"
-save first.g80
+e2e_editor_save first.g80
 same_bank start.g80 first.g80 "two undos go back to the bank loaded at start-up"
 e2e_wait_title "$unchanged"
 
 e2e_key ctrl+shift+z
 e2e_wait_title "$changed"
-save line_again.g80
+e2e_editor_save line_again.g80
 same_bank drawn.g80 line_again.g80 "Ctrl+Shift+Z redoes the line"
 
 # The settings of the title: the grid, the preview's turn and the move display.

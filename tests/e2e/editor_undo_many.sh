@@ -18,14 +18,6 @@ click_at() {
   e2e_press 1; sleep 0.1
   e2e_release 1; sleep 0.1
 }
-save() {
-  e2e_key F2
-  e2e_type "$1"
-  e2e_key Return
-  for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && break; sleep 0.05; done
-  [ -e "$E2E_TMP/$1" ] || e2e_fail "no file $1"
-  e2e_key x
-}
 # The point count of shape S (0..77) in the saved bank FILE.
 count_of() {
   local line=1 s
@@ -37,13 +29,13 @@ count_of() {
 settings=" - grid 3 - turn 0 - moves off"
 
 e2e_wait_title "vexdraw - shape 0$settings"
-save empty.g80
+e2e_editor_save empty.g80
 for ((k = 0; k < 100; k++)); do
   if [ "$k" = 60 ]; then e2e_key F4; e2e_wait_title "vexdraw* - shape 1$settings"; fi
   click_at $((20 + 6 * (k % 60))) $((100 + 40 * (k / 60)))
 done
 e2e_move 1200 1000
-save hundred.g80
+e2e_editor_save hundred.g80
 [ "$(count_of hundred.g80 0)" = 61 ] || e2e_fail "shape 0 has $(count_of hundred.g80 0) points"
 [ "$(count_of hundred.g80 1)" = 41 ] || e2e_fail "shape 1 has $(count_of hundred.g80 1) points"
 e2e_wait_title "vexdraw - shape 1$settings"
@@ -52,18 +44,18 @@ e2e_wait_title "vexdraw - shape 1$settings"
 xdotool key --window "$E2E_WID" --delay 40 --repeat 100 ctrl+z
 # Shape 0 again once the undos reach its points; the star, since the bank saved had them.
 e2e_wait_title "vexdraw* - shape 0$settings"
-save undone.g80
+e2e_editor_save undone.g80
 cmp -s "$E2E_TMP/empty.g80" "$E2E_TMP/undone.g80" ||
   e2e_fail "a hundred undos did not give the empty bank again"
 
 e2e_key ctrl+z  # nothing is left to undo
-save still.g80
+e2e_editor_save still.g80
 cmp -s "$E2E_TMP/empty.g80" "$E2E_TMP/still.g80" || e2e_fail "an undo past the first step"
 e2e_wait_title "vexdraw - shape 0$settings"
 
 e2e_key ctrl+y
 e2e_wait_title "vexdraw* - shape 0$settings"
-save first.g80
+e2e_editor_save first.g80
 [ "$(count_of first.g80 0)" = 2 ] || e2e_fail "redo gave shape 0 $(count_of first.g80 0) points"
 
 xdotool keydown --window "$E2E_WID" F9

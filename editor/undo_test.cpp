@@ -25,6 +25,10 @@ using Undo = InTempFolder;
 constexpr int undo_key = platform::ctrl('z');
 constexpr int redo_key = platform::ctrl('y');
 
+const std::string program = settings::version_16 ? "vexdraw16" : "vexdraw";
+// The title's fields after the shape number while the settings keep their start values.
+const std::string start_settings = " - grid 3 - turn 0 - moves off";
+
 Script& press(Script& script, int code) { return rest(script.key(code), rest_x, rest_y, 2); }
 Script& press_extended(Script& script, int code) {
   return rest(script.extended(code), rest_x, rest_y, 2);
@@ -109,9 +113,6 @@ TEST_F(Undo, EveryKindOfChangeIsUndoneAndRedone) {
     EXPECT_EQ(again.titles.back(), changed.titles.back());
   }
 }
-
-const std::string program = settings::version_16 ? "vexdraw16" : "vexdraw";
-const std::string start_settings = " - grid 3 - turn 0 - moves off";
 
 // The file name is where the bank was last loaded from, not a part of it: undoing the load
 // keeps the name, and the star says that the bank is no longer that file's.

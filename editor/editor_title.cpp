@@ -1,6 +1,7 @@
-// The window title of the editor, made from its globals after every pass. Whether the bank
-// changed is a comparison with a copy taken at the last load or save, so that no edit needs to
-// say that it edited.
+// The window title of the editor, made from its globals after every pass: the file and shape,
+// then the grid, the preview's turn and how move points are shown. Whether the bank changed is a
+// comparison with a copy taken at the last load or save, so that no edit needs to say that it
+// edited.
 #include "editor/editor_title.h"
 
 #include <algorithm>
@@ -28,6 +29,12 @@ std::string_view file_name() {
   return shown.starts_with(loaded_prefix) ? shown.substr(loaded_prefix.size()) : "";
 }
 
+// How move points are drawn: not at all, marked with an X, or marked and joined by lines.
+std::string_view moves_shown() {
+  if (hidden != 1) return "off";
+  return all == 1 ? "as lines" : "marked";
+}
+
 }  // namespace
 
 void mark_bank_unchanged() {
@@ -48,7 +55,10 @@ std::string window_title() {
     title += name;
   }
   if (bank_changed()) title += '*';
-  return title + " - shape " + std::to_string(current);
+  title += " - shape " + std::to_string(current);
+  title += " - grid " + std::to_string(grid);
+  title += " - turn " + std::to_string(rotation);
+  return title + " - moves " + std::string(moves_shown());
 }
 
 void update_title() { platform::set_title(window_title()); }

@@ -1,5 +1,6 @@
 // The editor's window title: the program, the bank's file, a '*' when the bank has changed since
-// it was last loaded or saved, and the current shape.
+// it was last loaded or saved, the current shape, the grid step, the preview's rotation and how
+// move points are shown.
 #pragma once
 #include <string>
 
@@ -7,7 +8,8 @@ namespace vexdraw {
 
 void mark_bank_unchanged();  // the bank as it is now is the one loaded or saved
 bool bank_changed();         // it differs from the one last marked
-std::string window_title();  // "vexdraw - bank.g80* - shape 3"
-void update_title();         // sets it; the platform passes on only a change
+// "vexdraw - bank.g80* - shape 3 - grid 3 - turn 40 - moves marked"
+std::string window_title();
+void update_title();  // sets it; the platform passes on only a change
 
 }  // namespace vexdraw

@@ -1,5 +1,6 @@
 // Scenario tests of the editor's window title: the program, the file, the '*' of a bank changed
-// since its last load or save, the shape number, and only changes passed on.
+// since its last load or save, the shape number, the grid, the turn and the move display, and
+// only changes passed on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace scan = platform::scan;
 using EditorTitle = InTempFolder;
 
 const std::string program = settings::version_16 ? "vexdraw16" : "vexdraw";
+// The fields after the shape number while the settings keep their start values.
+const std::string start_settings = " - grid 3 - turn 0 - moves off";
 
 bool has_repeats(const std::vector<std::string>& titles) {
   for (std::size_t k = 1; k < titles.size(); ++k)
@@ -38,12 +41,13 @@ TEST_F(EditorTitle, FollowsTheFileTheChangesAndTheShape) {
   rest(script, rest_x, rest_y, 2).extended(scan::F1).line("bank.g80");  // the saved bank again
   rest(script, rest_x, rest_y, 2);
   const Outcome out = run_editor(script);
-  EXPECT_EQ(out.titles, (std::vector<std::string>{
-                            program + " - shape 0", program + "* - shape 0",
-                            program + " - shape 0",  // saved
-                            program + " - shape 1", program + "* - shape 1",
-                            program + " - bank.g80 - shape 1",  // loaded
-                        }));
+  EXPECT_EQ(out.titles,
+            (std::vector<std::string>{
+                program + " - shape 0" + start_settings, program + "* - shape 0" + start_settings,
+                program + " - shape 0" + start_settings,  // saved
+                program + " - shape 1" + start_settings, program + "* - shape 1" + start_settings,
+                program + " - bank.g80 - shape 1" + start_settings,  // loaded
+            }));
   EXPECT_FALSE(has_repeats(out.titles));
   EXPECT_EQ(platform::title(), out.titles.back());
 }
@@ -59,8 +63,47 @@ TEST_F(EditorTitle, NamesTheStartFileAndAFailedSaveKeepsTheStar) {
   rest(script, rest_x, rest_y, 2);
   const Outcome out = run_editor(script);
   set_start_file("");
-  EXPECT_EQ(out.titles, (std::vector<std::string>{program + " - bank.g80 - shape 0",
-                                                  program + " - bank.g80* - shape 0"}));
+  EXPECT_EQ(out.titles,
+            (std::vector<std::string>{program + " - bank.g80 - shape 0" + start_settings,
+                                      program + " - bank.g80* - shape 0" + start_settings}));
+}
+
+TEST_F(EditorTitle, FollowsTheGridTheTurnAndTheMoveDisplay) {
+  Script script;
+  rest(script, rest_x, rest_y, 2);
+  const struct {
+    int code;
+    bool extended;
+  } presses[] = {
+      {scan::F6, true},     // grid 4
+      {scan::F6, true},     // grid 4 is the largest: no new title
+      {scan::F5, true},     // grid 3
+      {scan::F5, true},     // grid 2
+      {scan::Right, true},  // turn 10
+      {scan::Left, true},   // turn 0
+      {scan::Left, true},   // turn -10
+      {'a', false},         // lines without the marks are still no move display
+      {'h', false},         // marked and drawn as lines
+      {'a', false},         // marked only
+      {'h', false},         // off
+  };
+  for (const auto& p : presses)
+    rest(p.extended ? script.extended(p.code) : script.key(p.code), rest_x, rest_y, 2);
+  const Outcome out = run_editor(script);
+  const std::string shape = program + " - shape 0";
+  EXPECT_EQ(out.titles, (std::vector<std::string>{
+                            shape + start_settings,
+                            shape + " - grid 4 - turn 0 - moves off",
+                            shape + " - grid 3 - turn 0 - moves off",
+                            shape + " - grid 2 - turn 0 - moves off",
+                            shape + " - grid 2 - turn 10 - moves off",
+                            shape + " - grid 2 - turn 0 - moves off",
+                            shape + " - grid 2 - turn -10 - moves off",
+                            shape + " - grid 2 - turn -10 - moves as lines",
+                            shape + " - grid 2 - turn -10 - moves marked",
+                            shape + " - grid 2 - turn -10 - moves off",
+                        }));
+  EXPECT_FALSE(has_repeats(out.titles));
 }
 
 }  // namespace

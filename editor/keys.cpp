@@ -6,6 +6,7 @@
 #include "editor/editor_settings.h"
 #include "editor/encoder.h"
 #include "editor/globals.h"
+#include "editor/history_keys.h"
 #include "editor/origin.h"
 #include "editor/preview.h"
 #include "editor/rom_export.h"
@@ -158,7 +159,7 @@ void dispatch_key() {
   if (key == 0) {
     key = static_cast<int16>(getch());
     run_from(extended_table, key);
-  } else {
+  } else if (!run_history_key(key)) {
     run_from(character_keys, key);
   }
 }

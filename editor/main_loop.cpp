@@ -1,11 +1,12 @@
 // Start-up and the busy loop of passes: poll the mouse, show the position, dispatch a waiting
-// key, run a gesture or the colour pick.
+// key, run a gesture or the colour pick, then note a change of the bank for undo and the title.
 #include "editor/main_loop.h"
 
 #include <string>
 
 #include "editor/editor_title.h"
 #include "editor/gestures.h"
+#include "editor/history.h"
 #include "editor/keys.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
@@ -82,6 +83,7 @@ void pass() {
       colour_pick();
   }
   if (b == 2 && x < drawing_area_width) right_gesture();
+  record_change();
   update_title();
 }
 
@@ -103,6 +105,7 @@ void program_main() {
   install_pointer();
   mark_bank_unchanged();
   if (!start_file().empty()) load_file(start_file().c_str());
+  start_history();
   mShow();
   for (;;) pass();
 }

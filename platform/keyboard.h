@@ -1,6 +1,7 @@
 // Keyboard and timing of the graphical programs. Keys arrive as PC codes: printable characters
-// by their code; Return 13, Backspace 8, Escape 27, Tab 9; F1..F10, the arrows and Delete as 0
-// followed by the scan code (F1..F10 = 59..68, Up 72, Left 75, Right 77, Down 80, Delete 83).
+// by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+Y 25, Ctrl+Z 26; F1..F10, the
+// arrows and Delete as 0 followed by the scan code (F1..F10 = 59..68, Up 72, Left 75, Right 77,
+// Down 80, Delete 83).
 #pragma once
 
 namespace platform {
@@ -10,6 +11,9 @@ constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 
               F10 = 68;
 constexpr int Up = 72, Left = 75, Right = 77, Down = 80, Delete = 83;
 }  // namespace scan
+
+// The control code of Ctrl and a lower-case letter, as the PC gives it: Ctrl+A 1 .. Ctrl+Z 26.
+constexpr int ctrl(char letter) { return letter - 'a' + 1; }
 
 int kbhit();  // non-zero when a key code is waiting; a poll point (events are pumped)
 int getch();  // next key code without echo; waits for one

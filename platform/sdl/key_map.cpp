@@ -32,8 +32,44 @@ constexpr KeyEntry key_table[] = {
 
 constexpr Uint16 shift_ctrl_alt = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
 
+// The Ctrl chords that give a control code, as the PC gives one for Ctrl and a letter: undo and
+// redo. Ctrl+Shift+Z is the desktop's other redo chord and gives what Ctrl+Y gives.
+struct ChordEntry {
+  char letter;
+  bool shift;
+  int code;
+};
+
+constexpr ChordEntry ctrl_chords[] = {
+    {'z', false, ctrl('z')},
+    {'y', false, ctrl('y')},
+    {'z', true, ctrl('y')},
+};
+
 bool is_f_key(SDL_Scancode scancode) {
   return scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10;
+}
+
+// The letter of a key: by its key symbol, which follows the layout, or by its scan code when the
+// symbol is no Latin letter (a layout of another script, or an event that carries none); 0 when
+// neither names a letter.
+char letter_of(const SDL_Keysym& key) {
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return static_cast<char>(key.sym);
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
+    return static_cast<char>('a' + (key.scancode - SDL_SCANCODE_A));
+  return 0;
+}
+
+// The control code of a Ctrl chord of the table, or 0. Alt must be up: Ctrl+Alt is AltGr on
+// some systems, which types characters.
+int chord_code(const SDL_Keysym& key) {
+  if ((key.mod & KMOD_CTRL) == 0 || (key.mod & KMOD_ALT) != 0) return 0;
+  const char letter = letter_of(key);
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  for (const ChordEntry& chord : ctrl_chords) {
+    if (chord.letter == letter && chord.shift == shift) return chord.code;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -47,6 +83,7 @@ std::vector<int> key_codes(const SDL_Keysym& key) {
     return {entry.code};
   }
   if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return {return_code};
+  if (const int code = chord_code(key); code != 0) return {code};
   return {};
 }
 

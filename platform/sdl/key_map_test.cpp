@@ -60,6 +60,37 @@ TEST(KeyMap, ModifiersKeypadAndKeySymbols) {
   for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
 }
 
+TEST(KeyMap, CtrlZAndCtrlYGiveTheirControlCodes) {
+  const struct {
+    const char* what;
+    SDL_Keysym key;
+    std::vector<int> codes;
+  } cases[] = {
+      {"Ctrl+Z", key(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL), {26}},
+      {"right Ctrl+Z with NumLock", key(SDL_SCANCODE_Z, SDLK_z, KMOD_RCTRL | KMOD_NUM), {26}},
+      {"Ctrl+Z with CapsLock", key(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL | KMOD_CAPS), {26}},
+      {"Ctrl+Y", key(SDL_SCANCODE_Y, SDLK_y, KMOD_LCTRL), {25}},
+      {"Ctrl+Shift+Z is redo", key(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL | KMOD_RSHIFT), {25}},
+      {"Ctrl+Z without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_z, KMOD_LCTRL), {26}},
+      {"Ctrl+Y without a key symbol", key(SDL_SCANCODE_Y, SDLK_UNKNOWN, KMOD_LCTRL), {25}},
+      // A layout that swaps Y and Z: the symbol on the key counts, not where the key sits.
+      {"Ctrl and the Z of a German layout", key(SDL_SCANCODE_Y, SDLK_z, KMOD_LCTRL), {26}},
+      {"Ctrl and the Y of a German layout", key(SDL_SCANCODE_Z, SDLK_y, KMOD_LCTRL), {25}},
+      // A layout of another script: its symbol is no Latin letter, so the scan code counts.
+      {"Ctrl+Z on a Cyrillic layout", key(SDL_SCANCODE_Z, 0x44F, KMOD_LCTRL), {26}},
+      {"Z alone is text input's", key(SDL_SCANCODE_Z, SDLK_z), {}},
+      {"Shift+Z alone is text input's", key(SDL_SCANCODE_Z, SDLK_z, KMOD_LSHIFT), {}},
+      {"Ctrl+Shift+Y", key(SDL_SCANCODE_Y, SDLK_y, KMOD_LCTRL | KMOD_LSHIFT), {}},
+      {"Ctrl+Alt+Z (AltGr on some systems)",
+       key(SDL_SCANCODE_Z, SDLK_z, KMOD_LCTRL | KMOD_RALT),
+       {}},
+      {"other Ctrl letters", key(SDL_SCANCODE_A, SDLK_a, KMOD_LCTRL), {}},
+      {"Ctrl+X", key(SDL_SCANCODE_X, SDLK_x, KMOD_LCTRL), {}},
+      {"Ctrl and a digit", key(SDL_SCANCODE_2, SDLK_2, KMOD_LCTRL), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
+}
+
 TEST(KeyMap, AltF4IsTheCloseRequest) {
   EXPECT_TRUE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4, KMOD_LALT)));
   EXPECT_TRUE(is_close_request(key(SDL_SCANCODE_F4, SDLK_F4, KMOD_RALT | KMOD_NUM)));

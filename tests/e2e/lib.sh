@@ -73,6 +73,30 @@ e2e_wait_window() {
   xdotool windowfocus --sync "$E2E_WID"
 }
 
+# Waits (at most 10 s) until the window's title reads TITLE; fails with the title it has.
+e2e_wait_title() {
+  local want="$1" got="" i
+  for ((i = 0; i < 200; i++)); do
+    got=$(xdotool getwindowname "$E2E_WID" 2>/dev/null) || got=""
+    [ "$got" = "$want" ] && return 0
+    sleep 0.05
+  done
+  e2e_fail "the window title is '$got', expected '$want'"
+}
+
+# The editor's F2: saves the bank as NAME, waits (at most 20 s) for the file and presses the key
+# the editor then waits for.
+e2e_editor_save() {
+  local name="$1" i
+  e2e_key F2
+  e2e_type "$name"
+  e2e_key Return
+  for ((i = 0; i < 400; i++)); do [ -e "$E2E_TMP/$name" ] && break; sleep 0.05; done
+  [ -e "$E2E_TMP/$name" ] ||
+    e2e_fail "no file $name; the window title reads '$(xdotool getwindowname "$E2E_WID")'"
+  e2e_key x
+}
+
 # Moves the pointer to window pixel X Y (window coordinates, not logical ones).
 e2e_move() {
   xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"

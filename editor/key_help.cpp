@@ -45,7 +45,8 @@ constexpr HelpLine help_lines[] = {
     {{"F9             quit at once, without asking"}},
     {{""}},
     {{"Desktop", true}},
-    {{"vexdraw FILE   load FILE at start-up, as F1 does"}},
+    {{settings::version_16 ? "vexdraw16 FILE load FILE at start-up, as F1 does"
+                           : "vexdraw FILE   load FILE at start-up, as F1 does"}},
     {{"drop a file    load it as F1 does"}},
     {{"close window   quit; with a changed bank it asks first:"}},
     {{"               Save changes to NAME? (y/n/Esc)"}},

@@ -40,7 +40,8 @@ constexpr HelpLine help_lines[] = {
     {{"F9             quit"}},
     {{""}},
     {{"Desktop", true}},
-    {{"vexview FILE   load FILE at start-up and draw its first shape"}},
+    {{settings::v010 ? "vexview10 FILE load FILE at start-up and draw its first shape"
+                     : "vexview FILE   load FILE at start-up and draw its first shape"}},
     {{"drop a file    load it as F1 does and draw its first shape"}},
     {{"close window   quit (there is nothing to save)"}},
 };

@@ -1,10 +1,7 @@
 // The editor's key and mouse list, as data: one line each, the '@' line in 1.7 only.
 #include "editor/key_help.h"
 
-#include <vector>
-
 #include "editor/editor_settings.h"
-#include "platform/text_overlay.h"
 
 namespace vexdraw {
 
@@ -56,12 +53,14 @@ constexpr HelpLine help_lines[] = {
 
 }  // namespace
 
-void show_key_help() {
+std::vector<platform::OverlayLine> key_help_lines() {
   std::vector<platform::OverlayLine> lines;
   for (const HelpLine& help : help_lines) {
     if (!help.turned_copy_only || settings::has_turned_copy) lines.push_back(help.line);
   }
-  platform::show_overlay(lines);
+  return lines;
 }
+
+void show_key_help() { platform::show_overlay(key_help_lines()); }
 
 }  // namespace vexdraw

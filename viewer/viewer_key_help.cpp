@@ -2,9 +2,6 @@
 // one configuration has.
 #include "viewer/viewer_key_help.h"
 
-#include <vector>
-
-#include "platform/text_overlay.h"
 #include "viewer/viewer_settings.h"
 
 namespace vexview {
@@ -52,12 +49,14 @@ bool in_this_build(Only only) {
 
 }  // namespace
 
-void show_key_help() {
+std::vector<platform::OverlayLine> key_help_lines() {
   std::vector<platform::OverlayLine> lines;
   for (const HelpLine& help : help_lines) {
     if (in_this_build(help.only)) lines.push_back(help.line);
   }
-  platform::show_overlay(lines);
+  return lines;
 }
+
+void show_key_help() { platform::show_overlay(key_help_lines()); }
 
 }  // namespace vexview

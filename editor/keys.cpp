@@ -7,6 +7,7 @@
 #include "editor/encoder.h"
 #include "editor/globals.h"
 #include "editor/history_keys.h"
+#include "editor/key_help.h"
 #include "editor/origin.h"
 #include "editor/preview.h"
 #include "editor/rom_export.h"
@@ -131,9 +132,9 @@ constexpr KeyAction extended_table[] = {
 };
 
 constexpr KeyAction character_table[] = {
-    {' ', export_},     {'e', write_shape}, {'c', copy},
-    {'p', paste_shape}, {'o', set_origin},  {'h', toggle_hidden},
-    {'a', toggle_all},  {'.', quiet_reset}, {'@', turned_copy},
+    {' ', export_},       {'e', write_shape},   {'c', copy},       {'p', paste_shape},
+    {'o', set_origin},    {'h', toggle_hidden}, {'a', toggle_all}, {'.', quiet_reset},
+    {'?', show_key_help}, {'@', turned_copy},
 };
 
 // The 1.6 configuration has no turned copy: its table ends before the at-sign.

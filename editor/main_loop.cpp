@@ -11,6 +11,7 @@
 #include "editor/screen.h"
 #include "editor/shape_file.h"
 #include "editor/store.h"
+#include "editor/window_requests.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/far_memory.h"
@@ -67,6 +68,7 @@ void init_mouse() {
 }
 
 void pass() {
+  take_window_requests();
   rodent = mPos();
   x = rodent->column;
   y = rodent->row;
@@ -104,6 +106,8 @@ void program_main() {
   all = 0;
   install_pointer();
   mark_bank_unchanged();
+  forget_bank_name();
+  start_window_requests();
   if (!start_file().empty()) load_file(start_file().c_str());
   start_history();
   mShow();

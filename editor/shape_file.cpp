@@ -21,6 +21,11 @@ namespace {
 
 constexpr int names_per_line = 5;
 
+std::string& last_name() {
+  static std::string name;
+  return name;
+}
+
 void load_from(const char* name) {
   using g80::BankLoad;
   const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
@@ -28,6 +33,7 @@ void load_from(const char* name) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
       mark_bank_unchanged();
+      last_name() = name;
       // A partial load keeps what was read; the line where reading stopped says why it ended.
       if (loaded.stop.line != 0)
         console_printf("%s\n", g80::stop_message(name, loaded.stop).c_str());
@@ -86,15 +92,28 @@ void report_save(const files::SaveResult& result, const char* name) {
   wait_for_any_key();
 }
 
-void save_shapes() {
+bool ask_save_name(char (&name)[name_size]) {
   directory();
   console_printf("\nEnter the filename to save (filename.g80): ");
-  char name[name_size];
-  if (read_name(name)) {
-    const files::SaveResult result = files::save(name, bank_text(), files::Specials::refuse);
-    if (result.saved()) mark_bank_unchanged();
-    report_save(result, name);
+  return read_name(name);
+}
+
+files::SaveResult save_bank(const char* name) {
+  const files::SaveResult result = files::save(name, bank_text(), files::Specials::refuse);
+  if (result.saved()) {
+    mark_bank_unchanged();
+    last_name() = name;
   }
+  return result;
+}
+
+const std::string& bank_name() { return last_name(); }
+
+void forget_bank_name() { last_name().clear(); }
+
+void save_shapes() {
+  char name[name_size];
+  if (ask_save_name(name)) report_save(save_bank(name), name);
   redraw();
 }
 

@@ -1,6 +1,8 @@
 // The shape file dialogues on the console: the directory listing, saving the bank (F2) and
 // loading it (F1), and the pieces of dialogue the ROM export shares.
 #pragma once
+#include <string>
+
 #include "files/save.h"
 
 namespace vexdraw {
@@ -13,6 +15,14 @@ void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, r
 // Reads the bank from `name` as load_shape does after the prompt (the same messages and keys),
 // with no limit on the name's length, and redraws.
 void load_file(const char* name);
+
+// F2's listing and name prompt; false when the reply was refused (after its message and key).
+bool ask_save_name(char (&name)[name_size]);
+// Writes all 78 shapes to `name` as F2 does after its prompt, without the report.
+files::SaveResult save_bank(const char* name);
+// The name the bank was last loaded from or saved to; empty when there is none.
+const std::string& bank_name();
+void forget_bank_name();  // at start-up
 
 // Reads the typed file name; a name too long for the buffer is refused with a message and a
 // key, and false returned.

@@ -1,4 +1,5 @@
 // Puts every part of the platform back to its start state, for a fresh run in the same process.
+#include "platform/close_request.h"
 #include "platform/dropped_files.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_wheel.h"
@@ -14,6 +15,7 @@ void reset_platform() {
   clear_keys();
   clear_wheel();
   clear_dropped_files();
+  reset_close_request();
   reset_title();
   reset_mouse_driver();
   reset_far_memory();

@@ -7,6 +7,7 @@
 
 #include "mousey/mousey.h"
 #include "platform/console.h"
+#include "platform/dropped_files.h"
 #include "platform/far_memory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -14,6 +15,7 @@
 #include "platform/program.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_key_help.h"
 #include "viewer/viewer_title.h"
 #include "viewer/zoom.h"
 
@@ -23,6 +25,7 @@ namespace {
 
 constexpr int extended_prefix = 0;
 constexpr int dot_key = 46;  // "." is a second key for the next shape
+constexpr int help_key = '?';
 constexpr int left_button = 1, right_button = 2;
 constexpr int pause_ms = 250;
 
@@ -101,6 +104,16 @@ void key() {
     extended_key(platform::getch());
   } else if (code == dot_key) {
     skip();
+  } else if (code == help_key) {
+    show_key_help();
+  }
+}
+
+// A file dropped on the window: loaded as F1 loads it, drawn from its first shape.
+void take_drop() {
+  if (const auto path = platform::take_dropped_file()) {
+    address = 0;
+    load_file(path->c_str());
   }
 }
 
@@ -138,6 +151,7 @@ void right_button_action(int x, int y) {
 }
 
 void pass() {
+  take_drop();
   rodent = mousey::mPos();
   const int x = rodent->column, y = rodent->row, b = rodent->buttonStatus;
   if (platform::kbhit()) key();

@@ -52,6 +52,14 @@ class Steps {
     script_.mouse(x, y, buttons);
     return still();
   }
+  Steps& drop(std::string_view path) {  // a file dropped on the window
+    script_.drop(path);
+    return still();
+  }
+  Steps& close() {  // the window's close button
+    script_.close();
+    return still();
+  }
   Steps& right_click(int x, int y) { return mouse(x, y, 2).mouse(x, y, 0); }
   Steps& load(std::string_view name) { return press(scan::F1).line(name); }
   const Script& script() const { return script_; }

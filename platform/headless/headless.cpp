@@ -4,6 +4,8 @@
 #include "platform/headless/headless.h"
 
 #include "platform/backend.h"
+#include "platform/close_request.h"
+#include "platform/dropped_files.h"
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
@@ -63,6 +65,14 @@ class ScriptBackend : public Backend {
       add_wheel_notches(step.code);
       return;
     }
+    if (step.kind == Step::Kind::drop) {
+      add_dropped_file(step.path);
+      return;
+    }
+    if (step.kind == Step::Kind::close) {
+      request_close();
+      return;
+    }
     mouse_driver_move_to(step.x, step.y);
     mouse_driver_set_buttons(step.buttons);
   }
@@ -98,6 +108,16 @@ Script& Script::mouse(int x, int y, int buttons) {
 
 Script& Script::wheel(int notches) {
   steps_.push_back({Step{Step::Kind::wheel, 0, 0, 0, notches}});
+  return *this;
+}
+
+Script& Script::drop(std::string_view path) {
+  steps_.push_back({Step{Step::Kind::drop, 0, 0, 0, 0, std::string(path)}});
+  return *this;
+}
+
+Script& Script::close() {
+  steps_.push_back({Step{Step::Kind::close}});
   return *this;
 }
 

@@ -1,6 +1,6 @@
-// The headless backend for scenario tests: a script of mouse states, wheel turns, keys and typed
-// replies drives a program's real loop; a virtual clock makes delay() instant; the framebuffer, the
-// console text and the exit status come out.
+// The headless backend for scenario tests: a script of mouse states, wheel turns, keys, typed
+// replies, dropped files and window closes drives a program's real loop; a virtual clock makes
+// delay() instant; the framebuffer, the console text and the exit status come out.
 //
 // Each poll point (a mouse query of services 3, 5, 6 or 11, kbhit) applies one script step;
 // getch and line input apply steps until a key is there (none when one is already waiting);
@@ -19,9 +19,10 @@
 namespace platform::headless {
 
 struct Step {
-  enum class Kind { mouse, key, wheel } kind;
+  enum class Kind { mouse, key, wheel, drop, close } kind;
   int x = 0, y = 0, buttons = 0;  // mouse
   int code = 0;                   // key: one code of the keyboard queue; wheel: the notches
+  std::string path = {};          // drop: the file dropped on the window
 };
 
 class Script {
@@ -32,6 +33,10 @@ class Script {
   Script& text(std::string_view characters);  // all characters at once, as one step
   Script& line(std::string_view reply);       // text followed by Return
   Script& wheel(int notches);                 // positive: turned away from the user
+  Script& drop(std::string_view path);        // a file dropped on the window
+  // The window's close button: ends the run with status 1 at once, or is kept for the program
+  // when it has unsaved work (close_request.h).
+  Script& close();
   const std::vector<std::vector<Step>>& steps() const { return steps_; }
 
  private:

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/close_request.h"
+#include "platform/dropped_files.h"
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
 #include "platform/mouse_wheel.h"
@@ -68,6 +70,9 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
   // 90 ms of start-up where OpenGL is itself a software one (llvmpipe, as under Xvfb). The
   // environment variable of the same name still decides when set.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Closing the window comes as its close event, which the program may answer with a question;
+  // SDL_QUIT then comes only from an interrupt or termination signal, which ends the program.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || displayless(SDL_GetCurrentVideoDriver())) {
     SDL_Quit();
     return nullptr;
@@ -99,6 +104,7 @@ bool SdlBackend::create_window(const char* title) {
   SDL_ShowWindow(window_);  // shown only now: making the renderer may have remade the window
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
   take_initial_pointer();
   return true;
 }
@@ -207,7 +213,7 @@ void SdlBackend::set_title(const char* title) { SDL_SetWindowTitle(window_, titl
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      close_requested();
+      exit_program(1);
     case SDL_WINDOWEVENT:
       handle_window(event.window);
       break;
@@ -228,7 +234,10 @@ void SdlBackend::handle(const SDL_Event& event) {
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:
-      if (is_close_request(event.key.keysym)) close_requested();
+      if (is_close_request(event.key.keysym)) {
+        request_close();
+        break;
+      }
       for (int code : key_codes(event.key.keysym)) push_key(code);
       latency_input();
       fresh_input_polls_ = 2;
@@ -238,17 +247,23 @@ void SdlBackend::handle(const SDL_Event& event) {
       latency_input();
       fresh_input_polls_ = 2;
       break;
+    case SDL_DROPFILE:
+      if (event.drop.file != nullptr) add_dropped_file(event.drop.file);
+      SDL_free(event.drop.file);
+      fresh_input_polls_ = 2;
+      break;
     default:
       break;
   }
 }
 
-// Closing the window and the desktop's close key (Alt+F4) both end here, as the program's own
-// quit does.
-void SdlBackend::close_requested() { exit_program(1); }
-
+// Closing the window and the desktop's close key (Alt+F4) end the program as its own quit does,
+// or, with unsaved work, are kept for the program to ask (close_request.h).
 void SdlBackend::handle_window(const SDL_WindowEvent& event) {
   switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      request_close();
+      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
     case SDL_WINDOWEVENT_RESTORED:

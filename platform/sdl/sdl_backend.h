@@ -49,7 +49,6 @@ class SdlBackend final : public Backend {
   bool wait_event(unsigned milliseconds);  // waits that long at most for one event; true: handled
   void handle(const SDL_Event& event);
   void handle_window(const SDL_WindowEvent& event);
-  [[noreturn]] void close_requested();  // the window closed, or Alt+F4
   void move_pointer(int x, int y);
   void set_button(std::uint8_t button, bool down);
 

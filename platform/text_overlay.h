@@ -1,0 +1,20 @@
+// A page of text lines shown in a box over the screen until a key is pressed: the key is taken
+// (both codes of an extended key) and does nothing else, and the screen underneath comes back
+// exactly as it was. Drawn straight into the screen memory in the platform's font, so that the
+// program's drawing state (colour, fill, write mode, position) is left as it was.
+#pragma once
+#include <span>
+#include <string_view>
+
+namespace platform {
+
+struct OverlayLine {
+  std::string_view text;
+  bool heading = false;  // drawn in yellow (14); other lines in white (15)
+};
+
+// Shows `lines` (an empty text is an empty line) until a key; lines longer than the screen
+// allows are cut at its edge, and lines past its foot are left out.
+void show_overlay(std::span<const OverlayLine> lines);
+
+}  // namespace platform

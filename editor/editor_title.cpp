@@ -10,24 +10,18 @@
 
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
+#include "editor/shape_file.h"
 #include "platform/window_title.h"
 
 namespace vexdraw {
 
 namespace {
 
-constexpr std::string_view loaded_prefix = "File: ";
-
 struct BankCopy {
   int16 points[shape_count][max_points][3];
   int16 counts[shape_count];
 };
 BankCopy unchanged{};
-
-std::string_view file_name() {
-  const std::string_view shown = filename;
-  return shown.starts_with(loaded_prefix) ? shown.substr(loaded_prefix.size()) : "";
-}
 
 // How move points are drawn: not at all, marked with an X, or marked and joined by lines.
 std::string_view moves_shown() {
@@ -50,7 +44,7 @@ bool bank_changed() {
 
 std::string window_title() {
   std::string title = settings::version_16 ? "vexdraw16" : "vexdraw";
-  if (const std::string_view name = file_name(); !name.empty()) {
+  if (const std::string& name = bank_name(); !name.empty()) {
     title += " - ";
     title += name;
   }

@@ -44,8 +44,9 @@ TEST_F(EditorTitle, FollowsTheFileTheChangesAndTheShape) {
   EXPECT_EQ(out.titles,
             (std::vector<std::string>{
                 program + " - shape 0" + start_settings, program + "* - shape 0" + start_settings,
-                program + " - shape 0" + start_settings,  // saved
-                program + " - shape 1" + start_settings, program + "* - shape 1" + start_settings,
+                program + " - bank.g80 - shape 0" + start_settings,  // saved under its name
+                program + " - bank.g80 - shape 1" + start_settings,
+                program + " - bank.g80* - shape 1" + start_settings,
                 program + " - bank.g80 - shape 1" + start_settings,  // loaded
             }));
   EXPECT_FALSE(has_repeats(out.titles));

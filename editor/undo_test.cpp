@@ -239,11 +239,12 @@ TEST_F(Undo, SavingKeepsTheHistoryAndTheStarFollows) {
   press(script, redo_key);
   const EndState out = run_to_end(script);
   const std::string shape = " - shape 0" + start_settings;
+  const std::string saved = " - bank.g80";
   EXPECT_EQ(out.titles, (std::vector<std::string>{
                             program + shape, program + "*" + shape,
-                            program + shape,        // saved
-                            program + "*" + shape,  // undone: not the bank saved
-                            program + shape,        // redone: the bank saved again
+                            program + saved + shape,        // saved, under its name
+                            program + saved + "*" + shape,  // undone: not the bank saved
+                            program + saved + shape,        // redone: the bank saved again
                         }));
   EXPECT_EQ(last_vector[0], 2);
   EXPECT_EQ(undo_steps(), 1u);

@@ -31,19 +31,22 @@ settings=" - grid 3 - turn 0 - moves off"
 e2e_wait_title "vexdraw - shape 0$settings"
 e2e_editor_save empty.g80
 for ((k = 0; k < 100; k++)); do
-  if [ "$k" = 60 ]; then e2e_key F4; e2e_wait_title "vexdraw* - shape 1$settings"; fi
+  if [ "$k" = 60 ]; then
+    e2e_key F4
+    e2e_wait_title "vexdraw - empty.g80* - shape 1$settings"
+  fi
   click_at $((20 + 6 * (k % 60))) $((100 + 40 * (k / 60)))
 done
 e2e_move 1200 1000
 e2e_editor_save hundred.g80
 [ "$(count_of hundred.g80 0)" = 61 ] || e2e_fail "shape 0 has $(count_of hundred.g80 0) points"
 [ "$(count_of hundred.g80 1)" = 41 ] || e2e_fail "shape 1 has $(count_of hundred.g80 1) points"
-e2e_wait_title "vexdraw - shape 1$settings"
+e2e_wait_title "vexdraw - hundred.g80 - shape 1$settings"
 
 # The keyboard buffer holds 32 keys: the undos go in with a pause between them.
 xdotool key --window "$E2E_WID" --delay 40 --repeat 100 ctrl+z
 # Shape 0 again once the undos reach its points; the star, since the bank saved had them.
-e2e_wait_title "vexdraw* - shape 0$settings"
+e2e_wait_title "vexdraw - hundred.g80* - shape 0$settings"
 e2e_editor_save undone.g80
 cmp -s "$E2E_TMP/empty.g80" "$E2E_TMP/undone.g80" ||
   e2e_fail "a hundred undos did not give the empty bank again"
@@ -51,10 +54,10 @@ cmp -s "$E2E_TMP/empty.g80" "$E2E_TMP/undone.g80" ||
 e2e_key ctrl+z  # nothing is left to undo
 e2e_editor_save still.g80
 cmp -s "$E2E_TMP/empty.g80" "$E2E_TMP/still.g80" || e2e_fail "an undo past the first step"
-e2e_wait_title "vexdraw - shape 0$settings"
+e2e_wait_title "vexdraw - still.g80 - shape 0$settings"
 
 e2e_key ctrl+y
-e2e_wait_title "vexdraw* - shape 0$settings"
+e2e_wait_title "vexdraw - still.g80* - shape 0$settings"
 e2e_editor_save first.g80
 [ "$(count_of first.g80 0)" = 2 ] || e2e_fail "redo gave shape 0 $(count_of first.g80 0) points"
 

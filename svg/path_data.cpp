@@ -182,6 +182,7 @@ PathData read_path_data(std::string_view d) {
     const int count = arguments_of(command);
     double v[7] = {};
     bool complete = true;
+    const std::size_t group = scan.offset();
     std::size_t bad = here;
     for (int i = 0; i < count; ++i) {
       bad = scan.offset();
@@ -196,7 +197,7 @@ PathData read_path_data(std::string_view d) {
     }
     if (!complete) {
       if (scan.at_end() || is_command(scan.peek()))
-        stop(bad, "an incomplete command; its numbers are dropped");
+        stop(group, "an incomplete command; its numbers are dropped");
       else
         stop(bad, "not a number");
       break;

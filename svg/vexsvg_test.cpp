@@ -380,4 +380,180 @@ TEST_F(VexsvgTest, InternalEntitiesExpand) {
   EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(20, 0, 15)}));
 }
 
+// Errors inside good SVG: drawn as SVG's rules say, each with a warning naming the file, the
+// line and, in path data, the offset.
+TEST_F(VexsvgTest, ErrorsInsideGoodSvgWarnAndDrawWhatBrowsersDraw) {
+  const std::string white = " stroke='#ffffff' fill='none'";
+  const struct {
+    std::string body;
+    std::vector<Pt> expected;
+    std::string warning;
+  } cases[] = {
+      {"<path d='M 0 0 L 10 0 L 20'" + white + "/>",
+       {start, at(10, 0, 15)},
+       "in.svg:2: <path> d, offset 15: an incomplete command"},
+      {"<path d='M 0 0 L 10 0 x 5'" + white + "/>",
+       {start, at(10, 0, 15)},
+       "in.svg:2: <path> d, offset 13: not a number"},
+      {"<path d='L 5 5 M 0 0 L 10 0'" + white + "/>\n<line x2='3'" + white + "/>",
+       {start, at(3, 0, 15)},
+       "in.svg:2: <path> d, offset 0: path data must begin with a move"},
+      {"<polyline points='0 0 10 0 10'" + white + "/>",
+       {start, at(10, 0, 15)},
+       "in.svg:2: <polyline> points: an odd number of coordinates; the last one is dropped"},
+      {"<rect width='abc' height='5'" + white + "/>\n<line x2='4'" + white + "/>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: <rect> width='abc' is not a length"},
+      {"<g stroke='#0000aa'>\n<line x2='4' stroke='#ggg'/></g>",
+       {start, at(4, 0, 1)},
+       "in.svg:3: <line> stroke='#ggg' is not a valid value"},
+      {"<line x2='4' transform='spin(3)'" + white + "/>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: <line> transform='spin(3)' is not a transform list; it is ignored"},
+      {"<text x='3'>hello</text><image href='a.png'/>\n<line x2='4'" + white + "/>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: <text> is not drawn"},
+      {"<use href='#nowhere'/><line x2='4'" + white + "/>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: <use> refers to no element of this document"},
+      {"<g id='loop'><use href='#loop'/><line x2='4'" + white + "/></g>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: <use> refers to an element that contains it; skipped"},
+      {"<style>g line { stroke: red }</style><line x2='4'" + white + "/>",
+       {start, at(4, 0, 15)},
+       "in.svg:2: the selector 'g line' is not a type, class or id; its rule is skipped"},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(document(c.body));
+    ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), c.expected) << c.body;
+    EXPECT_NE(converted.result.err.find("vexsvg: warning: " + c.warning), std::string::npos)
+        << c.body << "\n"
+        << converted.result.err;
+  }
+}
+
+// Bad input is refused with a message naming the file (and the place), status 1, no output.
+TEST_F(VexsvgTest, BadInputIsRefusedAndNothingIsWritten) {
+  const struct {
+    std::string svg;
+    std::string message;
+  } cases[] = {
+      {"this is not XML", "vexsvg: in.svg: not XML: line 1, column 1: "},
+      {"<svg xmlns='http://www.w3.org/2000/svg'>\n<line></svg>",
+       "vexsvg: in.svg: not XML: line 2, column "},
+      {"<html><body/></html>", "vexsvg: in.svg:1: not SVG: the root element is <html>"},
+      {"<svg xmlns='http://example.com/other'/>", "vexsvg: in.svg:1: not SVG: the root element"},
+      {document("<text>only words</text>"), "vexsvg: in.svg: draws nothing"},
+      {document(""), "vexsvg: in.svg: draws nothing"},
+      {"<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY inside \"1\">\n<!ENTITY secret SYSTEM "
+       "\"file:///etc/passwd\">\n]>\n" +
+           document("<line x2='&secret;' stroke='#fff'/>"),
+       "vexsvg: in.svg: line 4: the document declares the external entity 'secret', which is "
+       "never read; nothing converted"},
+      {"<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY % remote SYSTEM "
+       "\"http://example.com/x.dtd\">\n%remote;\n]>\n" +
+           document("<line x2='1' stroke='#fff'/>"),
+       "vexsvg: in.svg: line 3: the document declares the external entity 'remote'"},
+      {"<?xml version='1.0'?>\n<!DOCTYPE svg [\n<!ENTITY a \"aaaaaaaaaaaaaaaa\">\n"
+       "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">\n"
+       "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">\n"
+       "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">\n"
+       "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">\n"
+       "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">\n"
+       "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">\n]>\n" +
+           document("<desc>&g;</desc><line x2='1' stroke='#fff'/>"),
+       "vexsvg: in.svg: not XML: line "},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(c.svg);
+    EXPECT_EQ(converted.result.status, 1) << c.svg;
+    EXPECT_NE(converted.result.err.find(c.message), std::string::npos) << c.svg << "\n"
+                                                                       << converted.result.err;
+    EXPECT_FALSE(converted.written) << c.svg;
+    EXPECT_EQ(converted.result.out, "") << c.svg;
+  }
+}
+
+TEST_F(VexsvgTest, AFileOfMoreThan16MiBIsRefused) {
+  // Padded with comments, each within libxml2's limit on one text.
+  std::string svg = document("<line x2='1' stroke='#fff'/>");
+  const std::string comment = "<!--" + std::string(4088, ' ') + "-->\n";
+  std::string padding;
+  while (svg.size() + padding.size() + comment.size() <= (16u << 20)) padding += comment;
+  padding += std::string((16u << 20) - svg.size() - padding.size() + 1, ' ');
+  svg.insert(svg.find("<line"), padding);
+  ASSERT_EQ(svg.size(), (16u << 20) + 1);
+  const Converted converted = convert(svg);
+  EXPECT_EQ(converted.result.status, 1);
+  EXPECT_EQ(converted.result.err,
+            "vexsvg: in.svg: larger than 16 MiB, more than an SVG drawing for a shape needs; "
+            "nothing converted\n");
+  EXPECT_FALSE(converted.written);
+  svg.erase(svg.find("<line") - 1, 1);  // exactly 16 MiB is read
+  EXPECT_EQ(convert(svg).result.status, 0);
+}
+
+// More than 100 points: simplified step by step, and said by how much; refused, with the count,
+// when even the coarsest simplification cannot fit.
+TEST_F(VexsvgTest, TooManyPointsAreSimplifiedOrRefused) {
+  std::string zigzag = "<polyline stroke='#ffffff' fill='none' points='";
+  for (int i = 0; i < 150; ++i) zigzag += std::to_string(2 * i) + "," + std::to_string(i % 2) + " ";
+  const Converted simplified = convert(document(zigzag + "'/>"));
+  ASSERT_EQ(simplified.result.status, 0) << simplified.result.err;
+  const std::vector<Pt> drawn = points(simplified.bank, 0);
+  EXPECT_LE(drawn.size(), 100u);
+  EXPECT_GE(drawn.size(), 2u);
+  EXPECT_EQ(drawn.back(), at(298, 1, 15));
+  EXPECT_NE(simplified.result.out.find("shape 0: simplified from 150 points, to within "),
+            std::string::npos)
+      << simplified.result.out;
+
+  std::string dashes;
+  for (int i = 0; i < 60; ++i)
+    dashes += "<line x1='" + std::to_string(3 * i) + "' x2='" + std::to_string(3 * i + 1) +
+              "' stroke='#ffffff'/>";
+  const Converted refused = convert(document(dashes));
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.err,
+            "vexsvg: in.svg: the drawing needs 120 points, and 120 even when simplified as far "
+            "as it goes; a shape holds 100: nothing converted\n");
+  EXPECT_FALSE(refused.written);
+}
+
+// --at and --into place the shape in a copy of a bank; --each-group gives each top-level group
+// its own shape; the report names each shape written.
+TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {
+  g80::Bank bank = g80::Bank::fresh();
+  bank.counts[5] = 2;
+  bank.points[5][1][0] = 10;
+  bank.points[5][1][2] = 3;
+  fixture("old.g80", as_bytes(g80::bank_text(bank)));
+  const std::string layers = document(
+      "<g id='layer1'><line x2='10' stroke='#ffffff'/></g>\n"
+      "<g id='layer2'><line y2='10' stroke='#aa0000'/><line x1='5' x2='6' stroke='#ffffff'/></g>");
+  const Converted into = convert(layers, {"--scale", "1", "--into", "old.g80", "--at", "7"});
+  ASSERT_EQ(into.result.status, 0) << into.result.err;
+  EXPECT_EQ(points(into.bank, 5), points(bank, 5));
+  EXPECT_EQ(points(into.bank, 7), (std::vector<Pt>{start, at(10, 0, 15), at(0, 0, 0), at(0, 10, 4),
+                                                   at(5, 0, 0), at(6, 0, 15)}));
+  EXPECT_EQ(into.result.out, "shape 7: 6 points, 2 moves, colours 15 4, largest error 0.0 px\n");
+
+  const Converted each = convert(layers, {"--scale", "1", "--each-group", "--at", "76"});
+  ASSERT_EQ(each.result.status, 0) << each.result.err;
+  EXPECT_EQ(points(each.bank, 76), (std::vector<Pt>{start, at(10, 0, 15)}));
+  EXPECT_EQ(points(each.bank, 77),
+            (std::vector<Pt>{start, at(0, 10, 4), at(5, 0, 0), at(6, 0, 15)}));
+  EXPECT_EQ(each.result.out,
+            "shape 76: 2 points, 0 moves, colours 15, largest error 0.0 px\n"
+            "shape 77: 4 points, 1 moves, colours 4 15, largest error 0.0 px\n");
+
+  const Converted past = convert(layers, {"--each-group", "--at", "77"});
+  EXPECT_EQ(past.result.status, 1);
+  EXPECT_FALSE(past.written);
+  const ToolResult same = run(VEXSVG, {"--into", "old.g80", "in.svg", "old.g80"});
+  EXPECT_EQ(same.status, 1);
+  EXPECT_EQ(read_text(folder / "old.g80"), g80::bank_text(bank));
+}
+
 }  // namespace

@@ -41,7 +41,7 @@ XmlSource parse_pass(std::span<const std::uint8_t> bytes, int options) {
   source.document.reset(
       xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(bytes.data()),
                         static_cast<int>(bytes.size()), nullptr, nullptr, options));
-  if (!source.document || !context->wellFormed) {
+  if (!source.document || (!context->wellFormed && (options & XML_PARSE_RECOVER) == 0)) {
     source.document.reset();
     source.problem = place_of(xmlCtxtGetLastError(context.get()));
   }
@@ -78,8 +78,10 @@ XmlSource parse_xml(std::span<const std::uint8_t> bytes) {
   xmlSetStructuredErrorFunc(nullptr, quiet);
   // No DTD is loaded, nothing fetched, no size limit lifted (XML_PARSE_HUGE stays off).
   constexpr int base_options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  XmlSource first = parse_pass(bytes, base_options);
-  if (!first.document) return first;
+  // The first pass recovers from errors, so that an external entity is refused as such even
+  // where the document uses it in a way XML forbids.
+  XmlSource first = parse_pass(bytes, base_options | XML_PARSE_RECOVER);
+  if (first.document == nullptr) return parse_pass(bytes, base_options | XML_PARSE_NOENT);
   if (const xmlDtd* dtd = first.document->intSubset; dtd != nullptr) {
     for (const xmlNode* node = dtd->children; node != nullptr; node = node->next) {
       if (node->type != XML_ENTITY_DECL) continue;

@@ -498,9 +498,10 @@ Outline Reader::polygon_outline(const xmlNode* node, bool closed) {
   while (!scan.at_end()) {
     double value;
     if (!scan.number(value)) {
+      // Browsers drop the whole list then, not only what follows the error.
       warn(node, tag(node) + " points, offset " + std::to_string(scan.offset()) +
-                     ": not a number; the points before it are drawn");
-      break;
+                     ": not a number; the element is not drawn");
+      return {};
     }
     numbers.push_back(value);
     scan.skip_separator();

@@ -1,6 +1,7 @@
 // vexsvg as a process on small hand-written SVG files: each element, transform, path command and
 // viewport gives the expected points; colours, styles and references; long vectors split,
 // simplification, warnings inside good SVG, and bad input refused with no output written.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -557,6 +558,45 @@ TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {
   const ToolResult same = run(VEXSVG, {"--into", "old.g80", "in.svg", "old.g80"});
   EXPECT_EQ(same.status, 1);
   EXPECT_EQ(read_text(folder / "old.g80"), g80::bank_text(bank));
+}
+
+// A drawing in Inkscape's style (layers as groups, style= properties, its own namespaced
+// attributes and elements, millimetre sizes) converts without a warning, a layer per shape.
+TEST_F(VexsvgTest, AnInkscapeDrawingConvertsWithoutWarnings) {
+  const std::string ship = support::read_file(VEX_EXAMPLES "/ship.svg");
+  const Converted whole = convert(ship, {});
+  ASSERT_EQ(whole.result.status, 0) << whole.result.err;
+  EXPECT_EQ(whole.result.err, "");
+  EXPECT_EQ(whole.result.out,
+            "shape 0: 89 points, 6 moves, colours 11 15 14 6, largest error 0.7 px\n");
+  const Converted layers = convert(ship, {"--each-group", "--at", "3"});
+  ASSERT_EQ(layers.result.status, 0) << layers.result.err;
+  EXPECT_EQ(layers.result.err, "");
+  EXPECT_EQ(layers.result.out,
+            "shape 3: 50 points, 3 moves, colours 11 15, largest error 0.7 px\n"
+            "shape 4: 34 points, 1 moves, colours 14, largest error 0.5 px\n"
+            "shape 5: 6 points, 1 moves, colours 6, largest error 0.6 px\n");
+  // Fitted into the box around the start point: the hull's tips touch its sides.
+  int least_x = 1000, most_x = -1000;
+  for (const Pt& p : points(whole.bank, 0)) {
+    least_x = std::min(least_x, p.x);
+    most_x = std::max(most_x, p.x);
+  }
+  EXPECT_EQ(least_x, 1);
+  EXPECT_EQ(most_x, 447);
+}
+
+TEST_F(VexsvgTest, AnOutputThatCannotBeWrittenIsReported) {
+  fixture("in.svg", as_bytes(document("<line x2='4' stroke='#fff'/>")));
+  const ToolResult result = run(VEXSVG, {"in.svg", "no/such/folder/out.g80"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "vexsvg: cannot write no/such/folder/out.g80: No such file or directory\n");
+  EXPECT_EQ(result.out, "");
+  const ToolResult same = run(VEXSVG, {"in.svg", "./in.svg"});
+  EXPECT_EQ(same.status, 1);
+  EXPECT_EQ(same.err,
+            "vexsvg: the output ./in.svg and the SVG file in.svg are the same file; "
+            "nothing was written\n");
 }
 
 }  // namespace

@@ -183,6 +183,7 @@ int hex_digit(char c) {
 }
 
 bool read_hex(std::string_view text, Rgb& colour) {
+  if (text.size() != 3 && text.size() != 6) return false;
   int d[6];
   for (std::size_t i = 0; i < text.size(); ++i)
     if ((d[i] = hex_digit(text[i])) < 0) return false;

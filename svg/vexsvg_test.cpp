@@ -54,6 +54,13 @@ class VexsvgTest : public ToolTest {
     return c;
   }
 
+  std::vector<std::string> folder_names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    return names;
+  }
+
   static std::vector<Pt> points(const g80::Bank& bank, int shape) {
     std::vector<Pt> out;
     for (int k = 0; k < bank.counts[shape]; ++k)
@@ -600,6 +607,21 @@ TEST_F(VexsvgTest, AnOutputThatCannotBeWrittenIsReported) {
   EXPECT_EQ(same.err,
             "vexsvg: the output ./in.svg and the SVG file in.svg are the same file; "
             "nothing was written\n");
+}
+
+// --outline prints the outline in the root's user units, unrounded, with each element's colour,
+// and writes nothing.
+TEST_F(VexsvgTest, OutlineIsPrintedInTheRootsUserUnits) {
+  fixture("in.svg", as_bytes(document("<g transform='scale(0.5)'><rect x='1' y='3' width='5' "
+                                      "height='2' fill='#123456'/></g>",
+                                      "viewBox='0 0 10 10' width='1000' height='1000'")));
+  const ToolResult result = run(VEXSVG, {"--outline", "in.svg"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "colour #123456\n"
+            "M 0.5000 1.5000 L 3.0000 1.5000 L 3.0000 2.5000 L 0.5000 2.5000 L 0.5000 1.5000\n");
+  EXPECT_EQ(folder_names(), std::vector<std::string>{"in.svg"});
+  EXPECT_EQ(run(VEXSVG, {"--outline", "in.svg", "out.g80"}).status, 1);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # is missing. Runs as root or through sudo; never asks a question.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libgtest-dev libgmock-dev
-          libbenchmark-dev)
+packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libxml2-dev libgtest-dev
+          libgmock-dev libbenchmark-dev)
 if [ "${1:-}" = test ]; then
   packages+=(xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev clang-format-14 man-db
              chromium)

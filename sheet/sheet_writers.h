@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "g80/bank.h"
+
 namespace vexsheet {
 
 // The sheet's look, shared by both forms.
@@ -56,8 +58,8 @@ struct PngFailure : std::runtime_error {
 };
 
 // Both draw every cell of `cells` under `title`. Both may throw std::bad_alloc; png_sheet also
-// throws PngFailure.
-std::string svg_sheet(const std::string& title);
+// throws PngFailure. svg_sheet also stores every shape of `bank`, when the sheet is of one.
+std::string svg_sheet(const std::string& title, const g80::Bank* bank);
 std::vector<std::uint8_t> png_sheet(const std::string& title);
 
 }  // namespace vexsheet

@@ -1,11 +1,14 @@
 // The sheet as SVG text: per cell a group with its frame, labels, start dot, one line per step
 // (moves dashed) and a ring on each suspicious record. Elements carry their kind in a data-kind
-// attribute; renderers that give class attributes a meaning of their own are left alone.
+// attribute; renderers that give class attributes a meaning of their own are left alone. A sheet
+// of a bank also carries every shape exactly as stored, in a hidden group that renderers skip
+// and vexsvg --sheet reads back.
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
 
+#include "g80/record.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writers.h"
 
@@ -116,9 +119,30 @@ void legend_line(std::string& svg, const std::string& title) {
   }
 }
 
+// Every shape of the bank, cells or not: one path each in editor pixels, point 0 and every move
+// point starting a subpath (M), every line point an L, and the colour of every point in order.
+void stored_shapes(std::string& svg, const g80::Bank& bank) {
+  add(svg, "<g id=\"stored-shapes\" display=\"none\" data-vex-shapes=\"%d\">\n", g80::shape_count);
+  for (int s = 0; s < g80::shape_count; ++s) {
+    std::string d, colours;
+    std::string ink = "none";  // the first line's colour, as the cells show it
+    for (int k = 0; k < bank.counts[s]; ++k) {
+      const std::int16_t* p = bank.points[s][k];
+      const bool move = k == 0 || p[2] == 0;
+      d += (k == 0 ? "" : " ") + std::string(move ? "M" : "L") + std::to_string(p[0]) + " " +
+           std::to_string(p[1]);
+      colours += (k == 0 ? "" : " ") + std::to_string(p[2]);
+      if (!move && ink == "none") ink = colour(hardware_colour(g80::CLUT[p[2]] >> 1));
+    }
+    svg += "<path data-shape=\"" + std::to_string(s) + "\" data-colours=\"" + colours + "\" d=\"" +
+           d + "\" fill=\"none\" stroke=\"" + ink + "\"/>\n";
+  }
+  add(svg, "</g>\n");
+}
+
 }  // namespace
 
-std::string svg_sheet(const std::string& title) {
+std::string svg_sheet(const std::string& title, const g80::Bank* bank) {
   std::string svg;
   const int width = sheet_width(title_line(title)), height = sheet_height();
   add(svg, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
@@ -132,6 +156,7 @@ std::string svg_sheet(const std::string& title) {
   text_line(svg, "title", label_x, label_y, look().ink, title);
   if (colour_sheet) legend_line(svg, title);
   for (int i = 0; i < static_cast<int>(cells.size()); ++i) cell_group(svg, i);
+  if (bank != nullptr) stored_shapes(svg, *bank);
   add(svg, "</svg>\n");
   return svg;
 }

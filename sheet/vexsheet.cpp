@@ -187,7 +187,8 @@ int save_sheet(bool bank) {
   const std::string heading = title(bank);
   const files::SaveResult saved =
       ends_with(output_name, ".svg")
-          ? files::save(output_name, svg_sheet(heading), files::Specials::write_through)
+          ? files::save(output_name, svg_sheet(heading, bank ? &vexsheet::bank : nullptr),
+                        files::Specials::write_through)
           : files::save(output_name, png_sheet(heading), files::Specials::write_through);
   switch (saved.outcome) {
     case files::SaveResult::Outcome::saved:

@@ -15,6 +15,12 @@ _vex_complete() {
       options="--at --colour --mono $options"
       [ "$prev" = --at ] && return 0  # hexadecimal addresses
       ;;
+    vexsvg)
+      options="--into --at --each-group --fit --scale --tolerance --sheet --outline $options"
+      case "$prev" in
+        --at | --scale | --tolerance) return 0 ;;  # a number
+      esac
+      ;;
     vexprobe | vexmap)
       # No file arguments: vexprobe asks for its file, vexmap reads none.
       mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
@@ -30,4 +36,4 @@ _vex_complete() {
   return 0
 }
 
-complete -F _vex_complete vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet
+complete -F _vex_complete vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet vexsvg

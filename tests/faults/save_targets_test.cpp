@@ -32,6 +32,7 @@
 #ifndef EDITOR_ONLY
 #include "romtools/vexpack.h"
 #include "sheet/vexsheet.h"
+#include "svg/vexsvg.h"
 #include "viewer/viewer.h"
 #endif
 
@@ -58,6 +59,7 @@ struct Report {
 
 const char* const bank_input = "../bank.g80";
 [[maybe_unused]] const char* const font_input = "../font.chr";  // not in the editor-only build
+[[maybe_unused]] const char* const drawing_input = "../drawing.svg";
 
 constexpr int rest_x = 600, rest_y = 390;  // the editor's pointer, away from every button
 
@@ -125,6 +127,8 @@ const Program programs[] = {
      bank_input},
     {"SVG sheet (vexsheet)", ".svg", false, console_save(vexsheet::run, "vexsheet"), bank_input},
     {"PNG sheet (vexsheet)", ".png", false, console_save(vexsheet::run, "vexsheet"), bank_input},
+    {"converted drawing (vexsvg)", ".g80", false, console_save(vexsvg::run, "vexsvg"),
+     drawing_input},
 #endif
 };
 
@@ -328,6 +332,8 @@ class SaveTargets : public ::testing::TestWithParam<Target> {
     const std::vector<std::uint8_t> font = chr::build_font(
         {"small", "SMLL", 0x30, 1, 8, 0, 0, {{0x30, 6, {chr::line_to(2, 3), chr::end}}}});
     write_file("font.chr", std::string(font.begin(), font.end()));
+    write_file("drawing.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg'><line x2='9' stroke='red'/></svg>\n");
     fs::create_directory("disk");
   }
   void TearDown() override { umask(umask_); }

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$VEX_BUILD" --prefix "$prefix" > /dev/null
 
 window="vexdraw vexdraw16 vexview vexview10"
-console="vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet"
+console="vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet vexsvg"
 for program in $window $console; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not installed in bin"
   version=$("$prefix/bin/$program" --version) || fail "$program --version failed"

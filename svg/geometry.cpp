@@ -1,0 +1,161 @@
+// Plane geometry of the drawing: matrices, arcs as cubics, flattening by subdivision.
+#include "svg/geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vexsvg {
+
+namespace {
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+
+Vec lerp(Vec p, Vec q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
+
+// How far the control points stray from the chord: the curve lies within this of the chord.
+double flatness(Vec p0, Vec c1, Vec c2, Vec p3) {
+  return std::max(distance_to_segment(c1, p0, p3), distance_to_segment(c2, p0, p3));
+}
+
+// Curves are halved until flat; 18 halvings give 262144 pieces, more than any tolerance that
+// reaches whole pixels asks of a curve that fits in 16-bit coordinates.
+constexpr int deepest_halving = 18;
+
+void flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
+                   int depth) {
+  if (depth >= deepest_halving || !(flatness(p0, c1, c2, p3) > tolerance)) {
+    out.push_back(p3);
+    return;
+  }
+  const Vec a = lerp(p0, c1, 0.5), b = lerp(c1, c2, 0.5), c = lerp(c2, p3, 0.5);
+  const Vec ab = lerp(a, b, 0.5), bc = lerp(b, c, 0.5), mid = lerp(ab, bc, 0.5);
+  flatten_cubic(out, p0, a, ab, mid, tolerance, depth + 1);
+  flatten_cubic(out, mid, bc, c, p3, tolerance, depth + 1);
+}
+
+double angle_between(Vec u, Vec v) {
+  const double sign = u.x * v.y - u.y * v.x < 0 ? -1.0 : 1.0;
+  const double dot = u.x * v.x + u.y * v.y;
+  const double lengths = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+  return sign * std::acos(std::clamp(dot / lengths, -1.0, 1.0));
+}
+
+}  // namespace
+
+Matrix Matrix::operator*(const Matrix& n) const {
+  return {a * n.a + c * n.b, b * n.a + d * n.b,     a * n.c + c * n.d,
+          b * n.c + d * n.d, a * n.e + c * n.f + e, b * n.e + d * n.f + f};
+}
+
+Matrix Matrix::rotate(double degrees) {
+  const double s = std::sin(radians(degrees)), k = std::cos(radians(degrees));
+  return {k, s, -s, k, 0, 0};
+}
+
+Matrix Matrix::skew_x(double degrees) { return {1, 0, std::tan(radians(degrees)), 1, 0, 0}; }
+Matrix Matrix::skew_y(double degrees) { return {1, std::tan(radians(degrees)), 0, 1, 0, 0}; }
+
+Subpath transformed(const Subpath& subpath, const Matrix& m) {
+  Subpath out{m.apply(subpath.start), {}, subpath.closed};
+  out.segments.reserve(subpath.segments.size());
+  for (const Segment& s : subpath.segments)
+    out.segments.push_back({m.apply(s.c1), m.apply(s.c2), m.apply(s.to), s.line});
+  return out;
+}
+
+// The endpoint-to-centre conversion of SVG's implementation notes (appendix F.6).
+void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x_axis_degrees,
+             bool large_arc, bool sweep, Vec to) {
+  if (from == to) return;
+  rx = std::fabs(rx);
+  ry = std::fabs(ry);
+  if (rx == 0 || ry == 0) {
+    out.push_back({from, to, to, true});
+    return;
+  }
+  const double phi = radians(std::fmod(x_axis_degrees, 360.0));
+  const double cos_phi = std::cos(phi), sin_phi = std::sin(phi);
+  const double dx = (from.x - to.x) / 2, dy = (from.y - to.y) / 2;
+  const double x1 = cos_phi * dx + sin_phi * dy, y1 = -sin_phi * dx + cos_phi * dy;
+  const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
+  if (lambda > 1) {
+    rx *= std::sqrt(lambda);
+    ry *= std::sqrt(lambda);
+  }
+  const double num = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+  const double den = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+  double k = den == 0 ? 0 : std::sqrt(std::max(0.0, num / den));
+  if (large_arc == sweep) k = -k;
+  const double cx1 = k * rx * y1 / ry, cy1 = -k * ry * x1 / rx;
+  const Vec centre{cos_phi * cx1 - sin_phi * cy1 + (from.x + to.x) / 2,
+                   sin_phi * cx1 + cos_phi * cy1 + (from.y + to.y) / 2};
+  const Vec u{(x1 - cx1) / rx, (y1 - cy1) / ry}, v{(-x1 - cx1) / rx, (-y1 - cy1) / ry};
+  const double theta = angle_between({1, 0}, u);
+  double delta = angle_between(u, v);
+  if (!sweep && delta > 0) delta -= 2 * std::numbers::pi;
+  if (sweep && delta < 0) delta += 2 * std::numbers::pi;
+  if (!std::isfinite(delta) || !std::isfinite(theta)) {
+    out.push_back({from, to, to, true});
+    return;
+  }
+  const int pieces =
+      std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (std::numbers::pi / 4) - 1e-9)));
+  const double step = delta / pieces;
+  const double alpha = 4.0 / 3.0 * std::tan(step / 4);
+  const auto on_ellipse = [&](double t) {
+    const double ex = rx * std::cos(t), ey = ry * std::sin(t);
+    return Vec{centre.x + cos_phi * ex - sin_phi * ey, centre.y + sin_phi * ex + cos_phi * ey};
+  };
+  const auto derivative = [&](double t) {
+    const double ex = -rx * std::sin(t), ey = ry * std::cos(t);
+    return Vec{cos_phi * ex - sin_phi * ey, sin_phi * ex + cos_phi * ey};
+  };
+  Vec p = from;
+  for (int i = 0; i < pieces; ++i) {
+    const double t0 = theta + step * i, t1 = t0 + step;
+    const Vec q = i + 1 == pieces ? to : on_ellipse(t1);
+    const Vec d0 = derivative(t0), d1 = derivative(t1);
+    out.push_back({{p.x + alpha * d0.x, p.y + alpha * d0.y},
+                   {q.x - alpha * d1.x, q.y - alpha * d1.y},
+                   q,
+                   false});
+    p = q;
+  }
+}
+
+std::vector<Vec> flatten(const Subpath& subpath, double tolerance) {
+  std::vector<Vec> out{subpath.start};
+  Vec at = subpath.start;
+  for (const Segment& s : subpath.segments) {
+    if (s.line)
+      out.push_back(s.to);
+    else
+      flatten_cubic(out, at, s.c1, s.c2, s.to, tolerance, 0);
+    at = s.to;
+  }
+  return out;
+}
+
+void Box::take(Vec p) {
+  if (empty) {
+    min_x = max_x = p.x;
+    min_y = max_y = p.y;
+    empty = false;
+    return;
+  }
+  min_x = std::min(min_x, p.x);
+  max_x = std::max(max_x, p.x);
+  min_y = std::min(min_y, p.y);
+  max_y = std::max(max_y, p.y);
+}
+
+double distance_to_segment(Vec p, Vec a, Vec b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+}  // namespace vexsvg

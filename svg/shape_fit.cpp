@@ -1,0 +1,245 @@
+// Mapping, flattening, rounding, splitting and simplifying outlines into shapes of at most 100
+// points.
+#include "svg/shape_fit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "g80/bank.h"
+#include "g80/record.h"
+#include "platform/framebuffer.h"
+
+namespace vexsvg {
+
+namespace {
+
+// The box around the start point inside the drawing box's frame: 223 pixels each way.
+constexpr double half_box = 223;
+
+struct Run {
+  std::vector<Vec> points;  // editor pixels, unrounded
+  std::vector<Vec> fine;    // the same outline flattened finer, to measure the error against
+  int colour;
+};
+
+using Point = std::array<std::int16_t, 3>;
+
+// Douglas-Peucker: the points of `in` from `first` to `last` that lie farther than `tolerance`
+// from the chord, kept recursively (by an explicit stack: outlines can hold many points).
+std::vector<Vec> simplified(const std::vector<Vec>& in, double tolerance) {
+  if (tolerance <= 0 || in.size() < 3) return in;
+  std::vector<bool> keep(in.size(), false);
+  keep.front() = keep.back() = true;
+  std::vector<std::pair<std::size_t, std::size_t>> stack{{0, in.size() - 1}};
+  // A closed run's chord is a point: split it first at the point farthest from its start.
+  if (in.front() == in.back()) {
+    std::size_t far = 0;
+    double most = -1;
+    for (std::size_t i = 1; i + 1 < in.size(); ++i) {
+      const double d = std::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
+      if (d > most) most = d, far = i;
+    }
+    keep[far] = true;
+    stack = {{0, far}, {far, in.size() - 1}};
+  }
+  while (!stack.empty()) {
+    const auto [first, last] = stack.back();
+    stack.pop_back();
+    std::size_t far = 0;
+    double most = tolerance;
+    for (std::size_t i = first + 1; i < last; ++i) {
+      const double d = distance_to_segment(in[i], in[first], in[last]);
+      if (d > most) most = d, far = i;
+    }
+    if (far == 0) continue;
+    keep[far] = true;
+    stack.push_back({first, far});
+    stack.push_back({far, last});
+  }
+  std::vector<Vec> out;
+  for (std::size_t i = 0; i < in.size(); ++i)
+    if (keep[i]) out.push_back(in[i]);
+  return out;
+}
+
+double distance_to_polyline(Vec p, const std::vector<Vec>& line) {
+  if (line.size() == 1) return std::hypot(p.x - line[0].x, p.y - line[0].y);
+  double best = HUGE_VAL;
+  for (std::size_t i = 1; i < line.size(); ++i)
+    best = std::min(best, distance_to_segment(p, line[i - 1], line[i]));
+  return best;
+}
+
+// The farthest either polyline strays from the other.
+double separation(const std::vector<Vec>& a, const std::vector<Vec>& b) {
+  double most = 0;
+  for (const Vec& p : a) most = std::max(most, distance_to_polyline(p, b));
+  for (const Vec& p : b) most = std::max(most, distance_to_polyline(p, a));
+  return most;
+}
+
+bool fits_16_bits(Vec p) { return std::fabs(p.x) <= 32767 && std::fabs(p.y) <= 32767; }
+
+class ShapeBuilder {
+ public:
+  ShapeBuilder() { shape_.points.push_back({g80::start_x, g80::start_y, 0}); }
+
+  // The pen goes to `to` with `colour` (0: a move), in pieces the record's length can hold.
+  void go(Point to, int colour) {
+    const Point& at = shape_.points.back();
+    if (at[0] == to[0] && at[1] == to[1]) return;
+    int pieces = 1;
+    const auto piece = [&](int i, int n) {
+      return Point{static_cast<std::int16_t>(std::lround(at[0] + (to[0] - at[0]) * double(i) / n)),
+                   static_cast<std::int16_t>(std::lround(at[1] + (to[1] - at[1]) * double(i) / n)),
+                   static_cast<std::int16_t>(colour)};
+    };
+    const auto too_long = [&](int n) {
+      Point from = at;
+      for (int i = 1; i <= n; ++i) {
+        const Point p = piece(i, n);
+        if (g80::vector_length(from[0], from[1], p[0], p[1]) >= g80::longest_vector + 1)
+          return true;
+        from = p;
+      }
+      return false;
+    };
+    while (too_long(pieces)) ++pieces;
+    std::vector<Point> added;
+    for (int i = 1; i <= pieces; ++i) added.push_back(piece(i, pieces));
+    for (const Point& p : added) shape_.points.push_back(p);
+    if (colour == 0) shape_.moves += pieces;
+  }
+
+  MadeShape take() { return std::move(shape_); }
+  std::size_t size() const { return shape_.points.size(); }
+
+ private:
+  MadeShape shape_;
+};
+
+Point rounded(Vec p, int colour) {
+  return {static_cast<std::int16_t>(std::lround(p.x)), static_cast<std::int16_t>(std::lround(p.y)),
+          static_cast<std::int16_t>(colour)};
+}
+
+// The runs as a shape with every run simplified to within `tolerance` (0: as flattened).
+MadeShape build(const std::vector<Run>& runs, double tolerance) {
+  ShapeBuilder builder;
+  std::vector<int> colours;
+  double error = 0;
+  for (const Run& run : runs) {
+    const std::vector<Vec> kept = simplified(run.points, tolerance);
+    std::vector<Vec> drawn;
+    builder.go(rounded(kept.front(), 0), 0);
+    drawn.push_back({double(std::lround(kept.front().x)), double(std::lround(kept.front().y))});
+    for (std::size_t i = 1; i < kept.size(); ++i) {
+      builder.go(rounded(kept[i], run.colour), run.colour);
+      drawn.push_back({double(std::lround(kept[i].x)), double(std::lround(kept[i].y))});
+    }
+    if (std::find(colours.begin(), colours.end(), run.colour) == colours.end())
+      colours.push_back(run.colour);
+    error = std::max(error, separation(run.fine, drawn));
+  }
+  MadeShape shape = builder.take();
+  shape.colours = colours;
+  shape.largest_error = error;
+  return shape;
+}
+
+}  // namespace
+
+int nearest_colour(Rgb colour) {
+  const auto& palette = platform::default_palette();
+  int best = 1;
+  long best_distance = -1;
+  for (int i = 1; i <= g80::max_colour; ++i) {
+    const long dr = long{palette[i].red} - colour.red, dg = long{palette[i].green} - colour.green,
+               db = long{palette[i].blue} - colour.blue;
+    const long distance = dr * dr + dg * dg + db * db;
+    if (best_distance < 0 || distance < best_distance) best = i, best_distance = distance;
+  }
+  return best;
+}
+
+Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing) {
+  if (!placing.fit)
+    return Matrix::translate(g80::start_x, g80::start_y) *
+           Matrix::scale(placing.scale, placing.scale);
+  Box hull;
+  for (const Figure& f : figures)
+    for (const Subpath& s : f.outline) {
+      hull.take(s.start);
+      for (const Segment& seg : s.segments) {
+        hull.take(seg.c1);
+        hull.take(seg.c2);
+        hull.take(seg.to);
+      }
+    }
+  if (hull.empty) return Matrix::translate(g80::start_x, g80::start_y);
+  // The curves' own box, from a flattening fine against the control points' box.
+  const double extent = std::max(hull.max_x - hull.min_x, hull.max_y - hull.min_y);
+  Box box;
+  for (const Figure& f : figures)
+    for (const Subpath& s : f.outline)
+      for (const Vec& p : flatten(s, extent > 0 ? extent * 1e-5 : 1)) box.take(p);
+  const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
+  const double scale = w == 0 && h == 0 ? 1
+                       : w == 0         ? 2 * half_box / h
+                       : h == 0         ? 2 * half_box / w
+                                        : 2 * half_box / std::max(w, h);
+  return Matrix::translate(g80::start_x, g80::start_y) * Matrix::scale(scale, scale) *
+         Matrix::translate(-(box.min_x + box.max_x) / 2, -(box.min_y + box.max_y) / 2);
+}
+
+Shapes make_shapes(const std::vector<Figure>& figures,
+                   const std::vector<std::vector<std::size_t>>& groups, const Placing& placing) {
+  Shapes out;
+  const Matrix m = placing_matrix(figures, placing);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    std::vector<Run> runs;
+    for (const std::size_t index : groups[g]) {
+      const Figure& figure = figures[index];
+      const int colour = nearest_colour(figure.colour);
+      for (const Subpath& subpath : figure.outline) {
+        const Subpath mapped = transformed(subpath, m);
+        Run run{flatten(mapped, placing.tolerance), flatten(mapped, placing.tolerance / 8), colour};
+        for (const Vec& p : run.points)
+          if (!std::isfinite(p.x) || !std::isfinite(p.y) || !fits_16_bits(p)) {
+            out.failure =
+                "the drawing reaches beyond the editor's 16-bit coordinates at this "
+                "scale; nothing converted";
+            return out;
+          }
+        runs.push_back(std::move(run));
+      }
+    }
+    MadeShape shape = build(runs, 0);
+    const int needed = static_cast<int>(shape.points.size());
+    // Simplification in steps of a quarter more, from the flattening's tolerance to a size
+    // beyond the whole box, where every run is down to its ends.
+    double tolerance = std::max(placing.tolerance, 0.25);
+    while (shape.points.size() > static_cast<std::size_t>(g80::max_points) &&
+           tolerance < 4 * half_box) {
+      tolerance *= 1.25;
+      shape = build(runs, tolerance);
+      shape.simplified_to = tolerance;
+    }
+    shape.points_needed = needed;
+    if (shape.points.size() > static_cast<std::size_t>(g80::max_points)) {
+      char why[200];
+      std::snprintf(why, sizeof why,
+                    "%s needs %d points, and %zu even when simplified as far as it goes; a shape "
+                    "holds %d: nothing converted",
+                    groups.size() > 1 ? ("group " + std::to_string(g + 1)).c_str() : "the drawing",
+                    needed, shape.points.size(), g80::max_points);
+      out.failure = why;
+      return out;
+    }
+    out.shapes.push_back(std::move(shape));
+  }
+  return out;
+}
+
+}  // namespace vexsvg

@@ -1,0 +1,301 @@
+// vexsvg, the SVG converter: reads an SVG file (at most 16 MiB) with libxml2, gathers what it
+// draws, maps it onto the editor's drawing box and writes it as one shape (or one per top-level
+// group) of a new bank, or of a copy of a given bank, by the saving rule. With --sheet it reads
+// back the shapes that vexsheet stores in its sheets of a bank.
+#include "svg/vexsvg.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "files/same_file.h"
+#include "files/save.h"
+#include "files/whole_file.h"
+#include "g80/bank_file.h"
+#include "g80/bank_text.h"
+#include "svg/shape_fit.h"
+#include "svg/sheet_shapes.h"
+#include "svg/svg_reader.h"
+#include "svg/xml_source.h"
+
+namespace vexsvg {
+
+namespace {
+
+using cli::status_failed;
+using cli::status_normal;
+
+constexpr std::size_t most_svg_bytes = 16 << 20;
+
+constexpr char usage[] =
+    "Usage: vexsvg [OPTIONS] IN.svg OUT.g80\n"
+    "       vexsvg --outline [--tolerance T] IN.svg\n"
+    "Converts the SVG drawing IN.svg into shape N of a new shape bank OUT.g80, or of a copy of\n"
+    "the bank given with --into (its other shapes kept). What is drawn: line, polyline,\n"
+    "polygon, rect, circle, ellipse and path elements, in groups, nested svg elements and use\n"
+    "references, with their transforms, view boxes and styles (presentation attributes, style\n"
+    "attributes and a style element's type, class and id rules). Text and images are skipped.\n"
+    "Each subpath becomes a move to its first point and lines to the others, in the editor\n"
+    "colour (1 to 15) nearest the element's stroke, or its fill when it has no stroke. Curves\n"
+    "are flattened, points rounded to whole pixels, vectors of 255 pixels or more split. A\n"
+    "shape that would hold more than 100 points is simplified until it fits.\n"
+    "Options:\n"
+    "  --into BANK.g80  write into a copy of this bank instead of a fresh one\n"
+    "  --at N           the shape to write, 0 to 77; 0 by default\n"
+    "  --each-group     each element child of the root (a group, an Inkscape layer) that\n"
+    "                   draws something becomes its own shape, from shape N on\n"
+    "  --fit            fit what is drawn into the drawing box around the start point\n"
+    "                   (224, 232), keeping its proportions; the default\n"
+    "  --scale S        the root's user units (its viewBox units) times S instead, its origin\n"
+    "                   on the start point\n"
+    "  --tolerance PX   how far flattened curves may stray, in editor pixels; 0.5 by default\n"
+    "  --sheet          read back the shapes stored in a sheet that vexsheet drew of a bank,\n"
+    "                   into the same shape numbers\n"
+    "  --outline        print the outline in the root's user units (curves flattened to the\n"
+    "                   tolerance, in user units) instead of writing a bank\n"
+    "  -h, --help       print this text\n"
+    "  --version        print the version\n"
+    "Prints for each shape written its points, moves, colours and largest error in pixels.\n"
+    "Problems inside the SVG are warnings on the error stream, naming the line; the drawing is\n"
+    "converted as a browser shows it. Exit status 0 on success; 1 on any failure, with a message\n"
+    "on the error stream and no output written.\n";
+
+constexpr cli::Program program("vexsvg");
+
+const char* into_name;
+int first_shape;
+bool each_group, sheet_mode, outline_mode;
+Placing placing;
+
+bool read_number(const char* text, double& value) {
+  const std::string_view view = text;
+  const auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
+  return error == std::errc{} && end == view.data() + view.size() && std::isfinite(value);
+}
+
+constexpr cli::ValueOption options[] = {
+    {"--into",
+     [](const char* value) {
+       into_name = value;
+       return true;
+     },
+     "--into needs a bank"},
+    {"--at",
+     [](const char* value) {
+       const std::string_view view = value;
+       const auto [end, error] =
+           std::from_chars(view.data(), view.data() + view.size(), first_shape);
+       return error == std::errc{} && end == view.data() + view.size() && first_shape >= 0 &&
+              first_shape < g80::shape_count;
+     },
+     "--at needs a shape number from 0 to 77, not '%s'"},
+    {"--scale",
+     [](const char* value) {
+       placing.fit = false;
+       return read_number(value, placing.scale) && placing.scale > 0;
+     },
+     "--scale needs a number above 0, not '%s'"},
+    {"--tolerance",
+     [](const char* value) {
+       return read_number(value, placing.tolerance) && placing.tolerance >= 0.01 &&
+              placing.tolerance <= 100;
+     },
+     "--tolerance needs a number of pixels from 0.01 to 100, not '%s'"}};
+
+constexpr cli::FlagOption flags[] = {{"--each-group", [] { each_group = true; }},
+                                     {"--fit", [] { placing.fit = true; }},
+                                     {"--sheet", [] { sheet_mode = true; }},
+                                     {"--outline", [] { outline_mode = true; }}};
+
+const char* in_name;
+const char* out_name;
+
+bool read_input(files::WholeFile& input) {
+  input = files::read_whole(in_name, most_svg_bytes, files::Kinds::any);
+  if (!input.read()) {
+    program.fail_file(in_name, input.error);
+    return false;
+  }
+  if (input.longer) {
+    program.fail(
+        "%s: larger than 16 MiB, more than an SVG drawing for a shape needs; nothing "
+        "converted",
+        in_name);
+    return false;
+  }
+  return true;
+}
+
+bool names_distinct() {
+  const struct {
+    const char* other;
+    const char* role;
+  } others[] = {{in_name, "SVG file"}, {into_name, "bank given with --into"}};
+  for (const auto& other : others) {
+    if (other.other == nullptr || !files::same_file(out_name, other.other)) continue;
+    program.fail("the output %s and the %s %s are the same file; nothing was written", out_name,
+                 other.role, other.other);
+    return false;
+  }
+  return true;
+}
+
+// The figures of each shape: all of them, or those of each top-level element in turn.
+std::vector<std::vector<std::size_t>> shape_groups(const std::vector<Figure>& figures) {
+  std::vector<std::vector<std::size_t>> groups;
+  int layer = -1;
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    if (groups.empty() || (each_group && figures[i].layer != layer)) groups.emplace_back();
+    layer = figures[i].layer;
+    groups.back().push_back(i);
+  }
+  return groups;
+}
+
+void print_outline(const std::vector<Figure>& figures) {
+  for (const Figure& figure : figures) {
+    std::printf("colour #%02x%02x%02x\n", figure.colour.red, figure.colour.green,
+                figure.colour.blue);
+    for (const Subpath& subpath : figure.outline) {
+      const std::vector<Vec> points = flatten(subpath, placing.tolerance);
+      for (std::size_t i = 0; i < points.size(); ++i)
+        std::printf("%s%c %.4f %.4f", i == 0 ? "" : " ", i == 0 ? 'M' : 'L', points[i].x,
+                    points[i].y);
+      std::printf("\n");
+    }
+  }
+}
+
+void report(int shape, const MadeShape& made) {
+  std::string colours;
+  for (const int c : made.colours) colours += (colours.empty() ? "" : " ") + std::to_string(c);
+  std::printf("shape %d: %zu points, %d moves, colours %s, largest error %.1f px\n", shape,
+              made.points.size(), made.moves, colours.empty() ? "none" : colours.c_str(),
+              made.largest_error);
+  if (made.simplified_to > 0)
+    std::printf("shape %d: simplified from %d points, to within %.1f px of the outline\n", shape,
+                made.points_needed, made.simplified_to);
+}
+
+int save_bank(const g80::Bank& bank) {
+  const files::SaveResult saved =
+      files::save(out_name, g80::bank_text(bank), files::Specials::write_through);
+  switch (saved.outcome) {
+    case files::SaveResult::Outcome::saved:
+      return status_normal;
+    case files::SaveResult::Outcome::not_opened:
+      return program.fail("cannot write %s: %s", out_name, std::strerror(saved.error));
+    case files::SaveResult::Outcome::not_written:
+      break;
+  }
+  return program.fail("writing %s failed (%s); the file was not changed", out_name,
+                      std::strerror(saved.error));
+}
+
+bool starting_bank(g80::Bank& bank) {
+  if (into_name == nullptr) {
+    bank = g80::Bank::fresh();
+    return true;
+  }
+  const std::string why = g80::read_fresh_bank(into_name, bank);
+  if (!why.empty()) program.fail("%s", why.c_str());
+  return why.empty();
+}
+
+int convert_sheet(xmlDoc* document) {
+  const SheetShapes sheet = read_sheet_shapes(document, in_name);
+  if (!sheet.failure.empty()) return program.fail("%s", sheet.failure.c_str());
+  g80::Bank bank;
+  if (!starting_bank(bank)) return status_failed;
+  int stored = 0;
+  for (int s = 0; s < g80::shape_count; ++s) {
+    if (!sheet.stored[s]) continue;
+    ++stored;
+    bank.reset_shape(s);
+    bank.counts[s] = sheet.bank.counts[s];
+    for (int k = 0; k < sheet.bank.counts[s]; ++k)
+      for (int i = 0; i < 3; ++i) bank.points[s][k][i] = sheet.bank.points[s][k][i];
+  }
+  if (save_bank(bank) != status_normal) return status_failed;
+  std::printf("%d shapes read back from the sheet %s\n", stored, in_name);
+  return program.end_stdout();
+}
+
+int convert_drawing(xmlDoc* document) {
+  const SvgRead read = read_svg(document, in_name);
+  for (const std::string& warning : read.warnings)
+    std::fprintf(stderr, "vexsvg: warning: %s\n", warning.c_str());
+  if (!read.failure.empty()) return program.fail("%s", read.failure.c_str());
+  if (read.figures.empty())
+    return program.fail(
+        "%s: draws nothing (no visible stroke or fill of a line, polyline, "
+        "polygon, rect, circle, ellipse or path); nothing converted",
+        in_name);
+  if (outline_mode) {
+    print_outline(read.figures);
+    return program.end_stdout();
+  }
+  const std::vector<std::vector<std::size_t>> groups = shape_groups(read.figures);
+  if (first_shape + static_cast<int>(groups.size()) > g80::shape_count)
+    return program.fail("%s: %zu groups from shape %d on need shapes past 77; nothing converted",
+                        in_name, groups.size(), first_shape);
+  const Shapes made = make_shapes(read.figures, groups, placing);
+  if (!made.failure.empty()) return program.fail("%s: %s", in_name, made.failure.c_str());
+  g80::Bank bank;
+  if (!starting_bank(bank)) return status_failed;
+  for (std::size_t i = 0; i < made.shapes.size(); ++i) {
+    const int s = first_shape + static_cast<int>(i);
+    bank.reset_shape(s);
+    const auto& points = made.shapes[i].points;
+    bank.counts[s] = static_cast<std::int16_t>(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k)
+      for (int c = 0; c < 3; ++c) bank.points[s][k][c] = points[k][c];
+  }
+  if (save_bank(bank) != status_normal) return status_failed;
+  for (std::size_t i = 0; i < made.shapes.size(); ++i)
+    report(first_shape + static_cast<int>(i), made.shapes[i]);
+  return program.end_stdout();
+}
+
+int convert() {
+  if (out_name != nullptr && !names_distinct()) return status_failed;
+  files::WholeFile input;
+  if (!read_input(input)) return status_failed;
+  const XmlSource xml = parse_xml(input.bytes);
+  if (!xml.document) return program.fail("%s: %s; nothing converted", in_name, xml.problem.c_str());
+  return sheet_mode ? convert_sheet(xml.document.get()) : convert_drawing(xml.document.get());
+}
+
+}  // namespace
+
+int run(int argc, char** argv) {
+  into_name = nullptr;
+  first_shape = 0;
+  each_group = sheet_mode = outline_mode = false;
+  placing = Placing{};
+  const char* names[2] = {};
+  if (const std::optional<int> ended =
+          cli::read_command_line(program, usage, argc, argv, options, names, 1,
+                                 "an SVG file and an output bank are needed", flags))
+    return *ended;
+  in_name = names[0];
+  out_name = names[1];
+  if (outline_mode == (out_name != nullptr))
+    return program.fail(outline_mode ? "--outline prints the outline and writes no bank"
+                                     : "an SVG file and an output bank are needed\nTry 'vexsvg "
+                                       "--help'.");
+  try {
+    return convert();
+  } catch (const std::bad_alloc&) {
+    return program.fail("out of memory converting %s", in_name);
+  }
+}
+
+}  // namespace vexsvg

@@ -2,9 +2,7 @@
 // nothing else (a character or both codes of an extended key), and the screen comes back exactly.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "editor/editor_settings.h"
@@ -13,6 +11,7 @@
 #include "editor/scenario.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "tests/support/key_list.h"
 
 namespace vexdraw {
 namespace {
@@ -71,43 +70,22 @@ TEST_F(KeyHelp, ShowsTheListAndTheClosingKeyOnlyPutsTheScreenBack) {
   }
 }
 
-// The keys a line's first column names: "F3 / F4" names F3 and F4.
-std::vector<std::string> keys_named(std::string_view text) {
-  std::vector<std::string> keys;
-  std::string column(text.substr(0, std::min<std::size_t>(15, text.size())));
-  while (!column.empty() && column.back() == ' ') column.pop_back();
-  for (std::size_t from = 0; from <= column.size();) {
-    const std::size_t slash = column.find(" / ", from);
-    keys.push_back(column.substr(from, slash == std::string::npos ? slash : slash - from));
-    if (slash == std::string::npos) break;
-    from = slash + 3;
-  }
-  return keys;
-}
-
 TEST(KeyHelpList, NamesEveryKeyOfTheBuildAndTheMouseAndDesktopActions) {
-  std::vector<std::string> named;
-  std::string all;
-  for (const auto& line : key_help_lines()) {
-    for (const std::string& key : keys_named(line.text)) named.push_back(key);
-    all += std::string(line.text) + "\n";
-  }
-  auto listed = [&](const std::string& key) {
-    return std::find(named.begin(), named.end(), key) != named.end();
-  };
+  const std::vector<platform::OverlayLine> lines = key_help_lines();
+  const support::KeyList list = support::read_key_list(lines);
   for (const char* key :
        {"F1",        "F2",         "F3",          "F4",          "F5",          "F6",
         "F7",        "F8",         "F9",          "F10",         "Delete",      "Left",
         "Right",     "space",      "e",           "c",           "p",           "o",
         "h",         "a",          ".",           "?",           "Ctrl+Z",      "Ctrl+Y",
         "left drag", "right drag", "left button", "drop a file", "close window"}) {
-    EXPECT_TRUE(listed(key)) << key;
+    EXPECT_TRUE(list.names(key)) << key;
   }
-  EXPECT_EQ(listed("@"), settings::has_turned_copy);
-  EXPECT_NE(all.find("Ctrl+Shift+Z"), std::string::npos);
-  EXPECT_NE(all.find("Save changes to NAME? (y/n/Esc)"), std::string::npos);
-  EXPECT_NE(all.find(settings::version_16 ? "vexdraw16 FILE" : "vexdraw FILE"), std::string::npos);
-  EXPECT_NE(all.find("without asking"), std::string::npos);  // F9
+  EXPECT_EQ(list.names("@"), settings::has_turned_copy);
+  EXPECT_TRUE(list.says("Ctrl+Shift+Z"));
+  EXPECT_TRUE(list.says("Save changes to NAME? (y/n/Esc)"));
+  EXPECT_TRUE(list.says(settings::version_16 ? "vexdraw16 FILE" : "vexdraw FILE"));
+  EXPECT_TRUE(list.says("without asking"));  // F9
 }
 
 }  // namespace

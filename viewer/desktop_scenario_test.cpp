@@ -3,9 +3,9 @@
 // the screen until a key that does nothing else.
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "tests/support/key_list.h"
 #include "tests/support/screen_checks.h"
 #include "viewer/state.h"
 #include "viewer/viewer_key_help.h"
@@ -106,38 +106,17 @@ TEST_F(Desktop, HelpListShowsAndTheKeyThatClosesItDoesNothingElse) {
   }
 }
 
-// The keys a line's first column names: "F3 / F4 / ." names F3, F4 and ".".
-std::vector<std::string> keys_named(std::string_view text) {
-  std::vector<std::string> keys;
-  std::string column(text.substr(0, std::min<std::size_t>(15, text.size())));
-  while (!column.empty() && column.back() == ' ') column.pop_back();
-  for (std::size_t from = 0; from <= column.size();) {
-    const std::size_t slash = column.find(" / ", from);
-    keys.push_back(column.substr(from, slash == std::string::npos ? slash : slash - from));
-    if (slash == std::string::npos) break;
-    from = slash + 3;
-  }
-  return keys;
-}
-
 TEST(KeyHelpList, NamesEveryKeyOfTheBuildAndTheMouseAndDesktopActions) {
-  std::vector<std::string> named;
-  std::string all;
-  for (const auto& line : key_help_lines()) {
-    for (const std::string& key : keys_named(line.text)) named.push_back(key);
-    all += std::string(line.text) + "\n";
-  }
-  auto listed = [&](const std::string& key) {
-    return std::find(named.begin(), named.end(), key) != named.end();
-  };
+  const std::vector<platform::OverlayLine> lines = key_help_lines();
+  const support::KeyList list = support::read_key_list(lines);
   for (const char* key :
        {"F1", "F3", "F4", ".", "F5", "F6", "F9", "Up", "Down", "Right", "Left", "?", "left button",
         "right click", "wheel", "drop a file", "close window"}) {
-    EXPECT_TRUE(listed(key)) << key;
+    EXPECT_TRUE(list.names(key)) << key;
   }
-  EXPECT_EQ(listed("F7") && listed("F8"), settings::has_address_prompt);
-  EXPECT_EQ(listed("F2"), settings::f2_waits_for_key);
-  EXPECT_NE(all.find(settings::v010 ? "vexview10 FILE" : "vexview FILE"), std::string::npos);
+  EXPECT_EQ(list.names("F7") && list.names("F8"), settings::has_address_prompt);
+  EXPECT_EQ(list.names("F2"), settings::f2_waits_for_key);
+  EXPECT_TRUE(list.says(settings::v010 ? "vexview10 FILE" : "vexview FILE"));
 }
 
 }  // namespace

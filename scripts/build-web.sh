@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the web pages (web/CMakeLists.txt) with Debian's Emscripten into OUTPUT (default
-# build/web): index.html, a page per window program with its .js and .wasm, and the examples.
+# build/web; the CMake build goes beside it, in OUTPUT-cmake): index.html, a page per window
+# program with its .js and .wasm, and the examples.
 # Emscripten's system libraries come prebuilt in its cache; a cache that cannot be written is
 # copied once under build/ so that the compiler can add what it lacks.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 output="$(realpath -m "${1:-$here/build/web}")"
-work="$here/build/web-cmake"
+work="$output-cmake"  # the CMake build folder beside the output
 # Debian's em++ finds its JavaScript modules (acorn and friends) through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then

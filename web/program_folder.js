@@ -66,9 +66,10 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
       return result;
     };
     var rename = FS.rename;
+    // The C library passes the names as the program gave them, relative to the current folder.
     FS.rename = function(from, to) {
       var result = rename.apply(FS, arguments);
-      if (written.delete(from)) noteWritten(to);
+      if (written.delete(PATH_FS.resolve(from))) noteWritten(PATH_FS.resolve(to));
       return result;
     };
   }

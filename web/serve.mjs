@@ -47,6 +47,11 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error('usage: node web/serve.mjs FOLDER [PORT]');
     process.exit(2);
   }
-  const server = await serve(folder, Number(port ?? 8080));
+  const number = Number(port ?? 8080);
+  if (!Number.isInteger(number) || number < 0 || number > 65535) {
+    console.error(`serve.mjs: not a port number: ${port}`);
+    process.exit(2);
+  }
+  const server = await serve(folder, number);
   console.log(`serving http://127.0.0.1:${server.address().port}/`);
 }

@@ -1,0 +1,207 @@
+// The web build's pages in headless Chromium, against the desktop build driven through the same
+// gestures under Xvfb (desktop_gestures.sh): vexdraw's first screen is the desktop's and the
+// committed reference image, pixel for pixel at scale 1; drags draw the same lines; e and F2
+// offer downloads byte-identical with the desktop's files; the folder outlives a reload
+// (IndexedDB); an upload lands in the folder without replacing a file there; vexview loads the
+// example ROM by its typed name and shows the desktop's screen.
+// Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
+import { execFile, execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { launchBrowser } from './browser.mjs';
+import { serve } from '../../web/serve.mjs';
+
+const source = process.env.VEX_SOURCE;
+const work = mkdtempSync(join(tmpdir(), 'vex-web-pages-'));
+const desktop = join(work, 'desktop');
+const downloads = join(work, 'downloads');
+mkdirSync(desktop);
+mkdirSync(downloads);
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The desktop half runs meanwhile; its screens and files are compared once both are done.
+const desktopRun = promisify(execFile)('bash', [join(source, 'tests/browser/desktop_gestures.sh'),
+                                                desktop], { env: process.env });
+
+// A PNG's pixels as RGB bytes, and RGB bytes as a PNG (ImageMagick).
+const pngPixels = (file) => execFileSync('convert', [file, '-depth', '8', 'rgb:-'],
+                                         { maxBuffer: 1 << 24 });
+const writePng = (file, rgb) =>
+  execFileSync('convert', ['-size', '640x480', '-depth', '8', 'rgb:-', file], { input: rgb });
+
+function differingPixels(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 3) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++count;
+  }
+  return count;
+}
+
+// The canvas's 640x480 picture as RGB bytes.
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// Waits (at most 10 s) until the canvas shows `expected`; true when it did. The last picture
+// goes to NAME.png in the work folder.
+async function showsPicture(page, expected, name) {
+  let shown;
+  for (let tries = 0; tries < 100; ++tries) {
+    shown = await canvasPixels(page);
+    if (differingPixels(shown, expected) === 0) break;
+    await sleep(100);
+  }
+  writePng(join(work, `${name}.png`), shown);
+  const differing = differingPixels(shown, expected);
+  if (differing !== 0) console.log(`  ${name}: ${differing} pixels differ`);
+  return differing === 0;
+}
+
+async function openProgram(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null,
+                             { timeout: 10000 });
+}
+
+// Page coordinates of the middle of logical pixel X Y.
+async function at(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return [box.left + (x + 0.5) * box.width / 640, box.top + (y + 0.5) * box.height / 480];
+}
+async function moveTo(page, x, y) {
+  await page.mouse.move(...await at(page, x, y));
+  await sleep(100);
+}
+// The drag of desktop_gestures.sh.
+async function drag(page, button, x0, y0, x1, y1) {
+  await moveTo(page, x0, y0);
+  await page.mouse.down({ button });
+  await sleep(200);
+  await moveTo(page, Math.trunc((x0 + x1) / 2), Math.trunc((y0 + y1) / 2));
+  await sleep(100);
+  await moveTo(page, x1, y1);
+  await sleep(200);
+  await page.mouse.up({ button });
+  await sleep(300);
+}
+
+async function waitDownload(name) {
+  const file = join(downloads, name);
+  for (let tries = 0; tries < 100 && !existsSync(file); ++tries) await sleep(100);
+  return existsSync(file) ? readFileSync(file) : null;
+}
+
+async function typeName(page, key, name) {
+  await page.keyboard.press(key);
+  await page.keyboard.type(name, { delay: 20 });
+  await page.keyboard.press('Enter');
+}
+
+const folderFile = (page, name) => page.evaluate((path) => {
+  try {
+    return Array.from(FS.readFile(path));
+  } catch {
+    return null;
+  }
+}, `/vex/${name}`);
+
+const server = await serve(process.env.VEX_WEB);
+const site = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchBrowser();
+let kept = false;
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  await page.setViewport({ width: 900, height: 700 });  // the screen at scale 1
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  await openProgram(page, site + 'vexdraw.html');
+  const reference = pngPixels(join(source, 'editor/testdata/vexdraw_start.png'));
+  check(await showsPicture(page, reference, 'web_first'),
+        'vexdraw first screen is the reference image');
+
+  await drag(page, 'left', 230, 240, 300, 232);
+  await drag(page, 'left', 300, 240, 300, 150);
+  await drag(page, 'right', 300, 150, 200, 150);
+  await moveTo(page, 600, 390);
+  const drawn = await canvasPixels(page);
+  check(drawn[3 * (232 * 640 + 260)] === 0 && drawn[3 * (232 * 640 + 260) + 2] === 170,
+        'the first drag drew a blue line');
+
+  await typeName(page, 'e', 'shape.bin');
+  const shape = await waitDownload('shape.bin');
+  await page.keyboard.press('x');
+  await typeName(page, 'F2', 'bank.g80');
+  const bank = await waitDownload('bank.g80');
+  await page.keyboard.press('x');
+  check(shape !== null && bank !== null, 'e and F2 offered shape.bin and bank.g80 as downloads');
+
+  await page.reload();
+  await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null);
+  const keptBank = await folderFile(page, 'bank.g80');
+  check(bank !== null && keptBank !== null && Buffer.from(keptBank).equals(bank),
+        'bank.g80 is in the folder after a reload');
+  check((await folderFile(page, 'vexfont.g80')) !== null, 'the example bank is in the folder');
+
+  const upload = join(work, 'upload.g80');
+  writeFileSync(upload, readFileSync(join(source, 'examples/vexfont.g80')));
+  const input = await page.$('#upload');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => FS.analyzePath('/vex/upload.g80').exists, { timeout: 5000 });
+  writeFileSync(upload, 'not the same file\r\n');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => FS.analyzePath('/vex/upload-2.g80').exists, { timeout: 5000 });
+  const first = await folderFile(page, 'upload.g80');
+  check(Buffer.from(first).equals(readFileSync(join(source, 'examples/vexfont.g80'))),
+        'an upload of another file of the same name kept the first one');
+
+  const view = await browser.newPage();
+  view.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  await view.setViewport({ width: 900, height: 700 });
+  await openProgram(view, site + 'vexview.html');
+  await typeName(view, 'F1', 'vexfont.bin');
+
+  await desktopRun;
+  check(await showsPicture(view, pngPixels(join(desktop, 'view.png')), 'web_view'),
+        'vexview shows the example ROM as the desktop build does');
+  check(differingPixels(reference, pngPixels(join(desktop, 'first.png'))) === 0,
+        'the desktop build\'s first screen is the reference image too');
+  writePng(join(work, 'web_drawn.png'), drawn);
+  check(differingPixels(drawn, pngPixels(join(desktop, 'drawn.png'))) === 0,
+        'the drags drew what they draw on the desktop');
+  check(shape?.equals(readFileSync(join(desktop, 'shape.bin'))),
+        'the e export is byte-identical with the desktop\'s');
+  check(bank?.equals(readFileSync(join(desktop, 'bank.g80'))),
+        'the F2 save is byte-identical with the desktop\'s');
+} finally {
+  await browser.close();
+  server.close();
+  kept = failures.length > 0 || process.env.VEX_KEEP;
+  if (kept) console.log(`kept ${work}`);
+  else rmSync(work, { recursive: true, force: true });
+}
+if (failures.length > 0) {
+  console.log(`${failures.length} checks failed`);
+  process.exit(1);
+}
+console.log('web pages ok');

@@ -34,7 +34,12 @@
     var go = resume;
     resume = null;
     clearTimeout(timer);
-    go();
+    try {
+      go();
+    } catch (error) {
+      // The program's end unwinds through here; it has told the page already.
+      if (!error || error.name !== 'ExitStatus') throw error;
+    }
   }
   function inputArrived(event) {
     noteInput(event);
@@ -62,7 +67,7 @@
   }
   window.addEventListener('keydown', function(event) {
     if (!started || ended || event.target instanceof HTMLInputElement) return;
-    if (Module.ccall('page_key', 'number', ['string', 'number'], [event.key, modifiers(event)])) {
+    if (Module.input.key(event.key, modifiers(event))) {
       event.preventDefault();
       inputArrived(event);
     }
@@ -74,7 +79,7 @@
     var box = canvas.getBoundingClientRect();
     var x = Math.floor((event.clientX - box.left) * 640 / box.width);
     var y = Math.floor((event.clientY - box.top) * 480 / box.height);
-    Module._page_mouse(x, y, event.buttons);
+    Module.input.mouse(x, y, event.buttons);
     inputArrived(event);
   }
   canvas.addEventListener('mousedown', function(event) {
@@ -101,7 +106,7 @@
   canvas.addEventListener('wheel', function(event) {
     event.preventDefault();
     if (!started || ended || event.deltaY === 0) return;
-    Module._page_wheel(event.deltaY < 0 ? 1 : -1);
+    Module.input.wheel(event.deltaY < 0 ? 1 : -1);
     inputArrived(event);
   }, { passive: false });
 
@@ -146,6 +151,14 @@
   document.addEventListener('drop', function(event) {
     event.preventDefault();
     placeFiles(event.dataTransfer.files);
+  });
+
+  // Leaving the page loses the editor's bank when it holds unsaved work (its title then has a
+  // '*', as on the desktop): the browser asks first.
+  window.addEventListener('beforeunload', function(event) {
+    if (ended || document.title.indexOf('*') < 0) return;
+    event.preventDefault();
+    event.returnValue = '';
   });
 
   var file = new URLSearchParams(location.search).get('file');

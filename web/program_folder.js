@@ -104,7 +104,7 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
       --quiet;
     }
     keep();
-    Module['ccall']('page_file_arrived', null, ['string'], [placed]);
+    Module['input'].fileArrived(placed);
     return placed;
   };
 

@@ -3,7 +3,7 @@
 // committed reference image, pixel for pixel at scale 1; drags draw the same lines; e and F2
 // offer downloads byte-identical with the desktop's files; the folder outlives a reload
 // (IndexedDB); an upload lands in the folder without replacing a file there; vexview loads the
-// example ROM by its typed name and shows the desktop's screen.
+// example ROM by its typed name and shows the desktop's screen; F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
@@ -127,7 +127,6 @@ const folderFile = (page, name) => page.evaluate((path) => {
 const server = await serve(process.env.VEX_WEB);
 const site = `http://127.0.0.1:${server.address().port}/`;
 const browser = await launchBrowser();
-let kept = false;
 try {
   const page = await browser.newPage();
   page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
@@ -184,6 +183,17 @@ try {
   await desktopRun;
   check(await showsPicture(view, pngPixels(join(desktop, 'view.png')), 'web_view'),
         'vexview shows the example ROM as the desktop build does');
+  // Keys the programs do not know stay the browser's; the others are kept from it.
+  const kept = await view.evaluate(() => ['F11', 'Home', 'ArrowUp'].map((key) => {
+    const event = new KeyboardEvent('keydown', { key, cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  }));
+  check(kept.join() === 'false,false,true', `F11 and Home left to the browser, Up taken (${kept})`);
+  await view.keyboard.press('F9');
+  await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
+  check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
+        'F9 ends vexview with status 1, and the page says so');
   check(differingPixels(reference, pngPixels(join(desktop, 'first.png'))) === 0,
         'the desktop build\'s first screen is the reference image too');
   writePng(join(work, 'web_drawn.png'), drawn);
@@ -196,8 +206,7 @@ try {
 } finally {
   await browser.close();
   server.close();
-  kept = failures.length > 0 || process.env.VEX_KEEP;
-  if (kept) console.log(`kept ${work}`);
+  if (failures.length > 0 || process.env.VEX_KEEP) console.log(`kept ${work}`);
   else rmSync(work, { recursive: true, force: true });
 }
 if (failures.length > 0) {

@@ -16,4 +16,7 @@ if [ -z "${EM_CACHE:-}" ] && [ ! -w /usr/share/emscripten/cache ]; then
 fi
 emcmake cmake -S "$here" -B "$work" -DVEX_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -Dweb_output="$output" >/dev/null
-cmake --build "$work" -j"$(nproc)"
+# Inside another make (the build of ./test), its job server shares out the jobs.
+jobs=(-j"$(nproc)")
+[ -z "${MAKEFLAGS:-}" ] || jobs=()
+cmake --build "$work" "${jobs[@]}"

@@ -13,7 +13,6 @@ work="$output-cmake"  # the CMake build folder beside the output
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$here" -B "$work" -DVEX_WEB=ON -DCMAKE_BUILD_TYPE=Release \
   -Dweb_output="$output" >/dev/null
-# Inside another make (the build of ./test), its job server shares out the jobs.
-jobs=(-j"$(nproc)")
-[ -z "${MAKEFLAGS:-}" ] || jobs=()
-cmake --build "$work" "${jobs[@]}"
+# A build of its own, also when run from another make (the build of ./test), whose job server a
+# custom command does not get.
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build "$work" -j"$(nproc)"

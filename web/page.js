@@ -73,35 +73,27 @@
     }
   });
 
-  // Positions in logical pixels of the screen; the backend clamps those off the screen.
-  var dragging = false;
-  function sendMouse(event) {
+  // Positions in logical pixels of the screen; the backend clamps those off the screen. Pointer
+  // events serve the mouse, a pen and a finger alike; while a button is held (or a finger
+  // touches) the canvas keeps the pointer, so a drag off the canvas is followed and its release
+  // counts.
+  function sendPointer(event) {
+    if (!started || ended || !event.isPrimary) return;
     var box = canvas.getBoundingClientRect();
     var x = Math.floor((event.clientX - box.left) * 640 / box.width);
     var y = Math.floor((event.clientY - box.top) * 480 / box.height);
     Module.input.mouse(x, y, event.buttons);
     inputArrived(event);
   }
-  canvas.addEventListener('mousedown', function(event) {
-    if (!started || ended) return;
+  canvas.addEventListener('pointerdown', function(event) {
     event.preventDefault();
     canvas.focus();
-    dragging = true;
-    sendMouse(event);
+    canvas.setPointerCapture(event.pointerId);
+    sendPointer(event);
   });
-  canvas.addEventListener('mousemove', function(event) {
-    if (started && !ended && !dragging) sendMouse(event);
-  });
-  // While a button is held the pointer is followed off the canvas too, and a release anywhere
-  // counts.
-  window.addEventListener('mousemove', function(event) {
-    if (started && !ended && dragging) sendMouse(event);
-  });
-  window.addEventListener('mouseup', function(event) {
-    if (!started || ended || !dragging) return;
-    dragging = event.buttons !== 0;
-    sendMouse(event);
-  });
+  canvas.addEventListener('pointermove', sendPointer);
+  canvas.addEventListener('pointerup', sendPointer);
+  canvas.addEventListener('pointercancel', sendPointer);
   canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
   canvas.addEventListener('wheel', function(event) {
     event.preventDefault();

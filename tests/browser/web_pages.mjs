@@ -2,8 +2,8 @@
 // gestures under Xvfb (desktop_gestures.sh): vexdraw's first screen is the desktop's and the
 // committed reference image, pixel for pixel at scale 1; drags draw the same lines; e and F2
 // offer downloads byte-identical with the desktop's files; the folder outlives a reload
-// (IndexedDB); an upload lands in the folder without replacing a file there; vexview loads the
-// example ROM by its typed name and shows the desktop's screen; F9 ends it on the page.
+// (IndexedDB); an upload or a drop lands in the folder without replacing a file there; vexview
+// loads the example ROM by its typed name and shows the desktop's screen; F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
@@ -56,6 +56,18 @@ async function canvasPixels(page) {
     return btoa(text);
   });
   return Buffer.from(base64, 'base64');
+}
+
+// The canvas's picture once it has stayed the same for two looks in a row (at most 10 s).
+async function settledPixels(page) {
+  let last = await canvasPixels(page);
+  for (let tries = 0; tries < 50; ++tries) {
+    await sleep(200);
+    const now = await canvasPixels(page);
+    if (now.equals(last)) break;
+    last = now;
+  }
+  return last;
 }
 
 // Waits (at most 10 s) until the canvas shows `expected`; true when it did. The last picture
@@ -143,7 +155,7 @@ try {
   await drag(page, 'left', 300, 240, 300, 150);
   await drag(page, 'right', 300, 150, 200, 150);
   await moveTo(page, 600, 390);
-  const drawn = await canvasPixels(page);
+  const drawn = await settledPixels(page);
   check(drawn[3 * (232 * 640 + 260)] === 0 && drawn[3 * (232 * 640 + 260) + 2] === 170,
         'the first drag drew a blue line');
 
@@ -173,6 +185,15 @@ try {
   const first = await folderFile(page, 'upload.g80');
   check(Buffer.from(first).equals(readFileSync(join(source, 'examples/vexfont.g80'))),
         'an upload of another file of the same name kept the first one');
+
+  await page.evaluate(() => {
+    const files = new DataTransfer();
+    files.items.add(new File([new Uint8Array([0x75, 0x29, 0xff, 0x03])], 'dropped.bin'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: files, cancelable: true }));
+  });
+  await page.waitForFunction(() => FS.analyzePath('/vex/dropped.bin').exists, { timeout: 5000 });
+  check((await folderFile(page, 'dropped.bin')).join() === '117,41,255,3',
+        'a file dropped on the page lands in the folder');
 
   const view = await browser.newPage();
   view.on('pageerror', (error) => check(false, `page error: ${error.message}`));

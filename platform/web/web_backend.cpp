@@ -23,13 +23,6 @@ constexpr double longest_hold_ms = 100;
 // A program that works without waiting hands the page its event loop this often.
 constexpr double longest_without_yield_ms = 8;
 
-bool same_pointer(const PointerView& a, const PointerView& b) {
-  if (!a.visible || !b.visible) return a.visible == b.visible;
-  return a.x == b.x && a.y == b.y && a.hot_x == b.hot_x && a.hot_y == b.hot_y &&
-         std::equal(a.screen_mask, a.screen_mask + 16, b.screen_mask) &&
-         std::equal(a.cursor_mask, a.cursor_mask + 16, b.cursor_mask);
-}
-
 }  // namespace
 
 void WebBackend::poll() {

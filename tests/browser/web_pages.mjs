@@ -204,6 +204,17 @@ try {
   await desktopRun;
   check(await showsPicture(view, pngPixels(join(desktop, 'view.png')), 'web_view'),
         'vexview shows the example ROM as the desktop build does');
+  check((await view.title()).startsWith('vexview - vexfont.bin - addr'),
+        `the page's title is the program's window title (${await view.title()})`);
+  const zoomBefore = await view.title();
+  await view.mouse.move(...await at(view, 300, 300));
+  await view.mouse.wheel({ deltaY: -100 });  // away from the user: zoom in
+  await view.waitForFunction((before) => document.title !== before, { timeout: 5000 },
+                             zoomBefore).catch(() => {});
+  const zoom = Number((await view.title()).replace(/.* zoom /, ''));
+  check(zoom > 1,
+        `the wheel turned away zooms in (${zoomBefore} -> ${await view.title()})`);
+
   // Keys the programs do not know stay the browser's; the others are kept from it.
   const kept = await view.evaluate(() => ['F11', 'Home', 'ArrowUp'].map((key) => {
     const event = new KeyboardEvent('keydown', { key, cancelable: true });
@@ -212,6 +223,12 @@ try {
   }));
   check(kept.join() === 'false,false,true', `F11 and Home left to the browser, Up taken (${kept})`);
   await view.keyboard.press('F9');
+  const started = await browser.newPage();
+  await openProgram(started, site + 'vexview.html?file=vexfont.bin');
+  await started.waitForFunction(() => document.title.includes('vexfont.bin'), { timeout: 5000 })
+      .catch(() => {});
+  check((await started.title()).startsWith('vexview - vexfont.bin'),
+        `?file= starts the program with that file (${await started.title()})`);
   await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
   check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
         'F9 ends vexview with status 1, and the page says so');

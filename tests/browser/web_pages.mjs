@@ -3,7 +3,8 @@
 // committed reference image, pixel for pixel at scale 1; drags draw the same lines; e and F2
 // offer downloads byte-identical with the desktop's files; the folder outlives a reload
 // (IndexedDB); an upload or a drop lands in the folder without replacing a file there; vexview
-// loads the example ROM by its typed name and shows the desktop's screen; F9 ends it on the page.
+// loads the example ROM by its typed name and shows the desktop's screen, its title, wheel and
+// ?file= work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
@@ -229,6 +230,33 @@ try {
       .catch(() => {});
   check((await started.title()).startsWith('vexview - vexfont.bin'),
         `?file= starts the program with that file (${await started.title()})`);
+
+  // In a larger window the screen is shown at scale 2, centred, each pixel a 2x2 block of its
+  // colour (no smoothing).
+  await started.setViewport({ width: 1400, height: 1100 });
+  await sleep(300);
+  const box = await started.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height, pageWidth: innerWidth };
+  });
+  check(box.width === 1280 && box.height === 960 && box.x === (box.pageWidth - 1280) / 2,
+        `scale 2, centred (${JSON.stringify(box)})`);
+  const logical = await settledPixels(started);
+  const shotFile = join(work, 'scale2.png');
+  await started.screenshot({
+    path: shotFile, clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+  const shot = pngPixels(shotFile);
+  let blocksDiffering = 0;
+  for (let y = 0; y < 960; ++y) {
+    for (let x = 0; x < 1280; ++x) {
+      const at = 3 * (y * 1280 + x), from = 3 * ((y >> 1) * 640 + (x >> 1));
+      if (shot[at] !== logical[from] || shot[at + 1] !== logical[from + 1] ||
+          shot[at + 2] !== logical[from + 2])
+        ++blocksDiffering;
+    }
+  }
+  check(shot.length === 1280 * 960 * 3 && blocksDiffering === 0,
+        `the screenshot at scale 2 is the screen's pixels doubled (${blocksDiffering} differ)`);
   await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
   check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
         'F9 ends vexview with status 1, and the page says so');

@@ -1,10 +1,11 @@
 // The web build's pages in headless Chromium, against the desktop build driven through the same
 // gestures under Xvfb (desktop_gestures.sh): vexdraw's first screen is the desktop's and the
-// committed reference image, pixel for pixel at scale 1; drags draw the same lines; e and F2
-// offer downloads byte-identical with the desktop's files; the folder outlives a reload
-// (IndexedDB); an upload or a drop lands in the folder without replacing a file there; vexview
-// loads the example ROM by its typed name and shows the desktop's screen, its title, wheel and
-// ?file= work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
+// committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
+// vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
+// desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
+// folder without replacing a file there; vexview loads the example ROM by its typed name and
+// shows the desktop's screen, its title, wheel and ?file= work, it is shown at a whole scale
+// unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
@@ -195,6 +196,23 @@ try {
   await page.waitForFunction(() => FS.analyzePath('/vex/dropped.bin').exists, { timeout: 5000 });
   check((await folderFile(page, 'dropped.bin')).join() === '117,41,255,3',
         'a file dropped on the page lands in the folder');
+
+  // The other configurations' pages start too: vexdraw16 on its reference image, vexview10 with
+  // its own title.
+  const draw16 = await browser.newPage();
+  await draw16.setViewport({ width: 900, height: 700 });
+  await openProgram(draw16, site + 'vexdraw16.html');
+  check(await showsPicture(draw16, pngPixels(join(source, 'editor/testdata/vexdraw16_start.png')),
+                           'web_first16'),
+        'vexdraw16 first screen is its reference image');
+  await draw16.close();
+  const view10 = await browser.newPage();
+  await openProgram(view10, site + 'vexview10.html');
+  await view10.waitForFunction(() => document.title.startsWith('vexview10 - addr'),
+                               { timeout: 5000 }).catch(() => {});
+  check((await view10.title()).startsWith('vexview10 - addr'),
+        `vexview10 starts (${await view10.title()})`);
+  await view10.close();
 
   const view = await browser.newPage();
   view.on('pageerror', (error) => check(false, `page error: ${error.message}`));

@@ -52,6 +52,12 @@ if (import.meta.url === `file://${process.argv[1]}`) {
     console.error(`serve.mjs: not a port number: ${port}`);
     process.exit(2);
   }
-  const server = await serve(folder, number);
-  console.log(`serving http://127.0.0.1:${server.address().port}/`);
+  try {
+    const server = await serve(folder, number);
+    console.log(`serving http://127.0.0.1:${server.address().port}/`);
+  } catch (error) {
+    console.error(`serve.mjs: cannot serve on 127.0.0.1:${number}: ${error.message}` +
+                  (error.code === 'EADDRINUSE' ? ' (set PORT to another port)' : ''));
+    process.exit(1);
+  }
 }

@@ -35,6 +35,12 @@ run env SDL_RENDER_DRIVER=software "$here/startup_time.sh" "$bin"
 run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
 run "$here/sheet_bounds.sh" "$bin"
+# The web pages, when they are built (./run web --build).
+if [ -f "$here/../build/web/vexdraw.wasm" ]; then
+  run "$here/web_pages.sh" "$here/../build/web" "$bin"
+else
+  echo "=== web pages not measured: build them first with ./run web --build"
+fi
 
 echo
 echo "Summary"

@@ -26,8 +26,9 @@ struct Bytes {
 };
 
 // One formatted decimal read: white space skipped, an optional sign, at least one digit.
-// Values beyond the 32-bit range are held at its ends.
-bool read_number(Bytes& file, long& value) {
+// Values beyond the 32-bit range are held at its ends (64-bit arithmetic, so that this holds where
+// long has 32 bits too, as in the web build).
+bool read_number(Bytes& file, std::int64_t& value) {
   file.number_start = file.rest.size();
   int c;
   do c = file.get();
@@ -38,11 +39,11 @@ bool read_number(Bytes& file, long& value) {
     c = file.get();
   }
   if (c == EOF || !std::isdigit(c)) return false;
-  long magnitude = 0;
+  std::int64_t magnitude = 0;
   for (; c != EOF && std::isdigit(c); c = file.get())
-    if (magnitude < 2147483648L) magnitude = magnitude * 10 + (c - '0');
+    if (magnitude < 2147483648) magnitude = magnitude * 10 + (c - '0');
   file.unget(c);
-  if (magnitude > 2147483647L) magnitude = negative ? 2147483648L : 2147483647L;
+  if (magnitude > 2147483647) magnitude = negative ? 2147483648 : 2147483647;
   value = negative ? -magnitude : magnitude;
   return true;
 }
@@ -68,13 +69,13 @@ BankStop stop_at(std::span<const std::uint8_t> bytes, const Bytes& file) {
 }
 
 Block read_block(Bytes& file, Bank& loaded, int s) {
-  long count;
+  std::int64_t count;
   if (!read_number(file, count)) return Block::file_ended;
   if (count < 0 || count > max_points) return Block::out_of_range;
   loaded.counts[s] = static_cast<std::int16_t>(count);
   for (int k = 0; k < count; ++k) {
     for (int i = 0; i < 3; ++i) {
-      long value;
+      std::int64_t value;
       if (!read_number(file, value)) return Block::file_ended;
       if (i == 2 && (value < 0 || value > max_colour)) return Block::out_of_range;
       loaded.points[s][k][i] = static_cast<std::int16_t>(value);

@@ -179,6 +179,13 @@ PointerView pointer_view() {
   return view;
 }
 
+bool same_pointer(const PointerView& a, const PointerView& b) {
+  if (!a.visible || !b.visible) return a.visible == b.visible;
+  return a.x == b.x && a.y == b.y && a.hot_x == b.hot_x && a.hot_y == b.hot_y &&
+         std::equal(a.screen_mask, a.screen_mask + 16, b.screen_mask) &&
+         std::equal(a.cursor_mask, a.cursor_mask + 16, b.cursor_mask);
+}
+
 void compose_pointer(std::uint8_t* indices) {
   const PointerView view = pointer_view();
   if (!view.visible) return;

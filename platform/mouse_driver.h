@@ -28,6 +28,9 @@ struct PointerView {
   std::uint16_t cursor_mask[16];
 };
 PointerView pointer_view();
+// Whether two pointer views draw the same picture (an invisible pointer draws nothing): a backend
+// compares the pointer with the one it last showed to know whether to present again.
+bool same_pointer(const PointerView& a, const PointerView& b);
 // Draws the pointer, when it is shown, into a copy of the screen's 640x480 colour indices: each
 // pixel under the shape is ANDed with the screen mask and XORed with the pointer mask (all four
 // colour bits at once). The framebuffer itself is never touched.

@@ -186,5 +186,27 @@ TEST_F(Driver, PointerIsNotShownOnTheTextScreen) {
   EXPECT_FALSE(pointer_view().visible);
 }
 
+PointerView visible_view() {
+  PointerView p{true, 10, 20, 1, 1, {}, {}};
+  p.cursor_mask[3] = 0x0100;
+  return p;
+}
+
+TEST(SamePointer, ComparesOnlyWhatIsDrawn) {
+  const PointerView a = visible_view();
+  PointerView b = a;
+  EXPECT_TRUE(same_pointer(a, b));
+  b.x = 11;
+  EXPECT_FALSE(same_pointer(a, b));
+  b = a;
+  b.cursor_mask[15] = 1;
+  EXPECT_FALSE(same_pointer(a, b));
+  PointerView hidden_a = a, hidden_b = b;
+  hidden_a.visible = hidden_b.visible = false;
+  hidden_b.x = 99;
+  EXPECT_TRUE(same_pointer(hidden_a, hidden_b));
+  EXPECT_FALSE(same_pointer(a, hidden_a));
+}
+
 }  // namespace
 }  // namespace platform

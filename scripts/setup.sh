@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (and, with "test", the test suite) needs, only when one
-# is missing. Runs as root or through sudo; never asks a question.
+# Installs the Debian packages the build (with "web", the web build; with "test", the test suite)
+# needs, only when one is missing. Runs as root or through sudo; never asks a question.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libxml2-dev libgtest-dev
           libgmock-dev libbenchmark-dev)
+# "web": what the web build needs (./run web); "test": that and what the test suite needs.
+if [ "${1:-}" = test ] || [ "${1:-}" = web ]; then
+  packages+=(emscripten)
+fi
 if [ "${1:-}" = test ]; then
   packages+=(xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev clang-format-14 man-db
              chromium)

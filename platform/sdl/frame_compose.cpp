@@ -1,7 +1,6 @@
 // Index framebuffer + pointer + palette -> ARGB8888 (see frame_compose.h).
 #include "platform/sdl/frame_compose.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -47,13 +46,6 @@ void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch) {
   for (int y = 0; y < screen_height; ++y, in += screen_width, out += pitch) {
     convert_row(in, out, pairs);
   }
-}
-
-bool same_pointer(const PointerView& a, const PointerView& b) {
-  if (!a.visible || !b.visible) return a.visible == b.visible;
-  return a.x == b.x && a.y == b.y && a.hot_x == b.hot_x && a.hot_y == b.hot_y &&
-         std::equal(a.screen_mask, a.screen_mask + 16, b.screen_mask) &&
-         std::equal(a.cursor_mask, a.cursor_mask + 16, b.cursor_mask);
 }
 
 }  // namespace platform::sdl

@@ -13,7 +13,4 @@ namespace platform::sdl {
 // `out` holds screen_height rows of `pitch` pixels (pitch >= screen_width).
 void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch);
 
-// Whether two pointer views draw the same picture (an invisible pointer draws nothing).
-bool same_pointer(const PointerView& a, const PointerView& b);
-
 }  // namespace platform::sdl

@@ -1,0 +1,61 @@
+// Browser key names to PC codes: the same codes as the window backend for the same keys.
+#include "platform/web/key_names.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::web {
+namespace {
+
+using namespace modifier;
+
+TEST(WebKeyNames, KeysGiveTheDesktopsCodes) {
+  const struct {
+    const char* key;
+    int modifiers;
+    std::vector<int> codes;
+    // clang-format off
+  } cases[] = {
+      {"F1", 0, {0, 59}},          {"F9", 0, {0, 67}},          {"F10", 0, {0, 68}},
+      {"ArrowUp", 0, {0, 72}},     {"ArrowLeft", 0, {0, 75}},   {"ArrowRight", 0, {0, 77}},
+      {"ArrowDown", 0, {0, 80}},   {"Delete", 0, {0, 83}},
+      {"Enter", 0, {13}},          {"Backspace", 0, {8}},       {"Tab", 0, {9}},
+      {"Escape", 0, {27}},
+      {"a", 0, {'a'}},             {"A", shift, {'A'}},         {"@", shift, {'@'}},
+      {" ", 0, {' '}},             {"~", shift, {'~'}},         {"0", 0, {'0'}},
+      // Keys the programs do not know, and characters outside printable ASCII.
+      {"F11", 0, {}},              {"Shift", shift, {}},        {"Home", 0, {}},
+      {"é", 0, {}},                {"Dead", 0, {}},             {"", 0, {}},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    EXPECT_EQ(key_codes(c.key, c.modifiers), c.codes) << c.key << " " << c.modifiers;
+  }
+}
+
+TEST(WebKeyNames, ModifiersAsOnTheDesktop) {
+  const struct {
+    const char* what;
+    const char* key;
+    int modifiers;
+    std::vector<int> codes;
+  } cases[] = {
+      {"Shift+F6", "F6", shift, {}},
+      {"Ctrl+F6", "F6", ctrl, {}},
+      {"Alt+F6", "F6", alt, {}},
+      {"Ctrl+F10", "F10", ctrl, {}},
+      {"Shift+Up stays Up", "ArrowUp", shift, {0, 72}},
+      {"Ctrl+Z: undo", "z", ctrl, {26}},
+      {"Ctrl+Z with CapsLock", "Z", ctrl, {26}},
+      {"Ctrl+Y: redo", "y", ctrl, {25}},
+      {"Ctrl+Shift+Z: redo", "Z", ctrl | shift, {25}},
+      {"Ctrl+Alt+Z is none of them", "z", ctrl | alt, {}},
+      {"Ctrl+S is the browser's", "s", ctrl, {}},
+      {"Alt+x is the system's", "x", alt, {}},
+      {"Meta+c is the system's", "c", meta, {}},
+      {"Meta+z is not undo", "z", meta, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(key_codes(c.key, c.modifiers), c.codes) << c.what;
+}
+
+}  // namespace
+}  // namespace platform::web

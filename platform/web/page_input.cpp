@@ -1,0 +1,55 @@
+// What the page hands to the program: key presses by their KeyboardEvent name, the mouse's
+// position and buttons, wheel notches, and files that landed in the program's folder. Each
+// also tells the backend that input came in, so that the next poll does not wait.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/dropped_files.h"
+#include "platform/framebuffer.h"
+#include "platform/key_queue.h"
+#include "platform/mouse_driver.h"
+#include "platform/mouse_wheel.h"
+#include "platform/web/key_names.h"
+#include "platform/web/web_backend.h"
+
+namespace {
+
+void note_input() {
+  if (platform::web::WebBackend* backend = platform::web::installed_web_backend())
+    backend->input_arrived();
+}
+
+}  // namespace
+
+extern "C" {
+
+// Returns 1 when the key stands for codes of the programs (which the page then keeps from the
+// browser), 0 otherwise.
+EMSCRIPTEN_KEEPALIVE int page_key(const char* key, int modifiers) {
+  const std::vector<int> codes = platform::web::key_codes(key, modifiers);
+  for (int code : codes) platform::push_key(code);
+  if (!codes.empty()) note_input();
+  return codes.empty() ? 0 : 1;
+}
+
+// `x` and `y` in logical pixels; from outside the screen they are clamped to it.
+EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y, int buttons) {
+  platform::mouse_driver_move_to(std::clamp(x, 0, platform::screen_width - 1),
+                                 std::clamp(y, 0, platform::screen_height - 1));
+  platform::mouse_driver_set_buttons(buttons & 7);
+  note_input();
+}
+
+EMSCRIPTEN_KEEPALIVE void page_wheel(int notches) {
+  platform::add_wheel_notches(notches);
+  note_input();
+}
+
+EMSCRIPTEN_KEEPALIVE void page_file_arrived(const char* path) {
+  platform::add_dropped_file(path);
+  note_input();
+}
+
+}  // extern "C"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the web pages (web/CMakeLists.txt) with Debian's Emscripten into OUTPUT (default
+# build/web; the CMake build goes beside it, in OUTPUT-cmake): index.html, a page per window
+# program with its .js and .wasm, and the examples.
+# Debian's Emscripten ships its system libraries prebuilt in its cache (/usr/share/emscripten/
+# cache, frozen: the compiler only reads it), so no user needs to write there and nothing is built
+# into it on the first run.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+output="$(realpath -m "${1:-$here/build/web}")"
+work="$output-cmake"  # the CMake build folder beside the output
+# Debian's em++ finds its JavaScript modules (acorn and friends) through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S "$here" -B "$work" -DVEX_WEB=ON -DCMAKE_BUILD_TYPE=Release \
+  -Dweb_output="$output" >/dev/null
+# A build of its own, also when run from another make (the build of ./test), whose job server a
+# custom command does not get.
+env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build "$work" -j"$(nproc)"

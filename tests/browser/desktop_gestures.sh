@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The desktop half of the web pages' test: the desktop build of vexdraw and vexview under Xvfb,
+# driven with xdotool through the gestures that web_pages.mjs makes on the pages, leaving in
+# OUTPUT what the test compares: first.png (vexdraw's first screen), drawn.png (after the drags),
+# shape.bin (e) and bank.g80 (F2), view.png (vexview after loading the example ROM by typed
+# name), each screen at scale 1. Usage: desktop_gestures.sh OUTPUT, with VEX_BIN and VEX_SOURCE.
+source "$VEX_SOURCE/tests/e2e/lib.sh"
+output="$1"
+
+e2e_start_xvfb
+# The pointer away from where the window opens, so that no pointer motion reaches the program
+# (the page's programs get none either until the mouse moves over them).
+xdotool mousemove 0 0
+
+scale=1
+# The window's picture at scale 1 in FILE, once it has stayed the same for two looks in a row.
+settled_shot() {
+  local last="" now
+  for _ in $(seq 40); do
+    sleep 0.25
+    e2e_screenshot "$E2E_TMP/window.png"
+    convert "$E2E_TMP/window.png" -sample 640x480 "$1"
+    now=$(convert "$1" -format '%#' info:)
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+  e2e_fail "the window never settled for $1"
+}
+wait_file() {
+  for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done
+  e2e_fail "no file $1"
+}
+move_to() { e2e_move $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); sleep 0.1; }
+# The drag of web_pages.mjs: button B from X0 Y0 over the middle to X1 Y1.
+drag() {
+  move_to "$2" "$3"
+  xdotool mousedown --window "$E2E_WID" "$1"; sleep 0.2
+  move_to $((($2 + $4) / 2)) $((($3 + $5) / 2)); sleep 0.1
+  move_to "$4" "$5"; sleep 0.2
+  xdotool mouseup --window "$E2E_WID" "$1"; sleep 0.3
+}
+
+e2e_start vexdraw
+e2e_wait_window vexdraw
+width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
+scale=$((width / 640))
+settled_shot "$output/first.png"
+drag 1 230 240 300 232
+drag 1 300 240 300 150
+drag 3 300 150 200 150
+move_to 600 390
+settled_shot "$output/drawn.png"
+e2e_key e
+e2e_type shape.bin
+e2e_key Return
+wait_file shape.bin
+e2e_key x
+e2e_key F2
+e2e_type bank.g80
+e2e_key Return
+wait_file bank.g80
+e2e_key x
+xdotool keydown --window "$E2E_WID" F9
+e2e_wait_exit
+cp "$E2E_TMP/shape.bin" "$E2E_TMP/bank.g80" "$output/"
+
+xdotool mousemove 0 0
+cp "$VEX_SOURCE/examples/vexfont.bin" "$E2E_TMP/"
+e2e_start vexview
+e2e_wait_window vexview
+settled_shot "$E2E_TMP/view_start.png"
+e2e_key F1
+sleep 0.3
+e2e_type vexfont.bin
+e2e_key Return
+settled_shot "$output/view.png"
+xdotool keydown --window "$E2E_WID" F9
+e2e_wait_exit

@@ -1,0 +1,300 @@
+// The web build's pages in headless Chromium, against the desktop build driven through the same
+// gestures under Xvfb (desktop_gestures.sh): vexdraw's first screen is the desktop's and the
+// committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
+// vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
+// desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
+// folder without replacing a file there; vexview loads the example ROM by its typed name and
+// shows the desktop's screen, its title, wheel and ?file= work, it is shown at a whole scale
+// unsmoothed, and F9 ends it on the page.
+// Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
+import { execFile, execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { launchBrowser } from './browser.mjs';
+import { serve } from '../../web/serve.mjs';
+
+const source = process.env.VEX_SOURCE;
+const work = mkdtempSync(join(tmpdir(), 'vex-web-pages-'));
+const desktop = join(work, 'desktop');
+const downloads = join(work, 'downloads');
+mkdirSync(desktop);
+mkdirSync(downloads);
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The desktop half runs meanwhile; its screens and files are compared once both are done.
+const desktopRun = promisify(execFile)('bash', [join(source, 'tests/browser/desktop_gestures.sh'),
+                                                desktop], { env: process.env });
+
+// A PNG's pixels as RGB bytes, and RGB bytes as a PNG (ImageMagick).
+const pngPixels = (file) => execFileSync('convert', [file, '-depth', '8', 'rgb:-'],
+                                         { maxBuffer: 1 << 24 });
+const writePng = (file, rgb) =>
+  execFileSync('convert', ['-size', '640x480', '-depth', '8', 'rgb:-', file], { input: rgb });
+
+function differingPixels(a, b) {
+  let count = 0;
+  for (let i = 0; i < a.length; i += 3) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++count;
+  }
+  return count;
+}
+
+// The canvas's 640x480 picture as RGB bytes.
+async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
+    let text = '';
+    for (let i = 0; i < rgba.length; i += 4) {
+      text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
+    }
+    return btoa(text);
+  });
+  return Buffer.from(base64, 'base64');
+}
+
+// The canvas's picture once it has stayed the same for two looks in a row (at most 10 s).
+async function settledPixels(page) {
+  let last = await canvasPixels(page);
+  for (let tries = 0; tries < 50; ++tries) {
+    await sleep(200);
+    const now = await canvasPixels(page);
+    if (now.equals(last)) break;
+    last = now;
+  }
+  return last;
+}
+
+// Waits (at most 10 s) until the canvas shows `expected`; true when it did. The last picture
+// goes to NAME.png in the work folder.
+async function showsPicture(page, expected, name) {
+  let shown;
+  for (let tries = 0; tries < 100; ++tries) {
+    shown = await canvasPixels(page);
+    if (differingPixels(shown, expected) === 0) break;
+    await sleep(100);
+  }
+  writePng(join(work, `${name}.png`), shown);
+  const differing = differingPixels(shown, expected);
+  if (differing !== 0) console.log(`  ${name}: ${differing} pixels differ`);
+  return differing === 0;
+}
+
+async function openProgram(page, url) {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null,
+                             { timeout: 10000 });
+}
+
+// Page coordinates of the middle of logical pixel X Y.
+async function at(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return [box.left + (x + 0.5) * box.width / 640, box.top + (y + 0.5) * box.height / 480];
+}
+async function moveTo(page, x, y) {
+  await page.mouse.move(...await at(page, x, y));
+  await sleep(100);
+}
+// The drag of desktop_gestures.sh.
+async function drag(page, button, x0, y0, x1, y1) {
+  await moveTo(page, x0, y0);
+  await page.mouse.down({ button });
+  await sleep(200);
+  await moveTo(page, Math.trunc((x0 + x1) / 2), Math.trunc((y0 + y1) / 2));
+  await sleep(100);
+  await moveTo(page, x1, y1);
+  await sleep(200);
+  await page.mouse.up({ button });
+  await sleep(300);
+}
+
+async function waitDownload(name) {
+  const file = join(downloads, name);
+  for (let tries = 0; tries < 100 && !existsSync(file); ++tries) await sleep(100);
+  return existsSync(file) ? readFileSync(file) : null;
+}
+
+async function typeName(page, key, name) {
+  await page.keyboard.press(key);
+  await page.keyboard.type(name, { delay: 20 });
+  await page.keyboard.press('Enter');
+}
+
+const folderFile = (page, name) => page.evaluate((path) => {
+  try {
+    return Array.from(FS.readFile(path));
+  } catch {
+    return null;
+  }
+}, `/vex/${name}`);
+
+const server = await serve(process.env.VEX_WEB);
+const site = `http://127.0.0.1:${server.address().port}/`;
+const browser = await launchBrowser();
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  await page.setViewport({ width: 900, height: 700 });  // the screen at scale 1
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  await openProgram(page, site + 'vexdraw.html');
+  const reference = pngPixels(join(source, 'editor/testdata/vexdraw_start.png'));
+  check(await showsPicture(page, reference, 'web_first'),
+        'vexdraw first screen is the reference image');
+
+  await drag(page, 'left', 230, 240, 300, 232);
+  await drag(page, 'left', 300, 240, 300, 150);
+  await drag(page, 'right', 300, 150, 200, 150);
+  await moveTo(page, 600, 390);
+  const drawn = await settledPixels(page);
+  check(drawn[3 * (232 * 640 + 260)] === 0 && drawn[3 * (232 * 640 + 260) + 2] === 170,
+        'the first drag drew a blue line');
+
+  await typeName(page, 'e', 'shape.bin');
+  const shape = await waitDownload('shape.bin');
+  await page.keyboard.press('x');
+  await typeName(page, 'F2', 'bank.g80');
+  const bank = await waitDownload('bank.g80');
+  await page.keyboard.press('x');
+  check(shape !== null && bank !== null, 'e and F2 offered shape.bin and bank.g80 as downloads');
+
+  await page.reload();
+  await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null);
+  const keptBank = await folderFile(page, 'bank.g80');
+  check(bank !== null && keptBank !== null && Buffer.from(keptBank).equals(bank),
+        'bank.g80 is in the folder after a reload');
+  check((await folderFile(page, 'vexfont.g80')) !== null, 'the example bank is in the folder');
+
+  const upload = join(work, 'upload.g80');
+  writeFileSync(upload, readFileSync(join(source, 'examples/vexfont.g80')));
+  const input = await page.$('#upload');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => FS.analyzePath('/vex/upload.g80').exists, { timeout: 5000 });
+  writeFileSync(upload, 'not the same file\r\n');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => FS.analyzePath('/vex/upload-2.g80').exists, { timeout: 5000 });
+  const first = await folderFile(page, 'upload.g80');
+  check(Buffer.from(first).equals(readFileSync(join(source, 'examples/vexfont.g80'))),
+        'an upload of another file of the same name kept the first one');
+
+  await page.evaluate(() => {
+    const files = new DataTransfer();
+    files.items.add(new File([new Uint8Array([0x75, 0x29, 0xff, 0x03])], 'dropped.bin'));
+    document.dispatchEvent(new DragEvent('drop', { dataTransfer: files, cancelable: true }));
+  });
+  await page.waitForFunction(() => FS.analyzePath('/vex/dropped.bin').exists, { timeout: 5000 });
+  check((await folderFile(page, 'dropped.bin')).join() === '117,41,255,3',
+        'a file dropped on the page lands in the folder');
+
+  // The other configurations' pages start too: vexdraw16 on its reference image, vexview10 with
+  // its own title.
+  const draw16 = await browser.newPage();
+  await draw16.setViewport({ width: 900, height: 700 });
+  await openProgram(draw16, site + 'vexdraw16.html');
+  check(await showsPicture(draw16, pngPixels(join(source, 'editor/testdata/vexdraw16_start.png')),
+                           'web_first16'),
+        'vexdraw16 first screen is its reference image');
+  await draw16.close();
+  const view10 = await browser.newPage();
+  await openProgram(view10, site + 'vexview10.html');
+  await view10.waitForFunction(() => document.title.startsWith('vexview10 - addr'),
+                               { timeout: 5000 }).catch(() => {});
+  check((await view10.title()).startsWith('vexview10 - addr'),
+        `vexview10 starts (${await view10.title()})`);
+  await view10.close();
+
+  const view = await browser.newPage();
+  view.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  await view.setViewport({ width: 900, height: 700 });
+  await openProgram(view, site + 'vexview.html');
+  await typeName(view, 'F1', 'vexfont.bin');
+
+  await desktopRun;
+  check(await showsPicture(view, pngPixels(join(desktop, 'view.png')), 'web_view'),
+        'vexview shows the example ROM as the desktop build does');
+  check((await view.title()).startsWith('vexview - vexfont.bin - addr'),
+        `the page's title is the program's window title (${await view.title()})`);
+  const zoomBefore = await view.title();
+  await view.mouse.move(...await at(view, 300, 300));
+  await view.mouse.wheel({ deltaY: -100 });  // away from the user: zoom in
+  await view.waitForFunction((before) => document.title !== before, { timeout: 5000 },
+                             zoomBefore).catch(() => {});
+  const zoom = Number((await view.title()).replace(/.* zoom /, ''));
+  check(zoom > 1,
+        `the wheel turned away zooms in (${zoomBefore} -> ${await view.title()})`);
+
+  // Keys the programs do not know stay the browser's; the others are kept from it.
+  const kept = await view.evaluate(() => ['F11', 'Home', 'ArrowUp'].map((key) => {
+    const event = new KeyboardEvent('keydown', { key, cancelable: true });
+    window.dispatchEvent(event);
+    return event.defaultPrevented;
+  }));
+  check(kept.join() === 'false,false,true', `F11 and Home left to the browser, Up taken (${kept})`);
+  await view.keyboard.press('F9');
+  const started = await browser.newPage();
+  await openProgram(started, site + 'vexview.html?file=vexfont.bin');
+  await started.waitForFunction(() => document.title.includes('vexfont.bin'), { timeout: 5000 })
+      .catch(() => {});
+  check((await started.title()).startsWith('vexview - vexfont.bin'),
+        `?file= starts the program with that file (${await started.title()})`);
+
+  // In a larger window the screen is shown at scale 2, centred, each pixel a 2x2 block of its
+  // colour (no smoothing).
+  await started.setViewport({ width: 1400, height: 1100 });
+  await sleep(300);
+  const box = await started.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height, pageWidth: innerWidth };
+  });
+  check(box.width === 1280 && box.height === 960 && box.x === (box.pageWidth - 1280) / 2,
+        `scale 2, centred (${JSON.stringify(box)})`);
+  const logical = await settledPixels(started);
+  const shotFile = join(work, 'scale2.png');
+  await started.screenshot({
+    path: shotFile, clip: { x: box.x, y: box.y, width: box.width, height: box.height } });
+  const shot = pngPixels(shotFile);
+  let blocksDiffering = 0;
+  for (let y = 0; y < 960; ++y) {
+    for (let x = 0; x < 1280; ++x) {
+      const at = 3 * (y * 1280 + x), from = 3 * ((y >> 1) * 640 + (x >> 1));
+      if (shot[at] !== logical[from] || shot[at + 1] !== logical[from + 1] ||
+          shot[at + 2] !== logical[from + 2])
+        ++blocksDiffering;
+    }
+  }
+  check(shot.length === 1280 * 960 * 3 && blocksDiffering === 0,
+        `the screenshot at scale 2 is the screen's pixels doubled (${blocksDiffering} differ)`);
+  await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
+  check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
+        'F9 ends vexview with status 1, and the page says so');
+  check(differingPixels(reference, pngPixels(join(desktop, 'first.png'))) === 0,
+        'the desktop build\'s first screen is the reference image too');
+  writePng(join(work, 'web_drawn.png'), drawn);
+  check(differingPixels(drawn, pngPixels(join(desktop, 'drawn.png'))) === 0,
+        'the drags drew what they draw on the desktop');
+  check(shape?.equals(readFileSync(join(desktop, 'shape.bin'))),
+        'the e export is byte-identical with the desktop\'s');
+  check(bank?.equals(readFileSync(join(desktop, 'bank.g80'))),
+        'the F2 save is byte-identical with the desktop\'s');
+} finally {
+  await browser.close();
+  server.close();
+  if (failures.length > 0 || process.env.VEX_KEEP) console.log(`kept ${work}`);
+  else rmSync(work, { recursive: true, force: true });
+}
+if (failures.length > 0) {
+  console.log(`${failures.length} checks failed`);
+  process.exit(1);
+}
+console.log('web pages ok');

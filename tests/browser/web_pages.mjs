@@ -3,7 +3,7 @@
 // committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
 // vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
 // desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
-// folder without replacing a file there; vexview loads the example ROM by its typed name and
+// folder without replacing a file there, and an uploaded bank loads as a drop does; vexview loads the example ROM by its typed name and
 // shows the desktop's screen, its title, wheel and ?file= work, it is shown at a whole scale
 // unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
@@ -181,6 +181,11 @@ try {
   const input = await page.$('#upload');
   await input.uploadFile(upload);
   await page.waitForFunction(() => FS.analyzePath('/vex/upload.g80').exists, { timeout: 5000 });
+  // The bank after the reload is unchanged, so the upload loads at once, as a drop does.
+  await page.waitForFunction(() => document.title.startsWith('vexdraw - upload.g80 - shape 0'),
+                             { timeout: 5000 }).catch(() => {});
+  check((await page.title()).startsWith('vexdraw - upload.g80 - shape 0'),
+        `an uploaded bank loads into the editor (${await page.title()})`);
   writeFileSync(upload, 'not the same file\r\n');
   await input.uploadFile(upload);
   await page.waitForFunction(() => FS.analyzePath('/vex/upload-2.g80').exists, { timeout: 5000 });

@@ -3,9 +3,9 @@
 // committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
 // vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
 // desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
-// folder without replacing a file there, and an uploaded bank loads as a drop does; vexview loads the example ROM by its typed name and
-// shows the desktop's screen, its title, wheel and ?file= work, it is shown at a whole scale
-// unsmoothed, and F9 ends it on the page.
+// folder without replacing a file there, and an uploaded bank loads as a drop does; vexview loads
+// the example ROM by its typed name and shows the desktop's screen, its title, wheel and ?file=
+// work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';

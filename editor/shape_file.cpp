@@ -2,6 +2,7 @@
 #include "editor/shape_file.h"
 
 #include <cstdio>
+#include <string>
 
 #include "editor/editor_title.h"
 #include "editor/globals.h"
@@ -26,7 +27,10 @@ std::string& last_name() {
   return name;
 }
 
-void load_from(const char* name) {
+// Loads `name` into the bank, or tells why not and waits for a key. Returns the report of a
+// partial load (where reading stopped and why), to be printed once the screen is redrawn: the
+// redraw would wipe it at once, and a partial load waits for no key.
+std::string load_from(const char* name) {
   using g80::BankLoad;
   const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
   switch (loaded.result) {
@@ -35,9 +39,7 @@ void load_from(const char* name) {
       mark_bank_unchanged();
       last_name() = name;
       // A partial load keeps what was read; the line where reading stopped says why it ended.
-      if (loaded.stop.line != 0)
-        console_printf("%s\n", g80::stop_message(name, loaded.stop).c_str());
-      return;
+      return loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "";
     case BankLoad::not_opened:
       console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");
       break;
@@ -57,6 +59,13 @@ void load_from(const char* name) {
       break;
   }
   wait_for_any_key();
+  return "";
+}
+
+// The redraw after a load, then what the load had to report.
+void show_loaded(const std::string& report) {
+  redraw();
+  console_write(report.c_str());
 }
 
 }  // namespace
@@ -117,17 +126,13 @@ void save_shapes() {
   redraw();
 }
 
-void load_file(const char* name) {
-  load_from(name);
-  redraw();
-}
+void load_file(const char* name) { show_loaded(load_from(name)); }
 
 void load_shape() {
   directory();
   console_printf("\n\nEnter the filename to load (filename.fnt) (~[return] to exit): ");
   char name[name_size];
-  if (read_name(name)) load_from(name);
-  redraw();
+  show_loaded(read_name(name) ? load_from(name) : "");
 }
 
 }  // namespace vexdraw

@@ -12,6 +12,7 @@
 #include "editor/main_loop.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "tests/support/screen_checks.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
     ASSERT_EQ(last_vector[1], 1);       // shapes the file does not reach keep theirs
     EXPECT_EQ(vectorlist[1][0][2], 9);
   }
+}
+
+// The redraw after a load clears the screen, and a partial load waits for no key: its report is
+// printed after the redraw, so that it stays on the screen until the next one.
+TEST_F(ShapeFileInputs, APartialLoadsReportStaysOnTheRedrawnScreen) {
+  std::ofstream("bad.g80") << "1\n10\n20\nx\n";
+  Script script;
+  script.mouse(rest_x, rest_y).extended(platform::scan::F1).line("bad.g80");
+  script.mouse(rest_x, rest_y).mouse(rest_x, rest_y);
+  platform::headless::run(script, program_main);
+  const char* report = "bad.g80: not a shape bank: line 4 is 'x', not a number";
+  bool shown = false;
+  for (int y = 0; y < 480 && !shown; y += 8) shown = support::shows_glyphs(0, y, report, 15);
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace

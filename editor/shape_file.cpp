@@ -2,6 +2,7 @@
 #include "editor/shape_file.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "editor/editor_title.h"
@@ -21,6 +22,7 @@ using namespace platform;
 namespace {
 
 constexpr int names_per_line = 5;
+constexpr std::size_t screen_columns = 80;
 
 std::string& last_name() {
   static std::string name;
@@ -46,10 +48,16 @@ std::string load_from(const char* name) {
     case BankLoad::read_failed:
       console_printf("No file loaded!  (Error reading file.)  Hit any key.\n");
       break;
-    case BankLoad::too_large:
-      console_printf("No file loaded!  (%s is longer than %zu bytes.)  Hit any key.\n", name,
-                     g80::most_bank_bytes);
+    case BankLoad::too_large: {
+      // With a long name the line would wrap at the screen's edge mid-word: the key prompt then
+      // goes on a line of its own.
+      const std::string reason = std::string("No file loaded!  (") + name + " is longer than " +
+                                 std::to_string(g80::most_bank_bytes) + " bytes.)";
+      const char* const prompt = "  Hit any key.";
+      const bool fits = reason.size() + std::strlen(prompt) < screen_columns;
+      console_printf("%s%s\n", reason.c_str(), fits ? prompt : "\nHit any key.");
       break;
+    }
     case BankLoad::out_of_range:
       // Two lines, broken between words: as one it would wrap at the screen's edge mid-number.
       console_printf(

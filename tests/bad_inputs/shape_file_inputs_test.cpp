@@ -101,6 +101,21 @@ TEST_F(ShapeFileInputs, RefusedOrPartlyReadAsTheirKindSays) {
   }
 }
 
+// A message that would pass the 80 columns of the screen breaks before the key prompt instead of
+// wrapping mid-word.
+TEST_F(ShapeFileInputs, ALongNameInTheTooLongMessageBreaksTheLineBetweenWords) {
+  const std::string name = "a_long_bank_nam.g80";  // 19 characters, the most a reply holds
+  std::ofstream(name) << "1\n0\n0\n0\n" << std::string(1 << 20, ' ');
+  Script script;
+  script.mouse(rest_x, rest_y).extended(platform::scan::F1).line(name).key('x');
+  script.mouse(rest_x, rest_y);
+  const std::string console = platform::headless::run(script, program_main).console;
+  const std::string tail =
+      name + "\nNo file loaded!  (" + name + " is longer than 1048576 bytes.)\nHit any key.\n";
+  ASSERT_GE(console.size(), tail.size());
+  EXPECT_EQ(console.substr(console.size() - tail.size()), tail);
+}
+
 // The redraw after a load clears the screen, and a partial load waits for no key: its report is
 // printed after the redraw, so that it stays on the screen until the next one.
 TEST_F(ShapeFileInputs, APartialLoadsReportStaysOnTheRedrawnScreen) {

@@ -65,15 +65,8 @@ std::vector<int> shown_with_list;
 
 // Keeps the first presented frame that shows the list's "Mouse" heading in yellow somewhere.
 void presented() {
-  if (!shown_with_list.empty()) return;
-  for (int y = 0; y + 8 <= 480; ++y) {
-    for (int x = 0; x + 5 * 8 <= 640; ++x) {
-      if (support::shows_glyphs(x, y, "Mouse", 14)) {
-        shown_with_list = support::screen_pixels();
-        return;
-      }
-    }
-  }
+  if (shown_with_list.empty() && support::shows_glyphs_somewhere("Mouse", 14))
+    shown_with_list = support::screen_pixels();
 }
 
 TEST_F(Desktop, HelpListShowsAndTheKeyThatClosesItDoesNothingElse) {

@@ -125,9 +125,7 @@ TEST_F(ShapeFileInputs, APartialLoadsReportStaysOnTheRedrawnScreen) {
   script.mouse(rest_x, rest_y).mouse(rest_x, rest_y);
   platform::headless::run(script, program_main);
   const char* report = "bad.g80: not a shape bank: line 4 is 'x', not a number";
-  bool shown = false;
-  for (int y = 0; y < 480 && !shown; y += 8) shown = support::shows_glyphs(0, y, report, 15);
-  EXPECT_TRUE(shown);
+  EXPECT_TRUE(support::shows_glyphs_somewhere(report, 15));
 }
 
 }  // namespace

@@ -71,4 +71,14 @@ bool shows_glyphs(int x, int y, std::string_view text, int colour) {
   return true;
 }
 
+bool shows_glyphs_somewhere(std::string_view text, int colour) {
+  const int width = 8 * static_cast<int>(text.size());
+  for (int y = 0; y + 8 <= platform::screen_height; ++y) {
+    for (int x = 0; x + width <= platform::screen_width; ++x) {
+      if (shows_glyphs(x, y, text, colour)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace support

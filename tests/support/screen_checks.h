@@ -17,6 +17,9 @@ bool shows_text(int tx, int ty, std::string_view text, int colour);
 // and no other pixel of the cells (other colours may lie behind the text).
 bool shows_glyphs(int x, int y, std::string_view text, int colour);
 
+// True when shows_glyphs(x, y, text, colour) holds somewhere on the screen.
+bool shows_glyphs_somewhere(std::string_view text, int colour);
+
 // The whole screen, row by row, one colour a pixel.
 std::vector<int> screen_pixels();
 // `pixels` (a screen_pixels()) with every 8-pixel text row blanked that holds console ink on the

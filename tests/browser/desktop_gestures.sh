@@ -12,7 +12,6 @@ e2e_start_xvfb
 # (the page's programs get none either until the mouse moves over them).
 xdotool mousemove 0 0
 
-scale=1
 # The window's picture at scale 1 in FILE, once it has stayed the same for two looks in a row.
 settled_shot() {
   local last="" now
@@ -30,25 +29,16 @@ wait_file() {
   for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done
   e2e_fail "no file $1"
 }
-move_to() { e2e_move $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); sleep 0.1; }
-# The drag of web_pages.mjs: button B from X0 Y0 over the middle to X1 Y1.
-drag() {
-  move_to "$2" "$3"
-  xdotool mousedown --window "$E2E_WID" "$1"; sleep 0.2
-  move_to $((($2 + $4) / 2)) $((($3 + $5) / 2)); sleep 0.1
-  move_to "$4" "$5"; sleep 0.2
-  xdotool mouseup --window "$E2E_WID" "$1"; sleep 0.3
-}
+# The drags are e2e_drag's, the same as web_pages.mjs makes on the pages.
 
 e2e_start vexdraw
 e2e_wait_window vexdraw
-width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
-scale=$((width / 640))
+e2e_window_scale
 settled_shot "$output/first.png"
-drag 1 230 240 300 232
-drag 1 300 240 300 150
-drag 3 300 150 200 150
-move_to 600 390
+e2e_drag 1 230 240 300 232
+e2e_drag 1 300 240 300 150
+e2e_drag 3 300 150 200 150
+e2e_move_logical 600 390; sleep 0.1
 settled_shot "$output/drawn.png"
 e2e_key e
 e2e_type shape.bin

@@ -7,20 +7,8 @@ e2e_start_xvfb
 e2e_start vexdraw
 e2e_wait_window vexdraw
 
-width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
-scale=$((width / 640))
-[ "$scale" -ge 1 ] || e2e_fail "window width $width"
+e2e_window_scale
 
-# Moves the pointer to the middle of logical pixel X Y.
-move_to() { e2e_move $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); sleep 0.1; }
-# Drags with button B (1 left, 3 right) from X0 Y0 to X1 Y1 and releases there.
-drag() {
-  move_to "$2" "$3"
-  xdotool mousedown --window "$E2E_WID" "$1"; sleep 0.2
-  move_to $((($2 + $4) / 2)) $((($3 + $5) / 2)); sleep 0.1
-  move_to "$4" "$5"; sleep 0.2
-  xdotool mouseup --window "$E2E_WID" "$1"; sleep 0.3
-}
 shot() {
   e2e_screenshot "$E2E_TMP/$1_window.png"
   convert "$E2E_TMP/$1_window.png" -sample 640x480 "$E2E_TMP/$1.png"
@@ -45,10 +33,10 @@ wait_pixel started 480 30 "$blue"  # the first swatch: the screen is up
 
 # Grid 3: the gestures snap (300, 232) to (304, 232), (300, 150) to (304, 144), (200, 150) to
 # (208, 144).
-drag 1 230 240 300 232
-drag 1 300 240 300 150
-drag 3 300 150 200 150
-move_to 600 390
+e2e_drag 1 230 240 300 232
+e2e_drag 1 300 240 300 150
+e2e_drag 3 300 150 200 150
+e2e_move_logical 600 390; sleep 0.1
 wait_pixel drawn 206 142 "$white"
 e2e_expect_pixel "$E2E_TMP/drawn.png" 260 232 "$blue" "first line"
 e2e_expect_pixel "$E2E_TMP/drawn.png" 304 190 "$blue" "second line"

@@ -8,17 +8,13 @@ e2e_start_xvfb
 e2e_start vexdraw font.g80
 e2e_wait_window vexdraw
 
-width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
-scale=$((width / 640))
-[ "$scale" -ge 1 ] || e2e_fail "window width $width"
+e2e_window_scale
 
-# Moves the pointer to the middle of logical pixel X Y.
-move_to() { e2e_move $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2)); sleep 0.1; }
 # Draws a line point: a left drag from X0 Y0 to X1 Y1.
 draw_line() {
-  move_to "$1" "$2"
+  e2e_move_logical "$1" "$2"; sleep 0.1
   e2e_press 1; sleep 0.2
-  move_to "$3" "$4"; sleep 0.2
+  e2e_move_logical "$3" "$4"; sleep 0.3
   e2e_release 1; sleep 0.3
 }
 # Fails unless the saved banks A and B are the same bytes; WHAT says why they should be.

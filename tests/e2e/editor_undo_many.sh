@@ -7,14 +7,12 @@ e2e_start_xvfb
 e2e_start vexdraw
 e2e_wait_window vexdraw
 
-width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
-scale=$((width / 640))
-[ "$scale" -ge 1 ] || e2e_fail "window width $width"
+e2e_window_scale
 
 # Clicks at logical pixel X Y: a line point there. The button is held long enough for the
 # program's poll to see it.
 click_at() {
-  e2e_move $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+  e2e_move_logical "$1" "$2"
   e2e_press 1; sleep 0.1
   e2e_release 1; sleep 0.1
 }

@@ -102,6 +102,29 @@ e2e_move() {
   xdotool mousemove --window "$E2E_WID" --sync "$1" "$2"
 }
 
+# The window's scale, window pixels per logical pixel (its width over 640), into E2E_SCALE.
+e2e_window_scale() {
+  local width
+  width=$(xdotool getwindowgeometry --shell "$E2E_WID" | sed -n 's/^WIDTH=//p')
+  E2E_SCALE=$((width / 640))
+  [ "$E2E_SCALE" -ge 1 ] || e2e_fail "window width $width"
+}
+
+# Moves the pointer to the middle of logical pixel X Y (at E2E_SCALE).
+e2e_move_logical() {
+  e2e_move $(($1 * E2E_SCALE + E2E_SCALE / 2)) $(($2 * E2E_SCALE + E2E_SCALE / 2))
+}
+
+# Drags with button B (1 left, 3 right) from logical X0 Y0 over the middle to X1 Y1 and releases
+# there.
+e2e_drag() {
+  e2e_move_logical "$2" "$3"; sleep 0.1
+  xdotool mousedown --window "$E2E_WID" "$1"; sleep 0.2
+  e2e_move_logical $((($2 + $4) / 2)) $((($3 + $5) / 2)); sleep 0.2
+  e2e_move_logical "$4" "$5"; sleep 0.3
+  xdotool mouseup --window "$E2E_WID" "$1"; sleep 0.3
+}
+
 # Presses mouse button N (1 left, 2 middle, 3 right) where the pointer is, through the server
 # (SDL takes no button events sent to a window directly).
 e2e_press() {

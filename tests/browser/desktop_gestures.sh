@@ -12,18 +12,10 @@ e2e_start_xvfb
 # (the page's programs get none either until the mouse moves over them).
 xdotool mousemove 0 0
 
-# The window's picture at scale 1 in FILE, once it has stayed the same for two looks in a row.
+# The window's picture at scale 1 in FILE, once it has settled.
 settled_shot() {
-  local last="" now
-  for _ in $(seq 40); do
-    sleep 0.25
-    e2e_screenshot "$E2E_TMP/window.png"
-    convert "$E2E_TMP/window.png" -sample 640x480 "$1"
-    now=$(convert "$1" -format '%#' info:)
-    [ "$now" = "$last" ] && return 0
-    last=$now
-  done
-  e2e_fail "the window never settled for $1"
+  e2e_settled window >/dev/null
+  convert "$E2E_TMP/window.png" -sample 640x480 "$1"
 }
 wait_file() {
   for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done

@@ -7,19 +7,6 @@ source "$VEX_SOURCE/tests/e2e/lib.sh"
 
 cp "$VEX_SOURCE/examples/vexfont.g80" "$E2E_TMP/bank.g80"
 
-# A digest of the window's picture, once it has stayed the same for two looks in a row; the
-# picture itself is kept as NAME.png.
-settled() {
-  local last="" now
-  for _ in $(seq 40); do
-    sleep 0.25
-    e2e_screenshot "$E2E_TMP/$1.png"
-    now=$(convert "$E2E_TMP/$1.png" -format '%#' info:)
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-  done
-  e2e_fail "$1: the window never settled"
-}
 # How many pixels are yellow (the list's headings) in picture NEW.png and not in OLD.png.
 new_yellow() {
   local yellow="rgb(255,255,85)"
@@ -37,16 +24,16 @@ for program in "vexdraw bank.g80" "vexview"; do
   e2e_wait_window "$name"
   e2e_move 1279 1023  # the pointer out of the way
   e2e_wait_output "button mouse"
-  before=$(settled "${name}_before")
+  before=$(e2e_settled "${name}_before")
   e2e_key question
-  list=$(settled "${name}_list")
+  list=$(e2e_settled "${name}_list")
   [ "$list" != "$before" ] || e2e_fail "$name: '?' showed nothing"
   [ "$(new_yellow "${name}_list" "${name}_before")" -gt 100 ] ||
     e2e_fail "$name: no yellow headings in the list"
   closing=F10
   [ "$name" = vexview ] && closing=F9
   e2e_key "$closing"
-  after=$(settled "${name}_after")
+  after=$(e2e_settled "${name}_after")
   [ "$after" = "$before" ] || e2e_fail "$name: the screen after $closing differs from before '?'"
   kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "$name: $closing acted (the program ended)"
   e2e_key_last F9

@@ -168,6 +168,20 @@ e2e_screenshot() {
   xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
 }
 
+# Prints a digest of the window's picture once it has stayed the same for two looks in a row
+# (at most 10 s); the picture itself is kept as E2E_TMP/NAME.png.
+e2e_settled() {
+  local last="" now
+  for _ in $(seq 40); do
+    sleep 0.25
+    e2e_screenshot "$E2E_TMP/$1.png"
+    now=$(convert "$E2E_TMP/$1.png" -format '%#' info:)
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+  done
+  e2e_fail "$1: the window never settled"
+}
+
 # Prints the colour of pixel X Y of PNG FILE as "R,G,B" (0..255 each).
 e2e_pixel() {
   local at="p{$2,$3}"

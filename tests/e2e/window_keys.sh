@@ -8,31 +8,18 @@ source "$VEX_SOURCE/tests/e2e/lib.sh"
 e2e_start_xvfb
 e2e_start vexdraw
 e2e_wait_window vexdraw
-shot="$E2E_TMP/shot.png"
-# A digest of the window's picture, once it has stayed the same for two looks in a row.
-settled() {
-  local last="" now
-  for _ in $(seq 40); do
-    sleep 0.25
-    e2e_screenshot "$shot"
-    now=$(convert "$shot" -format '%#' info:)
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-  done
-  e2e_fail "the window never settled"
-}
 
-start=$(settled)
+start=$(e2e_settled shot)
 for chord in shift+F6 ctrl+F6 alt+F6; do
   e2e_key "$chord"
-  [ "$(settled)" = "$start" ] || e2e_fail "$chord changed the screen"
+  [ "$(e2e_settled shot)" = "$start" ] || e2e_fail "$chord changed the screen"
 done
 e2e_key F6
-finer=$(settled)
+finer=$(e2e_settled shot)
 [ "$finer" != "$start" ] || e2e_fail "plain F6 did not change the grid"
 
 e2e_key KP_Delete
-[ "$(settled)" != "$finer" ] || e2e_fail "keypad Delete with NumLock off did not delete"
+[ "$(e2e_settled shot)" != "$finer" ] || e2e_fail "keypad Delete with NumLock off did not delete"
 
 e2e_key F8  # the shape back to its start point: nothing is unsaved, so the close asks nothing
 e2e_key_last alt+F4

@@ -3,6 +3,7 @@
 // arrows and Delete as 0 followed by the scan code (F1..F10 = 59..68, Up 72, Left 75, Right 77,
 // Down 80, Delete 83).
 #pragma once
+#include <string_view>
 
 namespace platform {
 
@@ -20,6 +21,10 @@ int getch();  // next key code without echo; waits for one
 // Waits for one key and drops it, both codes of an extended key: a "press any key" wait that
 // leaves no scan code behind for the next reader to take as a character.
 void wait_for_any_key();
+// Waits for one of the keys of `answers` (letters in either case, control codes such as Escape
+// as they are) and returns it, letters in lower case; every other key is dropped, both codes of
+// an extended key: a question's answer.
+int wait_for_answer(std::string_view answers);
 void delay(unsigned milliseconds);
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// Saving and loading the 78-shape bank, with the listing and the name prompt before each.
+// Saving and loading the 78-shape bank, with the listing and the name prompt before each, and the
+// save in place to the bank's own file.
 #include "editor/shape_file.h"
 
 #include <cstdio>
@@ -146,6 +147,18 @@ void save_shapes() {
     if (const auto result = save_bank(name)) report_save(*result, name);
   }
   redraw();
+}
+
+void save_in_place() {
+  const std::string name = bank_name();
+  if (name.empty()) {
+    save_shapes();
+    return;
+  }
+  const auto result = save_bank(name.c_str());  // the bank's own file: never a question
+  if (result && !result->saved()) report_save(*result, name.c_str());
+  redraw();
+  if (result && result->saved()) console_printf("%s has been saved.\n", name.c_str());
 }
 
 void load_file(const char* name) { show_loaded(load_from(name)); }

@@ -13,6 +13,9 @@ constexpr int name_size = 20;  // a typed file name: at most 19 characters
 void directory();    // the listing of the current folder and the current file
 void save_shapes();  // asks for a name, writes all 78 shapes, reports, redraws
 void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, redraws
+// Ctrl+S: saves the bank to its own file (bank_name) without a prompt, redraws and says so with
+// no key awaited; a failure is reported as F2 reports it. Without such a file it is F2.
+void save_in_place();
 // Reads the bank from `name` as load_shape does after the prompt (the same messages and keys),
 // with no limit on the name's length, and redraws.
 void load_file(const char* name);

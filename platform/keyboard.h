@@ -1,7 +1,7 @@
 // Keyboard and timing of the graphical programs. Keys arrive as PC codes: printable characters
-// by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+Y 25, Ctrl+Z 26; F1..F10, the
-// arrows and Delete as 0 followed by the scan code (F1..F10 = 59..68, Up 72, Left 75, Right 77,
-// Down 80, Delete 83).
+// by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+S 19, Ctrl+Y 25, Ctrl+Z 26;
+// F1..F10, the arrows and Delete as 0 followed by the scan code (F1..F10 = 59..68, Up 72, Left 75,
+// Right 77, Down 80, Delete 83).
 #pragma once
 #include <string_view>
 

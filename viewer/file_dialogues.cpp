@@ -70,8 +70,8 @@ void save_and_report(const char* name) {
       platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
       break;
   }
-  // The image's file holds the sprite table now; a failed save may have cut it.
-  if (result != SaveTable::not_opened && !image_file.empty() &&
+  // The image's file holds the sprite table now: a later save over it replaces a table.
+  if (result == SaveTable::saved && !image_file.empty() &&
       files::same_file(name, image_file.c_str()))
     image_file.clear();
   platform::wait_for_any_key();

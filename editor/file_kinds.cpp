@@ -4,8 +4,7 @@
 #include "editor/editor_title.h"
 #include "editor/shape_file.h"
 #include "files/same_file.h"
-#include "platform/console.h"
-#include "platform/keyboard.h"
+#include "platform/question.h"
 
 namespace vexdraw {
 
@@ -31,9 +30,9 @@ const char* held_text(Holds held) {
     case Holds::bank:
       return "is the loaded bank";
     case Holds::not_a_bank:
-      return "is the loaded file, not a bank";
+      return "did not load as a bank";
     case Holds::rom_bytes:
-      return "holds the shape's ROM bytes exported last";
+      return "holds the shape's ROM bytes";
     case Holds::unknown:
       break;
   }
@@ -59,12 +58,9 @@ Holds what_file_holds(const char* name) {
 }
 
 bool may_replace(const char* name, Holds held, Writes what) {
-  if (same_kind(held, what)) return true;
-  platform::console_printf("%s %s: replace it with %s? (y/n)", name, held_text(held),
-                           written_text(what));
-  const bool yes = platform::wait_for_answer("yn\x1b") == 'y';
-  platform::console_write("\n");
-  return yes;
+  return same_kind(held, what) ||
+         platform::ask_yes_no(std::string(name) + " " + held_text(held) + ": replace it with " +
+                              written_text(what) + "? (y/n)");
 }
 
 void note_save(const char* name, Holds held, Writes what, const files::SaveResult& result) {

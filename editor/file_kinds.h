@@ -18,7 +18,10 @@ enum class Holds { unknown, bank, not_a_bank, rom_bytes };
 Holds what_file_holds(const char* name);
 
 // Whether `what` may be written to `name`, which holds `held`: at once when the file is unknown
-// or of the same kind, otherwise by the question (y: true; n or Escape: false).
+// or of the same kind, otherwise by the question "NAME is the loaded bank: replace it with the
+// shape's ROM bytes? (y/n)", "NAME did not load as a bank: replace it with the bank? (y/n)" or
+// "NAME holds the shape's ROM bytes: replace it with the bank? (y/n)" (y: true; n or Escape:
+// false).
 bool may_replace(const char* name, Holds held, Writes what);
 
 // Notes what a save of `what` to `name` (which held `held`) left there. ROM bytes saved over the

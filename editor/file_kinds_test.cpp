@@ -31,8 +31,7 @@ const std::string rom_report =
     "rom.bin: not a shape bank: line 1 is 'uA\\xFF\\x00\\x01', not a number\n";
 const std::string unnamed_question = "\nSave changes to the unnamed bank? (y/n/Esc)";
 const std::string save_prompt = "\nEnter the filename to save (filename.g80): ";
-const std::string bank_over_rom =
-    "rom.bin is the loaded file, not a bank: replace it with the bank? (y/n)";
+const std::string bank_over_rom = "rom.bin did not load as a bank: replace it with the bank? (y/n)";
 
 class FileKinds : public InTempFolder {
  protected:
@@ -189,13 +188,11 @@ TEST_F(FileKinds, OnlyASaveOfAnotherKindOverAKnownFileAsks) {
   EXPECT_EQ(exported.size(), 4u);
   EXPECT_EQ(out.console.find("out.bin is"), std::string::npos);
   EXPECT_NE(
-      out.console.find(
-          "out.bin holds the shape's ROM bytes exported last: replace it with the bank? (y/n)"),
+      out.console.find("out.bin holds the shape's ROM bytes: replace it with the bank? (y/n)"),
       std::string::npos);
-  EXPECT_NE(
-      out.console.find(
-          "rom.bin is the loaded file, not a bank: replace it with the shape's ROM bytes? (y/n)"),
-      std::string::npos);
+  EXPECT_NE(out.console.find(
+                "rom.bin did not load as a bank: replace it with the shape's ROM bytes? (y/n)"),
+            std::string::npos);
   EXPECT_NE(out.console.find(bank_over_rom), std::string::npos);
   EXPECT_EQ(read_file("rom.bin"), rom);
   EXPECT_TRUE(bank_changed());

@@ -3,12 +3,14 @@
 // on the console over the graphics screen (version 0.10: on the text screen, entering graphics
 // again afterwards).
 #include <cstdio>
+#include <string>
 
 #include "files/same_file.h"
 #include "platform/console.h"
 #include "platform/directory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/question.h"
 #include "viewer/image.h"
 #include "viewer/sprite_file.h"
 #include "viewer/state.h"
@@ -51,10 +53,8 @@ void read_and_report(const char* name) {
 // loaded from, which would be replaced by 4096 zero bytes; then the answer to the question.
 bool may_replace(const char* name) {
   if (image_file.empty() || !files::same_file(name, image_file.c_str())) return true;
-  platform::console_printf("%s is the loaded image: replace it with the sprite table? (y/n)", name);
-  const bool yes = platform::wait_for_answer("yn\x1b") == 'y';
-  platform::console_write("\n");
-  return yes;
+  return platform::ask_yes_no(std::string(name) +
+                              " is the loaded image: replace it with the sprite table? (y/n)");
 }
 
 void save_and_report(const char* name) {

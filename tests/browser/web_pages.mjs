@@ -195,6 +195,11 @@ try {
   const first = await folderFile(page, 'upload.g80');
   check(Buffer.from(first).equals(readFileSync(join(source, 'examples/vexfont.g80'))),
         'an upload of another file of the same name kept the first one');
+  await page.waitForFunction(
+      () => document.title.startsWith('vexdraw - upload-2.g80 (not a bank) -'), { timeout: 5000 })
+      .catch(() => {});
+  check((await page.title()).startsWith('vexdraw - upload-2.g80 (not a bank) - shape 0'),
+        `an uploaded file that is not a bank is not the bank's file (${await page.title()})`);
 
   await page.evaluate(() => {
     const files = new DataTransfer();

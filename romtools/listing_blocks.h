@@ -11,7 +11,7 @@
 #include <span>
 
 #include "cli/console_program.h"
-#include "cli/standard_options.h"
+#include "cli/file_arguments.h"
 #include "files/byte_reader.h"
 #include "romtools/text_output.h"
 #include "romtools/tool_end.h"
@@ -31,20 +31,22 @@ void for_each_block(files::ByteReader& file, const TextOutput& out, List&& list)
   }
 }
 
-// The run of vexhex and vexlist: the standard options; then the file named first (without one,
-// the usage on the error stream and status 1; further arguments are ignored), the banner line
+// The run of vexhex and vexlist: the command line (cli/file_arguments.h); then the file named
+// first (without one, the usage on the error stream and status 1; further arguments are
+// ignored), the banner line
 // `banner` and the name, every block of the file through `list`, and the end of the listing.
 template <class List>
 int run_listing(const cli::Program& program, const char* usage, const char* banner, int argc,
                 char** argv, files::ByteReader& file, TextOutput& out, List&& list) {
-  if (const std::optional<int> answered =
-          cli::answer_standard_options(program.name(), usage, argc, argv))
-    return *answered;
-  if (argc < 2) {
+  cli::FileArguments arguments;
+  if (const std::optional<int> ended =
+          cli::read_file_arguments(program, usage, argc, argv, arguments))
+    return *ended;
+  if (arguments.names.empty()) {
     std::fputs(usage, stderr);
     return status_failed;
   }
-  const char* name = argv[1];
+  const char* name = arguments.names[0];
   out.put(banner);
   out.put(name);
   out.put("\n");

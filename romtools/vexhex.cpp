@@ -26,8 +26,9 @@ constexpr char usage[] =
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
-    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
-    "fails, with a message on the error stream.\n";
+    "  --          ends the options: FILE may then start with - (vexhex -- -x.bin)\n"
+    "Exit status 0 on success; 1 when FILE is missing, is an unknown option, cannot be opened\n"
+    "or read, or the output fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 16;
 // The longest text one byte adds: a label "\n0xFFF0: " and "FF ".

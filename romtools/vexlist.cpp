@@ -27,8 +27,9 @@ constexpr char usage[] =
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
-    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
-    "fails, with a message on the error stream.\n";
+    "  --          ends the options: FILE may then start with - (vexlist -- -x.bin)\n"
+    "Exit status 0 on success; 1 when FILE is missing, is an unknown option, cannot be opened\n"
+    "or read, or the output fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 8;
 constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};

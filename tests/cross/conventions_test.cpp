@@ -20,7 +20,7 @@ enum class Takes {
   font_argument,   // vexfont: input [output]
   input_and_out,   // vexpack, vexsheet, vexsvg: input and output names
   dialogue,        // vexprobe: the name is asked on standard input
-  nothing,         // vexmap: reads no file, ignores its arguments
+  nothing,         // vexmap: reads no file, refuses any argument
   window,          // the window programs: files are named in the window
 };
 
@@ -129,8 +129,11 @@ Expected file_case(const Program& p, const std::string& file, const std::string&
               exactly(probe_dialogue + std::string(file == "folder" ? "0x00" : open_error)),
               exactly(report)};
     case Takes::nothing:
-      return {
-          {file}, "", 0, starting("G-80 Address PROM decoder\naddress= 0000-03FF"), exactly("")};
+      return {{file},
+              "",
+              1,
+              exactly(""),
+              starting(std::string(p.name) + ": takes no argument (" + file + ")\nUsage: ")};
     case Takes::window:
       return {{file}, "", 1, exactly(no_mouse), exactly("")};
   }

@@ -134,7 +134,12 @@ const Call calls[] = {
      1,
      exactly(""),
      exactly("vexdraw: unknown option --bogus\nTry 'vexdraw --help'.\n")},
-    {VEXVIEW, {"--", "-x"}, "", 1, exactly(no_mouse), starting("")},
+    {VEXVIEW,
+     {"--", "-x"},
+     "",
+     1,
+     exactly(no_mouse),
+     exactly("vexview: no display found (DISPLAY is not set), so no window can open\n")},
 };
 
 std::string shown(const Call& run) {

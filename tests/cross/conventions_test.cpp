@@ -1,8 +1,8 @@
 // The conventions every program keeps, run as processes: -h, --help and --version are answered
 // on standard output with status 0; no argument, a missing file and a folder end as each
 // program's kind of command line says, with "PROGRAM: NAME: reason" for the files; "(null)"
-// is never printed. Without a display the window programs end at their no-mouse message, so
-// the runs that reach the window show that they went past the options.
+// is never printed. Without a display the window programs say so and end at their no-mouse
+// message, so the runs that reach the window show that they went past the options.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -97,6 +97,12 @@ constexpr char open_error[] = "Error opening file... Exiting.\n";
 constexpr char probe_dialogue[] =
     "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: ";
 
+// What a window program says on the error stream when it finds no display to open.
+std::string no_display(const Program& program) {
+  return std::string(program.name) +
+         ": no display found (DISPLAY is not set), so no window can open\n";
+}
+
 std::string banner(const Program& program) {
   return program.name == std::string("vexlist") ? "G-80 Sprite ASCIItizer-- \t"
                                                 : "G-80 Sprite Reader-- \t";
@@ -135,7 +141,7 @@ Expected file_case(const Program& p, const std::string& file, const std::string&
               exactly(""),
               starting(std::string(p.name) + ": takes no argument (" + file + ")\nUsage: ")};
     case Takes::window:
-      return {{file}, "", 1, exactly(no_mouse), exactly("")};
+      return {{file}, "", 1, exactly(no_mouse), exactly(no_display(p))};
   }
   return {};
 }
@@ -178,7 +184,7 @@ Expected expected_run(const Program& p, Case what) {
     case Takes::nothing:
       return {{}, "", 0, starting("G-80 Address PROM decoder\n"), exactly("")};
     case Takes::window:
-      return {{}, "", 1, exactly(no_mouse), exactly("")};
+      return {{}, "", 1, exactly(no_mouse), exactly(no_display(p))};
   }
   return {};
 }

@@ -11,25 +11,16 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/expected_text.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-// What a stream must hold: exactly a text, or begin with it.
-struct Text {
-  bool whole;
-  std::string text;
-};
-Text exactly(std::string text) { return {true, std::move(text)}; }
-Text starting(std::string text) { return {false, std::move(text)}; }
-
-void expect_text(const std::string& stream, const Text& expected, const char* which) {
-  if (expected.whole)
-    EXPECT_EQ(stream, expected.text) << which;
-  else
-    EXPECT_TRUE(stream.starts_with(expected.text)) << which << " is:\n" << stream;
-}
+using support::exactly;
+using support::expect_text;
+using support::starting;
+using Text = support::ExpectedText;
 
 struct Call {
   const char* path;

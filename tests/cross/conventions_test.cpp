@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/expected_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -55,28 +56,11 @@ const struct {
              {Case::version, "--version"},    {Case::no_argument, "no argument"},
              {Case::missing_file, "missing"}, {Case::folder, "a folder"}};
 
-// What a stream must hold: exactly a text, or begin or end with it.
-struct Text {
-  enum class Match { exactly, starts, ends } match;
-  std::string text;
-};
-Text exactly(std::string text) { return {Text::Match::exactly, std::move(text)}; }
-Text starting(std::string text) { return {Text::Match::starts, std::move(text)}; }
-Text ending(std::string text) { return {Text::Match::ends, std::move(text)}; }
-
-void expect_text(const std::string& stream, const Text& expected, const char* which) {
-  switch (expected.match) {
-    case Text::Match::exactly:
-      EXPECT_EQ(stream, expected.text) << which;
-      break;
-    case Text::Match::starts:
-      EXPECT_TRUE(stream.starts_with(expected.text)) << which << " is:\n" << stream;
-      break;
-    case Text::Match::ends:
-      EXPECT_TRUE(stream.ends_with(expected.text)) << which << " is:\n" << stream;
-      break;
-  }
-}
+using support::ending;
+using support::exactly;
+using support::expect_text;
+using support::starting;
+using Text = support::ExpectedText;
 
 struct Expected {
   std::vector<std::string> arguments;

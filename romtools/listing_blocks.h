@@ -1,6 +1,7 @@
 // How a listing walks its file: the bytes as the reader gives them, cut into blocks of at most
 // `listing_block` bytes (the room one block's text claims from the output), until the file ends
-// or the output has failed. And the whole run of a tool that lists the file named first.
+// or the output has failed; the text of a block's bytes, line by line; and the whole run of a
+// tool that lists the file named first.
 #pragma once
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +30,26 @@ void for_each_block(files::ByteReader& file, const TextOutput& out, List&& list)
       bytes = bytes.subspan(part);
     }
   }
+}
+
+// The text of the bytes of a block in lines of `per_line` bytes, `counter` (16-bit, wrapping,
+// kept across blocks) counting them: `line_start(at, offset)` writes what begins a line before
+// its first byte, `put_byte(at, value)` the text of each byte, both returning the text's new end.
+// A byte adds at most `most_per_byte` characters, a line start included.
+template <std::size_t per_line, std::size_t most_per_byte, auto line_start, auto put_byte>
+void list_bytes(TextOutput& out, std::span<const std::uint8_t> bytes, std::int16_t& counter) {
+  static_assert(listing_block * most_per_byte <= TextOutput::capacity);
+  char* at = out.claim(bytes.size() * most_per_byte);
+  // Counted in a local, which the text written through `at` cannot alias, so that it stays in a
+  // register.
+  std::uint16_t offset = static_cast<std::uint16_t>(counter);
+  for (const std::uint8_t value : bytes) {
+    if (offset % per_line == 0) at = line_start(at, offset);
+    at = put_byte(at, value);
+    ++offset;
+  }
+  counter = static_cast<std::int16_t>(offset);
+  out.release(at);
 }
 
 // The run of vexhex and vexlist: the command line (cli/file_arguments.h); then the file named

@@ -175,18 +175,19 @@ Expected expected_run(const Program& p, Case what) {
   return {};
 }
 
-// Runs `args` in `folder` without a display, `input` on standard input, and checks its status
-// and both streams.
-support::ChildResult expect_run(const std::vector<std::string>& args, const std::string& input,
-                                const std::filesystem::path& folder, int status, const Text& out,
-                                const Text& err) {
+// Runs the program at `path` with the expected run's arguments and standard input in `folder`,
+// without a display, and checks its status and both streams.
+support::ChildResult expect_run(const char* path, const Expected& expected,
+                                const std::filesystem::path& folder) {
+  std::vector<std::string> args{path};
+  args.insert(args.end(), expected.arguments.begin(), expected.arguments.end());
   const support::ChildResult run = support::run_child(
       args, {.folder = folder,
-             .input = input,
+             .input = expected.input,
              .unset_environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
-  EXPECT_EQ(run.status, status);
-  expect_text(run.out, out, "standard output");
-  expect_text(run.err, err, "the error stream");
+  EXPECT_EQ(run.status, expected.status);
+  expect_text(run.out, expected.out, "standard output");
+  expect_text(run.err, expected.err, "the error stream");
   return run;
 }
 
@@ -197,10 +198,7 @@ TEST(Conventions, EveryProgramAnswersOptionsAndReportsFilesAlike) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(program.name) + ", " + c.label);
       const Expected expected = expected_run(program, c.what);
-      std::vector<std::string> args{program.path};
-      args.insert(args.end(), expected.arguments.begin(), expected.arguments.end());
-      const support::ChildResult run = expect_run(args, expected.input, folder.path(),
-                                                  expected.status, expected.out, expected.err);
+      const support::ChildResult run = expect_run(program.path, expected, folder.path());
       EXPECT_EQ(run.out.find("(null)"), std::string::npos);
       EXPECT_EQ(run.err.find("(null)"), std::string::npos);
     }
@@ -218,11 +216,7 @@ TEST(Conventions, EveryProgramAnswersOptionsAndReportsFilesAlike) {
 // A run of the arguments table: the program, its arguments and what it must do with them.
 struct Call {
   const char* path;
-  std::vector<std::string> arguments;
-  std::string input;  // standard input
-  int status;
-  Text out;
-  Text err;
+  Expected expected;
 };
 
 constexpr char font_banner[] =
@@ -238,91 +232,89 @@ std::string unknown(const char* program, const char* option) {
 
 const Call calls[] = {
     // An unknown option is a usage error, before the banner.
-    {VEXHEX, {"--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "--bogus") + " FILE\n")},
-    {VEXLIST, {"-x"}, "", 1, exactly(""), starting(unknown("vexlist", "-x") + " FILE\n")},
-    {VEXPROBE, {"--bogus"}, "", 1, exactly(""), starting(unknown("vexprobe", "--bogus") + "\n")},
-    {VEXMAP, {"--bogus"}, "", 1, exactly(""), starting(unknown("vexmap", "--bogus") + "\n")},
-    {VEXFONT, {"--bogus"}, "", 1, exactly(""), exactly(font_help)},
-    {VEXFONT, {"-f.chr", "out.g80"}, "", 1, exactly(""), exactly(font_help)},
+    {VEXHEX, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "--bogus") + " FILE\n")}},
+    {VEXLIST, {{"-x"}, "", 1, exactly(""), starting(unknown("vexlist", "-x") + " FILE\n")}},
+    {VEXPROBE, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexprobe", "--bogus") + "\n")}},
+    {VEXMAP, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexmap", "--bogus") + "\n")}},
+    {VEXFONT, {{"--bogus"}, "", 1, exactly(""), exactly(font_help)}},
+    {VEXFONT, {{"-f.chr", "out.g80"}, "", 1, exactly(""), exactly(font_help)}},
     // "--" ends the options and is not counted.
-    {VEXHEX, {"--", "-x"}, "", 0, exactly(dump_of_x), exactly("")},
-    {VEXLIST, {"--", "-x", "ignored"}, "", 0, exactly(listing_of_x), exactly("")},
-    {VEXHEX, {"--"}, "", 1, exactly(""), starting("Usage: vexhex FILE\n")},
+    {VEXHEX, {{"--", "-x"}, "", 0, exactly(dump_of_x), exactly("")}},
+    {VEXLIST, {{"--", "-x", "ignored"}, "", 0, exactly(listing_of_x), exactly("")}},
+    {VEXHEX, {{"--"}, "", 1, exactly(""), starting("Usage: vexhex FILE\n")}},
     {VEXHEX,
-     {"--", "--help"},
-     "",
-     1,
-     exactly("G-80 Sprite Reader-- \t--help\nError opening file... Exiting.\n"),
-     exactly("vexhex: --help: No such file or directory\n")},
-    {VEXMAP, {"--"}, "", 0, starting("G-80 Address PROM decoder\naddress= 0000-03FF"), exactly("")},
-    {VEXFONT, {"--", "-f.chr"}, "", 0, starting(font_banner), exactly("")},
+     {{"--", "--help"},
+      "",
+      1,
+      exactly("G-80 Sprite Reader-- \t--help\nError opening file... Exiting.\n"),
+      exactly("vexhex: --help: No such file or directory\n")}},
+    {VEXMAP,
+     {{"--"}, "", 0, starting("G-80 Address PROM decoder\naddress= 0000-03FF"), exactly("")}},
+    {VEXFONT, {{"--", "-f.chr"}, "", 0, starting(font_banner), exactly("")}},
     {VEXFONT,
-     {"--", "--bogus"},
-     "",
-     1,
-     exactly(""),
-     exactly("\nFontDisplay: Can not open input file --bogus.\n"
-             "vexfont: --bogus: No such file or directory\n")},
-    {VEXPACK, {"--", "-b.g80", "-o.bin"}, "", 0, starting("; vexpack"), exactly("")},
-    {VEXPACK, {"-o.bin", "--", "-b.g80"}, "", 1, exactly(""), starting("vexpack: unknown option")},
+     {{"--", "--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("\nFontDisplay: Can not open input file --bogus.\n"
+              "vexfont: --bogus: No such file or directory\n")}},
+    {VEXPACK, {{"--", "-b.g80", "-o.bin"}, "", 0, starting("; vexpack"), exactly("")}},
+    {VEXPACK,
+     {{"-o.bin", "--", "-b.g80"}, "", 1, exactly(""), starting("vexpack: unknown option")}},
     // "-" alone is a file name, here one that does not exist.
     {VEXHEX,
-     {"-"},
-     "",
-     1,
-     exactly("G-80 Sprite Reader-- \t-\nError opening file... Exiting.\n"),
-     exactly("vexhex: -: No such file or directory\n")},
-    // Arguments after the file name are ignored, options among them too; vexprobe ignores all
-    // but an option, since it asks for its file.
-    {VEXHEX, {"-x", "--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "-x"))},
-    {VEXHEX, {"--", "-x", "--bogus"}, "", 0, exactly(dump_of_x), exactly("")},
-    {VEXPROBE, {"rom.bin", "--bogus"}, "-x 0\n", 0, exactly(probe_of_x), exactly("")},
+     {{"-"},
+      "",
+      1,
+      exactly("G-80 Sprite Reader-- \t-\nError opening file... Exiting.\n"),
+      exactly("vexhex: -: No such file or directory\n")}},
+    // Only the first argument is taken for an option; those after the file name are ignored,
+    // options among them. vexprobe ignores all but an option, since it asks for its file.
+    {VEXHEX, {{"-x", "--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "-x"))}},
+    {VEXHEX, {{"--", "-x", "--bogus"}, "", 0, exactly(dump_of_x), exactly("")}},
+    {VEXPROBE, {{"rom.bin", "--bogus"}, "-x 0\n", 0, exactly(probe_of_x), exactly("")}},
     // vexmap reads no file and takes no argument.
     {VEXMAP,
-     {"rom.bin"},
-     "",
-     1,
-     exactly(""),
-     starting("vexmap: takes no argument (rom.bin)\nUsage: vexmap\n")},
+     {{"rom.bin"},
+      "",
+      1,
+      exactly(""),
+      starting("vexmap: takes no argument (rom.bin)\nUsage: vexmap\n")}},
     // vexdemo: the standard options and nothing else, before a window is asked for.
-    {VEXDEMO, {"--help"}, "", 0, starting("Usage: vexdemo\n"), exactly("")},
-    {VEXDEMO, {"-h"}, "", 0, starting("Usage: vexdemo\n"), exactly("")},
+    {VEXDEMO, {{"--help"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
+    {VEXDEMO, {{"-h"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
     {VEXDEMO,
-     {"--version"},
-     "",
-     0,
-     exactly(std::string("vexdemo ") + VEX_VERSION + "\n"),
-     exactly("")},
+     {{"--version"}, "", 0, exactly(std::string("vexdemo ") + VEX_VERSION + "\n"), exactly("")}},
     {VEXDEMO,
-     {"--bogus"},
-     "",
-     1,
-     exactly(""),
-     exactly("vexdemo: unknown option --bogus\nTry 'vexdemo --help'.\n")},
+     {{"--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdemo: unknown option --bogus\nTry 'vexdemo --help'.\n")}},
     {VEXDEMO,
-     {"rom.bin"},
-     "",
-     1,
-     exactly(""),
-     exactly("vexdemo: takes no file (rom.bin)\nTry 'vexdemo --help'.\n")},
+     {{"rom.bin"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdemo: takes no file (rom.bin)\nTry 'vexdemo --help'.\n")}},
     // The window programs read their one file the same way.
     {VEXDRAW,
-     {"--bogus"},
-     "",
-     1,
-     exactly(""),
-     exactly("vexdraw: unknown option --bogus\nTry 'vexdraw --help'.\n")},
+     {{"--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdraw: unknown option --bogus\nTry 'vexdraw --help'.\n")}},
     {VEXVIEW,
-     {"--", "-x"},
-     "",
-     1,
-     exactly(no_mouse),
-     exactly("vexview: no display found (DISPLAY is not set), so no window can open\n")},
+     {{"--", "-x"},
+      "",
+      1,
+      exactly(no_mouse),
+      exactly("vexview: no display found (DISPLAY is not set), so no window can open\n")}},
 };
 
 std::string shown(const Call& run) {
   std::string text = std::filesystem::path(run.path).filename().string();
-  for (const std::string& argument : run.arguments) text += " '" + argument + "'";
+  for (const std::string& argument : run.expected.arguments) text += " '" + argument + "'";
   return text;
 }
 
@@ -335,11 +327,9 @@ TEST(Arguments, FirstArgumentOptionsAndTheEndOfOptions) {
   const std::vector<std::string> fixtures = support::folder_entries(folder.path());
   for (const Call& run : calls) {
     SCOPED_TRACE(shown(run));
-    std::vector<std::string> args{run.path};
-    args.insert(args.end(), run.arguments.begin(), run.arguments.end());
-    expect_run(args, run.input, folder.path(), run.status, run.out, run.err);
+    expect_run(run.path, run.expected, folder.path());
     // Only the runs that were meant to write did.
-    if (run.path == std::string(VEXPACK) && run.status == 0) {
+    if (run.path == std::string(VEXPACK) && run.expected.status == 0) {
       EXPECT_TRUE(std::filesystem::exists(folder / "-o.bin"));
       std::filesystem::remove(folder / "-o.bin");
     }

@@ -344,8 +344,9 @@ try {
   check(shot.length === 1280 * 960 * 3 && blocksDiffering === 0,
         `the screenshot at scale 2 is the screen's pixels doubled (${blocksDiffering} differ)`);
   await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
-  check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
-        'F9 ends vexview with status 1, and the page says so');
+  check((await view.$eval('#status', (status) => status.textContent)) ===
+            'vexview has ended. Reload the page to start it again.',
+        'F9 ends vexview, and the page says so without its status');
   check(differingPixels(reference, pngPixels(join(desktop, 'first.png'))) === 0,
         'the desktop build\'s first screen is the reference image too');
   writePng(join(work, 'web_drawn.png'), drawn);

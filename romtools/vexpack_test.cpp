@@ -225,6 +225,35 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
   }
 }
 
+// A dangling symbolic link names the file a save through it would create: an output that leads
+// to the other output is refused before either is written.
+TEST_F(VexpackFailureTest, DanglingLinkToTheOtherOutputIsTheSameFile) {
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink("new.bin", folder / "dangling.bin");
+  std::filesystem::create_symlink("../new.bin", folder / "sub/up.inc");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"good.g80", "dangling.bin", "new.bin"},
+       "vexpack: the image dangling.bin and the table new.bin are the same file; nothing was "
+       "written"},
+      {{"good.g80", "new.bin", "dangling.bin"},
+       "vexpack: the image new.bin and the table dangling.bin are the same file; nothing was "
+       "written"},
+      {{"good.g80", "dangling.bin", "sub/up.inc"},
+       "vexpack: the image dangling.bin and the table sub/up.inc are the same file; nothing was "
+       "written"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(VEXPACK, c.arguments);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.err, std::string(c.message) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.bin")) << c.message;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.bin"));
+  }
+}
+
 TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   // Standard output full: the table cannot be written, so the image is not replaced either.
   ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "/dev/full");

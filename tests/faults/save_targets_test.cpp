@@ -1,8 +1,8 @@
 // Every saving program of the toolkit against every kind of target a name can denote: a new
-// file, a private file (mode 0600), a symbolic link, a hard link, a FIFO, a character device, a
-// writable file in a folder that refuses new files, a full disk, the longest name a folder
-// takes, and the same file named twice. For each: what the program reports, the bytes, mode and
-// kind of every path afterwards, and that nothing else is left in the folder.
+// file, a private file (mode 0600), a symbolic link, a dangling one, a hard link, a FIFO, a
+// character device, a writable file in a folder that refuses new files, a full disk, the longest
+// name a folder takes, and the same file named twice. For each: what the program reports, the
+// bytes, mode and kind of every path afterwards, and that nothing else is left in the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -213,6 +213,19 @@ const Target targets[] = {
      [](const Program& p, const std::string& name) {
        fs::create_directory("real");
        old_file(p, "real/file");
+       fs::create_symlink("real/file", name);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
+       EXPECT_EQ(fs::read_symlink(name), "real/file");
+       EXPECT_EQ(read_file("real/file"), made);
+       expect_entries(".", {name, "real"});
+       expect_entries("real", {"file"});
+     }},
+    {"a dangling symbolic link",
+     [](const Program&, const std::string& name) {
+       fs::create_directory("real");
        fs::create_symlink("real/file", name);
      },
      Outcome::saved, Outcome::saved,

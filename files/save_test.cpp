@@ -13,6 +13,7 @@
 #include <functional>
 #include <thread>
 
+#include "tests/support/attributes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -188,6 +189,60 @@ TEST(Save, FolderRefusingNewFilesWritesAWritableFileInPlace) {
   EXPECT_EQ(read_file("locked/open.g80"), "new");
   EXPECT_EQ(read_file("locked/closed.g80"), "kept");
   EXPECT_EQ(folder_entries("locked"), (std::vector<std::string>{"closed.g80", "open.g80"}));
+}
+
+// An ordinary user may write another user's file but not give a new one away, and in a sticky
+// folder may not rename over it: such a file is written in place and keeps its owner, as
+// `cat > file` would.
+TEST(Save, AnotherUsersFileIsWrittenInPlaceAndKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's file needs root";
+  TempFolder folder;
+  chmod(".", 0755);
+  for (const mode_t folder_mode : {0777, 01777}) {
+    SCOPED_TRACE(folder_mode);
+    fs::remove_all("shared");
+    fs::create_directory("shared");
+    chmod("shared", folder_mode);
+    write_file("shared/theirs.g80", "old");
+    chmod("shared/theirs.g80", 0666);
+    const ino_t inode = status_of("shared/theirs.g80").st_ino;
+    EXPECT_EQ(as_nobody([] { return files::save("shared/theirs.g80", "new", Specials::refuse); }),
+              saved);
+    const struct stat info = status_of("shared/theirs.g80");
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_EQ(info.st_ino, inode);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_EQ(read_file("shared/theirs.g80"), "new");
+    EXPECT_EQ(folder_entries("shared"), std::vector<std::string>{"theirs.g80"});
+  }
+}
+
+// The new file takes the old one's extended attributes and access control list, and none of
+// the folder's default list that the old file did not have.
+TEST(Save, ExtendedAttributesAndAccessListsAreKept) {
+  TempFolder folder;
+  write_file("noted.g80", "old");
+  chmod("noted.g80", 0644);
+  ASSERT_TRUE(support::set_attribute("noted.g80", "user.note", "drawn by hand"));
+  ASSERT_TRUE(support::set_attribute("noted.g80", support::access_list_attribute,
+                                     support::access_list_granting(65534, 0644)));
+  const auto attributes = support::attributes_of("noted.g80");
+  const mode_t mode = status_of("noted.g80").st_mode;
+  ASSERT_EQ(files::save("noted.g80", "new", Specials::refuse).outcome, saved);
+  EXPECT_EQ(support::attributes_of("noted.g80"), attributes);
+  EXPECT_EQ(status_of("noted.g80").st_mode, mode);
+  EXPECT_EQ(read_file("noted.g80"), "new");
+
+  fs::create_directory("listed");
+  write_file("listed/plain.g80", "old");
+  chmod("listed/plain.g80", 0640);
+  ASSERT_TRUE(support::set_attribute("listed", "system.posix_acl_default",
+                                     support::access_list_granting(65534, 0755)));
+  ASSERT_EQ(files::save("listed/plain.g80", "new", Specials::refuse).outcome, saved);
+  EXPECT_TRUE(support::attributes_of("listed/plain.g80").empty());
+  EXPECT_EQ(status_of("listed/plain.g80").st_mode & 07777, 0640u);
+  EXPECT_EQ(folder_entries("listed"), std::vector<std::string>{"plain.g80"});
 }
 
 TEST(Save, StagedFileReplacesTheOldOneOnlyWhenCommitted) {

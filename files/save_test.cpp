@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -281,6 +283,37 @@ TEST(Save, KilledSaveLeavesNothingBehind) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(read_file("bank.g80"), "old contents");
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
+}  // namespace
+
+namespace {
+
+// Temporaries that no save holds, left by killed saves, are removed by the next save into their
+// folder; one that a running save holds (its lock), one changed just now, and names that are not
+// of our form stay.
+TEST(Save, LeftoverTemporariesThatNoSaveHoldsAreRemoved) {
+  TempFolder folder;
+  const char* const left_over[] = {".vex-abc123", ".vex-0zz9qa"};
+  const char* const kept[] = {".vex-held01", ".vex-recent", ".vex-ABC123", ".vex-abc1234",
+                              ".vex-abc12",  "vex-abc123",  "bank.g80"};
+  for (const char* name : left_over) write_file(name, "killed");
+  for (const char* name : kept) write_file(name, "kept");
+  fs::create_directory(".vex-dir000");
+  const struct timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (const std::string& name : folder_entries("."))
+    if (name != ".vex-recent") {
+      ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), hour_ago, 0), 0);
+    }
+  const int held = open(".vex-held01", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  ASSERT_EQ(files::save("bank.g80", "new", Specials::refuse).outcome, saved);
+  close(held);
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back(".vex-dir000");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_entries("."), expected);
+  EXPECT_EQ(read_file("bank.g80"), "new");
 }
 
 }  // namespace

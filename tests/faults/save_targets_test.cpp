@@ -1,8 +1,10 @@
 // Every saving program of the toolkit against every kind of target a name can denote: a new
 // file, a private file (mode 0600), a symbolic link, a dangling one, a hard link, a FIFO, a
-// character device, a writable file in a folder that refuses new files, a full disk, the longest
-// name a folder takes, and the same file named twice. For each: what the program reports, the
-// bytes, mode and kind of every path afterwards, and that nothing else is left in the folder.
+// character device, a writable file in a folder that refuses new files, another user's writable
+// file (in an open and in a sticky folder), a file with extended attributes and an access list, a
+// full disk, the longest name a folder takes, and the same file named twice. For each: what the
+// program reports, the bytes, mode and kind of every path afterwards, and that nothing else is left
+// in the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -26,6 +28,7 @@
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "tests/faults/fault_layer.h"
+#include "tests/support/attributes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -282,6 +285,58 @@ const Target targets[] = {
        expect_entries(".", {name});
      },
      true},
+    // Made by the test's own user (root, where the test runs as root) and saved by nobody: an
+    // ordinary user may write the file but not give a new one away, nor, in a sticky folder,
+    // rename over it. Written in place, it keeps its owner, as `cat > file` would.
+    {"another user's writable file",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0666);
+       chmod(".", 0777);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_uid, geteuid());
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0666u);
+       expect_entries(".", {name});
+     },
+     true},
+    {"another user's writable file in a sticky folder",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0666);
+       chmod(".", 01777);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_uid, geteuid());
+       expect_entries(".", {name});
+     },
+     true},
+    {"a file with extended attributes and an access list",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       ASSERT_TRUE(support::set_attribute(name, "user.note", "kept"));
+       ASSERT_TRUE(support::set_attribute(name, support::access_list_attribute,
+                                          support::access_list_granting(65534, 0644)));
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_EQ(read_file(name), made);
+       const auto attributes = support::attributes_of(name);
+       EXPECT_EQ(attributes.size(), 2u);
+       EXPECT_EQ(attributes.count("user.note") == 1 ? attributes.at("user.note") : "", "kept");
+       EXPECT_EQ(attributes.count(support::access_list_attribute) == 1
+                     ? attributes.at(support::access_list_attribute)
+                     : "",
+                 support::access_list_granting(65534, 0644));
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0664u);  // the list's mask in the group bits
+       expect_entries(".", {name});
+     }},
     {"a full disk", old_file, Outcome::failed, Outcome::failed,
      [](const Program&, const std::string& name, const std::string&, Outcome) {
        EXPECT_EQ(read_file(name), old_contents);

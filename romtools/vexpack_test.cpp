@@ -278,6 +278,38 @@ TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   expect_unchanged("full disk");
 }
 
+// A failure after an output was changed says what was written: the image put in place before
+// the table failed, or what is left of an output written in place (a file with two links) once
+// it was emptied.
+TEST_F(VexpackFailureTest, FailuresAfterAnOutputChangedSayWhatWasWritten) {
+  std::filesystem::create_symlink("/dev/full", folder / "full.inc");
+  ToolResult result = run(VEXPACK, {"good.g80", "new.bin", "full.inc"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "vexpack: writing full.inc failed (No space left on device); the table was not "
+            "changed; the image new.bin was written\n");
+  EXPECT_EQ(read_text(folder / "new.bin").size(), 4u);  // the one record
+
+  std::string long_bank = "100\r\n";
+  for (int k = 0; k < 100; ++k) long_bank += std::to_string(k) + "\r\n0\r\n15\r\n";
+  fixture("long.g80", as_bytes(long_bank));
+  std::filesystem::create_hard_link(folder / "old.bin", folder / "linked.bin");
+  const std::string bank = (folder / "long.g80").string();
+  const std::string image = (folder / "linked.bin").string();
+  const std::string table = (folder / "old.inc").string();
+  result = capture([&] {
+    faults::FileSizeLimit limit(200);  // the image is 396 bytes
+    const char* argv[] = {"vexpack", bank.c_str(), image.c_str(), table.c_str()};
+    return vexpack::run(4, const_cast<char**>(argv));
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "vexpack: writing " + image +
+                            " failed (File too large); its old content is lost: the file holds "
+                            "200 bytes; the table was not changed\n");
+  EXPECT_EQ(read_text(folder / "old.bin").size(), 200u);
+  EXPECT_EQ(read_text(folder / "old.inc"), "old table");
+}
+
 // A bank is read up to a limit far above any real bank, so an endless input cannot exhaust memory.
 TEST_F(VexpackTest, InputLongerThanAnyBankIsRefused) {
   const std::string huge = "1\r\n0\r\n0\r\n0\r\n" + std::string(1 << 20, ' ');

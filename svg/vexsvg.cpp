@@ -195,8 +195,8 @@ int save_bank(const g80::Bank& bank) {
     case files::SaveResult::Outcome::not_written:
       break;
   }
-  return program.fail("writing %s failed (%s); the file was not changed", out_name,
-                      std::strerror(saved.error));
+  return program.fail("writing %s failed (%s); %s", out_name, std::strerror(saved.error),
+                      files::what_is_kept(saved).c_str());
 }
 
 bool starting_bank(g80::Bank& bank) {

@@ -161,6 +161,31 @@ TEST(Save, WriteFailureKeepsTheOldFile) {
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
 }
 
+// A file written in place cannot be kept once it is emptied: the result says so and how much
+// the file holds; a replaced file is kept and says that.
+TEST(Save, FailedWriteInPlaceSaysWhatIsLeft) {
+  TempFolder folder;
+  write_file("a.bin", "old contents");
+  ASSERT_EQ(link("a.bin", "b.bin"), 0);
+  write_file("plain.bin", "old contents");
+  const std::string large(5000, 'n');
+  SaveResult in_place, replaced;
+  {
+    faults::FileSizeLimit limit(100);
+    in_place = files::save("a.bin", large, Specials::refuse);
+    replaced = files::save("plain.bin", large, Specials::refuse);
+  }
+  EXPECT_EQ(in_place.outcome, not_written);
+  EXPECT_TRUE(in_place.old_content_lost);
+  EXPECT_EQ(in_place.size, 100u);
+  EXPECT_EQ(read_file("b.bin"), large.substr(0, 100));
+  EXPECT_EQ(files::what_is_kept(in_place), "its old content is lost: the file holds 100 bytes");
+  EXPECT_EQ(replaced.outcome, not_written);
+  EXPECT_FALSE(replaced.old_content_lost);
+  EXPECT_EQ(files::what_is_kept(replaced), "the file was not changed");
+  EXPECT_EQ(read_file("plain.bin"), "old contents");
+}
+
 TEST(Save, LongestNameSaves) {
   TempFolder folder;
   const std::string name(255, 'n');

@@ -53,8 +53,7 @@ std::string what_is_kept(const SaveResult& result);
 // that replaces several files only when all of them could be written: open() decides how the
 // name is written and makes the new file beside the old one (for a file written in place or
 // through, it opens that file); write() gives it its bytes; commit() puts it in place. Until
-// commit() the old file is as it was; a Save dropped without commit() leaves nothing
-// behind.
+// commit() the old file is as it was; a Save dropped without commit() leaves nothing behind.
 class Save {
  public:
   Save(std::string name, Specials specials);

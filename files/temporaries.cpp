@@ -64,7 +64,7 @@ bool is_temporary_name(std::string_view entry) {
   return true;
 }
 
-bool hold_temporary(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
+void hold_temporary(int fd) { flock(fd, LOCK_EX | LOCK_NB); }
 
 void remove_leftover_temporaries(const std::string& folder) {
   DIR* entries = opendir(folder.c_str());

@@ -19,8 +19,8 @@ std::string temporary_name(const std::string& folder);
 bool is_temporary_name(std::string_view entry);
 
 // Locks the new file open on `fd` as a running save's; the lock lasts while a descriptor of that
-// open file does.
-bool hold_temporary(int fd);
+// open file does. Where the file system has no locks, no leftover is ever taken for free.
+void hold_temporary(int fd);
 
 // Removes from `folder` the temporaries that no running save holds. A name is left alone when it
 // is not a plain file of one link, when it cannot be opened, or when it changed in the last few

@@ -3,9 +3,8 @@
 // character device, a writable file in a folder that refuses new files, another user's writable
 // file (in an open and in a sticky folder), a file with extended attributes and an access list, a
 // full disk (for a plain file and for one written in place), the longest name a folder takes, and
-// the same file named twice. For each: what the
-// program reports, the bytes, mode and kind of every path afterwards, and that nothing else is left
-// in the folder.
+// the same file named twice. For each: what the program reports, the bytes, mode and kind of
+// every path afterwards, and that nothing else is left in the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -335,13 +335,10 @@ const Target targets[] = {
      Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
        EXPECT_EQ(read_file(name), made);
-       const auto attributes = support::attributes_of(name);
-       EXPECT_EQ(attributes.size(), 2u);
-       EXPECT_EQ(attributes.count("user.note") == 1 ? attributes.at("user.note") : "", "kept");
-       EXPECT_EQ(attributes.count(support::access_list_attribute) == 1
-                     ? attributes.at(support::access_list_attribute)
-                     : "",
-                 support::access_list_granting(65534, 0644));
+       const std::map<std::string, std::string> kept = {
+           {"user.note", "kept"},
+           {support::access_list_attribute, support::access_list_granting(65534, 0644)}};
+       EXPECT_EQ(support::attributes_of(name), kept);
        EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0664u);  // the list's mask in the group bits
        expect_entries(".", {name});
      }},

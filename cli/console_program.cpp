@@ -45,4 +45,9 @@ int Program::end_stdout() const {
   return fail("error writing standard output: %s", std::strerror(errno));
 }
 
+int Program::end_stdout(const char* kept) const {
+  if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0) return status_normal;
+  return fail("error writing standard output: %s; %s", std::strerror(errno), kept);
+}
+
 }  // namespace cli

@@ -24,6 +24,9 @@ class Program {
   // What went to standard output has reached it: status_normal, or a message and
   // status_failed.
   int end_stdout() const;
+  // The same after the program has saved its output: the message then ends with what was kept,
+  // "error writing standard output: REASON; KEPT".
+  int end_stdout(const char* kept) const;
 
   // A file that could not be opened or read: "NAME: FILE: reason" from the system's error
   // number; returns status_failed.

@@ -95,7 +95,13 @@ int finish() {
     return failure;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("\nFontDisplay: Can not write standard output.\n", stderr);
+    if (output_name)
+      std::fprintf(stderr,
+                   "\nFontDisplay: Can not write standard output; the output file %s was "
+                   "written.\n",
+                   output_name);
+    else
+      std::fputs("\nFontDisplay: Can not write standard output.\n", stderr);
     return failure;
   }
   return 0;

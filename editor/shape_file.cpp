@@ -8,6 +8,7 @@
 #include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
+#include "editor/selection.h"
 #include "editor/shape_bank.h"
 #include "files/save.h"
 #include "g80/bank_file.h"
@@ -38,6 +39,7 @@ std::string load_from(const char* name) {
   switch (loaded.result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
+      end_selection();
       mark_bank_unchanged();
       last_name() = name;
       // A partial load keeps what was read; the line where reading stopped says why it ended.

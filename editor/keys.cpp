@@ -9,6 +9,7 @@
 #include "editor/history_keys.h"
 #include "editor/key_help.h"
 #include "editor/origin.h"
+#include "editor/point_keys.h"
 #include "editor/preview.h"
 #include "editor/rom_export.h"
 #include "editor/screen.h"
@@ -128,13 +129,13 @@ constexpr KeyAction extended_table[] = {
     {scan::F1, load_shape},       {scan::F2, save_shapes},
     {scan::F3, previous_shape},   {scan::F4, next_shape},
     {scan::F6, grid_up},          {scan::F5, grid_down},
-    {scan::Delete, remove_point},
+    {scan::Delete, remove_point}, {scan::ShiftTab, select_previous_point},
 };
 
 constexpr KeyAction character_table[] = {
-    {' ', export_},       {'e', write_shape},   {'c', copy},       {'p', paste_shape},
-    {'o', set_origin},    {'h', toggle_hidden}, {'a', toggle_all}, {'.', quiet_reset},
-    {'?', show_key_help}, {'@', turned_copy},
+    {' ', export_},       {'e', write_shape},        {'c', copy},         {'p', paste_shape},
+    {'o', set_origin},    {'h', toggle_hidden},      {'a', toggle_all},   {'.', quiet_reset},
+    {'?', show_key_help}, {'\t', select_next_point}, {'n', retype_point}, {'@', turned_copy},
 };
 
 // The 1.6 configuration has no turned copy: its table ends before the at-sign.

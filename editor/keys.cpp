@@ -129,13 +129,13 @@ constexpr KeyAction extended_table[] = {
     {scan::F1, load_shape},       {scan::F2, save_shapes},
     {scan::F3, previous_shape},   {scan::F4, next_shape},
     {scan::F6, grid_up},          {scan::F5, grid_down},
-    {scan::Delete, remove_point}, {scan::ShiftTab, select_previous_point},
+    {scan::Delete, remove_point},
 };
 
 constexpr KeyAction character_table[] = {
-    {' ', export_},       {'e', write_shape},        {'c', copy},         {'p', paste_shape},
-    {'o', set_origin},    {'h', toggle_hidden},      {'a', toggle_all},   {'.', quiet_reset},
-    {'?', show_key_help}, {'\t', select_next_point}, {'n', retype_point}, {'@', turned_copy},
+    {' ', export_},       {'e', write_shape},   {'c', copy},       {'p', paste_shape},
+    {'o', set_origin},    {'h', toggle_hidden}, {'a', toggle_all}, {'.', quiet_reset},
+    {'?', show_key_help}, {'@', turned_copy},
 };
 
 // The 1.6 configuration has no turned copy: its table ends before the at-sign.
@@ -160,8 +160,8 @@ void dispatch_key() {
   key = static_cast<int16>(getch());
   if (key == 0) {
     key = static_cast<int16>(getch());
-    run_from(extended_table, key);
-  } else if (!run_history_key(key)) {
+    if (!run_point_key(key, true)) run_from(extended_table, key);
+  } else if (!run_history_key(key) && !run_point_key(key, false)) {
     run_from(character_keys, key);
   }
 }

@@ -308,6 +308,7 @@ TEST_F(PointEdit, TabAndShiftTabStepTheSelectionRound) {
                               }});
     EXPECT_EQ(after.selected, c.selected) << c.keys;
     EXPECT_EQ(after.points, drawn);
+    EXPECT_EQ(after.undo_steps, 3u) << "a selection is no change of the bank";
     EXPECT_TRUE(marked(drawn[c.selected][0], drawn[c.selected][1])) << c.keys;
   }
 }

@@ -10,6 +10,7 @@
 #include "editor/screen.h"
 #include "editor/selection.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 
 namespace vexdraw {
 
@@ -62,12 +63,10 @@ void select_step(int step) {
   redraw();
 }
 
-}  // namespace
-
 void select_next_point() { select_step(1); }
-
 void select_previous_point() { select_step(-1); }
 
+// Each prompt in turn; the point changes only when all three were answered.
 void retype_point() {
   const int k = selected_point();
   if (k < 0) return;
@@ -79,6 +78,30 @@ void retype_point() {
     for (int i = 0; i < 3; ++i) vectorlist[current][k][i] = values[i];
   }
   redraw();
+}
+
+struct PointKey {
+  int code;
+  bool extended;
+  void (*action)();
+};
+
+constexpr PointKey point_keys[] = {
+    {'\t', false, select_next_point},
+    {platform::scan::ShiftTab, true, select_previous_point},
+    {'n', false, retype_point},
+};
+
+}  // namespace
+
+bool run_point_key(int code, bool extended) {
+  for (const PointKey& entry : point_keys) {
+    if (entry.code == code && entry.extended == extended) {
+      entry.action();
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace vexdraw

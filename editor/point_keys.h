@@ -4,8 +4,8 @@
 
 namespace vexdraw {
 
-void select_next_point();
-void select_previous_point();
-void retype_point();
+// Runs the point key `code` (a scan code when `extended`, else a character) and returns true;
+// false for any other key. Tab is 9, Shift+Tab the scan code 15, and `n` its character.
+bool run_point_key(int code, bool extended);
 
 }  // namespace vexdraw

@@ -251,9 +251,9 @@ TEST_F(PointEdit, CtrlRightClickDeletesThePointButNeverTheStartPoint) {
   const Edited after = one_step(
       draw_shape, [](Script& s) { click(s, p2x + 4, p2y + 5, right, ctrl); }, "a delete");
   EXPECT_EQ(after.points, (Points{drawn[0], drawn[1], drawn[3]}));
-  for (const auto& [px, py] : {std::array<int, 2>{224, 232}, std::array<int, 2>{260, 300}}) {
-    const Edited none = run({draw_shape, [&](Script& s) { click(s, px, py, right, ctrl); }});
-    EXPECT_EQ(none.points, drawn) << px << "," << py;
+  for (const std::array<int, 2> at : {std::array<int, 2>{224, 232}, std::array<int, 2>{260, 300}}) {
+    const Edited none = run({draw_shape, [at](Script& s) { click(s, at[0], at[1], right, ctrl); }});
+    EXPECT_EQ(none.points, drawn) << at[0] << "," << at[1];
   }
 }
 

@@ -87,5 +87,14 @@ TEST(KeyHelpList, NamesTheSaveToTheBanksOwnFile) {
   EXPECT_TRUE(list.says("save the bank to its file"));
 }
 
+TEST(KeyHelpList, NamesThePointEditsAndTheirKeys) {
+  const std::vector<platform::OverlayLine> lines = key_help_lines();
+  const support::KeyList list = support::read_key_list(lines);
+  for (const char* key : {"Ctrl+left", "Shift+left", "Ctrl+right", "Tab", "Shift+Tab", "n"})
+    EXPECT_TRUE(list.names(key)) << key;
+  EXPECT_TRUE(list.says("Shift+right"));
+  EXPECT_TRUE(list.says("selected point"));
+}
+
 }  // namespace
 }  // namespace vexdraw

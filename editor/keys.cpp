@@ -9,6 +9,7 @@
 #include "editor/history_keys.h"
 #include "editor/key_help.h"
 #include "editor/origin.h"
+#include "editor/point_keys.h"
 #include "editor/preview.h"
 #include "editor/rom_export.h"
 #include "editor/screen.h"
@@ -159,8 +160,8 @@ void dispatch_key() {
   key = static_cast<int16>(getch());
   if (key == 0) {
     key = static_cast<int16>(getch());
-    run_from(extended_table, key);
-  } else if (!run_history_key(key)) {
+    if (!run_point_key(key, true)) run_from(extended_table, key);
+  } else if (!run_history_key(key) && !run_point_key(key, false)) {
     run_from(character_keys, key);
   }
 }

@@ -1,5 +1,6 @@
 // Start-up and the busy loop of passes: poll the mouse, show the position, dispatch a waiting
-// key, run a gesture or the colour pick, then note a change of the bank for undo and the title.
+// key, run a point gesture, a drawing gesture or the colour pick, then bring the selection up to
+// date and note a change of the bank for undo and the title.
 #include "editor/main_loop.h"
 
 #include <string>
@@ -9,7 +10,9 @@
 #include "editor/gestures.h"
 #include "editor/history.h"
 #include "editor/keys.h"
+#include "editor/point_gestures.h"
 #include "editor/screen.h"
+#include "editor/selection.h"
 #include "editor/shape_file.h"
 #include "editor/store.h"
 #include "editor/window_requests.h"
@@ -79,13 +82,16 @@ void pass() {
   oldx = x;
   oldy = y;
   if (kbhit()) dispatch_key();
-  if (b == 1) {
-    if (x < drawing_area_width)
-      left_gesture();
-    else
-      colour_pick();
+  if (!point_gesture()) {
+    if (b == 1) {
+      if (x < drawing_area_width)
+        left_gesture();
+      else
+        colour_pick();
+    }
+    if (b == 2 && x < drawing_area_width) right_gesture();
   }
-  if (b == 2 && x < drawing_area_width) right_gesture();
+  follow_selection();
   record_change();
   update_title();
 }

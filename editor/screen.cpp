@@ -7,6 +7,7 @@
 
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
+#include "editor/point_gestures.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -151,6 +152,7 @@ void redraw() {
   setcolor(0);
   moveto(vectorlist[current][0][0], vectorlist[current][0][1]);
   for (int i = 0; i < last_vector[current]; ++i) draw_point(vectorlist[current][i]);
+  mark_selection();
 }
 
 }  // namespace vexdraw

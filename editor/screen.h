@@ -8,7 +8,7 @@ void install_vga();  // 640x480 in 16 colours, or the program ends with status 1
 void draw_box();     // everything but the shape and the status values
 void labels();       // key legend, file name line, title block
 void show_vcount();  // shape number, point count and colour lines
-void redraw();       // draw_box, show_vcount, then the current shape
+void redraw();       // draw_box, show_vcount, then the current shape and its selected point
 
 // Screen places shared with the gestures and the colour pick.
 constexpr int status_x = 500;

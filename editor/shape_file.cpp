@@ -10,6 +10,7 @@
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
+#include "editor/selection.h"
 #include "editor/shape_bank.h"
 #include "files/save.h"
 #include "g80/bank_file.h"
@@ -40,6 +41,7 @@ std::string load_from(const char* name) {
   switch (loaded.result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
+      end_selection();
       if (loaded.bank_text) {
         mark_bank_unchanged();
         last_name() = name;

@@ -3,11 +3,20 @@
 
 #include <cstring>
 
+#include "editor/selection.h"
+
 namespace vexdraw {
 
-void clear_all() { bank = g80::Bank::fresh(); }
+// A shape reset, pasted over or loaded holds other points: the selection ends with it.
+void clear_all() {
+  bank = g80::Bank::fresh();
+  end_selection();
+}
 
-void reset_shape() { bank.reset_shape(current); }
+void reset_shape() {
+  bank.reset_shape(current);
+  end_selection();
+}
 
 void copy() {
   const int n = last_vector[current];
@@ -19,6 +28,7 @@ void paste() {
   const int n = scratchlast;
   std::memcpy(vectorlist[current], scratchlist, sizeof scratchlist[0] * n);
   last_vector[current] = scratchlast;
+  end_selection();
 }
 
 bool append_point(int16 px, int16 py, int16 colour) {

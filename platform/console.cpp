@@ -30,7 +30,7 @@ namespace {
 constexpr int columns = screen_width / 8;
 constexpr int rows = screen_height / 8;
 constexpr std::size_t line_capacity = 80;  // a typed line holds 79 characters and a terminator
-constexpr int return_key = 13, backspace_key = 8;
+constexpr int return_key = 13, backspace_key = 8, escape_key = 27;
 
 int column = 0, row = 0;
 std::string* capture = nullptr;
@@ -182,23 +182,25 @@ int next_key() {
   return pop_key();
 }
 
-// One line typed in the window, echoed and corrected with Backspace; ends with Return.
-void type_line(char* line) {
+// One line typed in the window, echoed and corrected with Backspace; ends with Return. It takes
+// at most `capacity` - 1 characters. With `escape_ends` Escape ends it as well: false, the line
+// empty.
+bool type_line(char* line, std::size_t capacity, bool escape_ends) {
   std::size_t length = 0;
   for (;;) {
     const int code = next_key();
     if (code == 0) {
       next_key();  // an extended key: its scan code is no character
-    } else if (code == return_key) {
+    } else if (code == return_key || (escape_ends && code == escape_key)) {
       echo("\n", 1);
-      line[length] = '\0';
-      return;
+      line[code == return_key ? length : 0] = '\0';
+      return code == return_key;
     } else if (code == backspace_key) {
       if (length > 0) {
         --length;
         erase_last();
       }
-    } else if (code >= 32 && code <= 126 && length < line_capacity - 1) {
+    } else if (code >= 32 && code <= 126 && length < capacity - 1) {
       line[length++] = static_cast<char>(code);
       echo(&line[length - 1], 1);
     }
@@ -219,7 +221,7 @@ bool read_stdin_line(char* line) {
 
 bool read_line(char* line) {
   if (standard_streams_only()) return read_stdin_line(line);
-  type_line(line);
+  type_line(line, line_capacity, false);
   return true;
 }
 
@@ -284,6 +286,22 @@ ReadResult console_read_word(char* buf, std::size_t size) {
     buf[length] = '\0';
     return ReadResult::ok;
   }
+}
+
+LineResult console_read_line(char* buf, std::size_t size) {
+  if (size == 0) return LineResult::cancelled;
+  if (!standard_streams_only())
+    return type_line(buf, std::min(size, line_capacity), true) ? LineResult::ok
+                                                               : LineResult::cancelled;
+  char line[line_capacity];
+  if (!read_stdin_line(line)) {
+    buf[0] = '\0';
+    return LineResult::cancelled;
+  }
+  const std::size_t length = std::min(std::strlen(line), size - 1);
+  std::memcpy(buf, line, length);
+  buf[length] = '\0';
+  return LineResult::ok;
 }
 
 void console_home() {

@@ -22,4 +22,13 @@ enum class ReadResult {
 // line is taken and the rest of that line is discarded.
 ReadResult console_read_word(char* buf, std::size_t size);
 
+enum class LineResult {
+  ok,         // buf holds the line as typed (empty after Return alone), terminated
+  cancelled,  // Escape (or the end of standard input) ended it; buf holds an empty string
+};
+
+// Reads one line as typed, at most size - 1 characters of it (the rest is not taken); Escape
+// cancels the reply.
+LineResult console_read_line(char* buf, std::size_t size);
+
 }  // namespace platform

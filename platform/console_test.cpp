@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/backend.h"
@@ -166,6 +167,30 @@ TEST(Console, AWordLongerThanTheBufferIsRefused) {
   EXPECT_EQ(result, ReadResult::too_long);
   EXPECT_EQ(fits, ReadResult::ok);
   EXPECT_STREQ(small, "abcd");
+}
+
+TEST(Console, ALineIsReadAsTypedAndEscapeCancelsIt) {
+  static char small[5];
+  static LineResult results[4];
+  static char lines[4][5];
+  const auto outcome = headless::run(
+      Script{}.line("").line(" 1 2").text("abcdef").key(8).key(13).text("xy").key(27), [] {
+        for (int i = 0; i < 3; ++i) {
+          results[i] = console_read_line(small, sizeof small);
+          std::strcpy(lines[i], small);
+        }
+        results[3] = console_read_line(small, sizeof small);
+        std::strcpy(lines[3], small);
+      });
+  EXPECT_EQ(results[0], LineResult::ok);
+  EXPECT_STREQ(lines[0], "") << "Return alone is an empty line";
+  EXPECT_EQ(results[1], LineResult::ok);
+  EXPECT_STREQ(lines[1], " 1 2") << "blanks are kept";
+  EXPECT_EQ(results[2], LineResult::ok);
+  EXPECT_STREQ(lines[2], "abc") << "four characters fit; the rest was not taken";
+  EXPECT_EQ(results[3], LineResult::cancelled);
+  EXPECT_STREQ(lines[3], "");
+  EXPECT_EQ(outcome.console, "\n 1 2\nabcd\b\nxy\n");
 }
 
 TEST(Console, ExtendedKeysAreNotTakenAsCharacters) {

@@ -13,6 +13,7 @@
 #include "platform/far_memory.h"
 #include "platform/framebuffer.h"
 #include "platform/platform_state.h"
+#include "platform/shift_state.h"
 
 namespace platform {
 namespace {
@@ -221,6 +222,7 @@ void mouse_driver_set_buttons(int buttons) {
     const int bit = 1 << b;
     if ((buttons & bit) == (driver.buttons & bit)) continue;
     ButtonLog& log = (buttons & bit) ? driver.presses[b] : driver.releases[b];
+    if (buttons & bit) note_button_press();
     ++log.count;
     log.x = driver.x;
     log.y = driver.y;

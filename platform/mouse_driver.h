@@ -38,7 +38,8 @@ void compose_pointer(std::uint8_t* indices);
 
 // Fed by the backends.
 void mouse_driver_set_present(bool present);
-void mouse_driver_move_to(int x, int y);     // device position in logical pixels; clamped to ranges
-void mouse_driver_set_buttons(int buttons);  // bit 0 left, bit 1 right, bit 2 middle
+void mouse_driver_move_to(int x, int y);  // device position in logical pixels; clamped to ranges
+// Bit 0 left, bit 1 right, bit 2 middle; a button going down notes the shift state (shift_state.h).
+void mouse_driver_set_buttons(int buttons);
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/far_memory.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
+#include "platform/shift_state.h"
 #include "platform/test_display.h"
 
 namespace platform {
@@ -110,6 +111,24 @@ TEST_F(Driver, PressAndReleaseCountsPerButtonSinceTheLastQuery) {
   mouse_driver_set_buttons(3);
   EXPECT_EQ(call(5, 1).bx, 1);
   EXPECT_EQ(call(3).bx, 3);
+}
+
+TEST_F(Driver, APressNotesTheShiftFlagsHeldWhenItsButtonWentDown) {
+  reset_shift_state();
+  set_shift_state(shift_flag::ctrl);
+  mouse_driver_set_buttons(1);
+  set_shift_state(0);  // Ctrl let go while the button is held: the press keeps it
+  EXPECT_EQ(press_shift_state(), shift_flag::ctrl);
+  EXPECT_EQ(shift_state(), 0);
+  set_shift_state(shift_flag::left_shift);
+  mouse_driver_set_buttons(1 | 2);  // the second button's press takes the flags anew
+  EXPECT_EQ(press_shift_state(), shift_flag::left_shift);
+  set_shift_state(shift_flag::ctrl);
+  mouse_driver_set_buttons(2);  // a release notes nothing
+  mouse_driver_set_buttons(0);
+  EXPECT_EQ(press_shift_state(), shift_flag::left_shift);
+  set_shift_state(0xF0 | shift_flag::alt);  // bits the keyboard flags do not hold are dropped
+  EXPECT_EQ(shift_state(), shift_flag::alt);
 }
 
 TEST_F(Driver, MotionCountersAddUpMovementUntilRead) {

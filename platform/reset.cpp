@@ -4,6 +4,7 @@
 #include "platform/key_queue.h"
 #include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
+#include "platform/shift_state.h"
 #include "platform/window_title.h"
 
 namespace platform {
@@ -18,6 +19,7 @@ void reset_platform() {
   reset_close_request();
   reset_title();
   reset_mouse_driver();
+  reset_shift_state();
   reset_far_memory();
 }
 

@@ -82,7 +82,7 @@
     var box = canvas.getBoundingClientRect();
     var x = Math.floor((event.clientX - box.left) * 640 / box.width);
     var y = Math.floor((event.clientY - box.top) * 480 / box.height);
-    Module.input.mouse(x, y, event.buttons);
+    Module.input.mouse(x, y, event.buttons, modifiers(event));
     inputArrived(event);
   }
   canvas.addEventListener('pointerdown', function(event) {

@@ -7,7 +7,8 @@ Module['input'] = {
   key: function(name, modifiers) {
     return withString(name, function(text) { return Module['_page_key'](text, modifiers); }) !== 0;
   },
-  mouse: function(x, y, buttons) { Module['_page_mouse'](x, y, buttons); },
+  // `modifiers`: the modifier keys held, in the bits `key` takes.
+  mouse: function(x, y, buttons, modifiers) { Module['_page_mouse'](x, y, buttons, modifiers); },
   wheel: function(notches) { Module['_page_wheel'](notches); },
   fileArrived: function(name) {
     withString(name, function(text) { Module['_page_file_arrived'](text); });

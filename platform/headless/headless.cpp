@@ -11,6 +11,7 @@
 #include "platform/mouse_driver.h"
 #include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
+#include "platform/shift_state.h"
 #include "platform/xor_picture.h"
 
 namespace platform::headless {
@@ -74,6 +75,7 @@ class ScriptBackend : public Backend {
       return;
     }
     mouse_driver_move_to(step.x, step.y);
+    set_shift_state(step.shift);
     mouse_driver_set_buttons(step.buttons);
   }
 
@@ -101,8 +103,8 @@ Step key_step(int code) { return Step{Step::Kind::key, 0, 0, 0, code}; }
 
 }  // namespace
 
-Script& Script::mouse(int x, int y, int buttons) {
-  steps_.push_back({Step{Step::Kind::mouse, x, y, buttons, 0}});
+Script& Script::mouse(int x, int y, int buttons, int shift) {
+  steps_.push_back({Step{Step::Kind::mouse, x, y, buttons, 0, {}, shift}});
   return *this;
 }
 

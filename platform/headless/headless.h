@@ -1,6 +1,7 @@
-// The headless backend for scenario tests: a script of mouse states, wheel turns, keys, typed
-// replies, dropped files and window closes drives a program's real loop; a virtual clock makes
-// delay() instant; the framebuffer, the console text and the exit status come out.
+// The headless backend for scenario tests: a script of mouse states (with the shift keys held),
+// wheel turns, keys, typed replies, dropped files and window closes drives a program's real loop;
+// a virtual clock makes delay() instant; the framebuffer, the console text and the exit status
+// come out.
 //
 // Each poll point (a mouse query of services 3, 5, 6 or 11, kbhit) applies one script step;
 // getch and line input apply steps until a key is there (none when one is already waiting);
@@ -23,11 +24,14 @@ struct Step {
   int x = 0, y = 0, buttons = 0;  // mouse
   int code = 0;                   // key: one code of the keyboard queue; wheel: the notches
   std::string path = {};          // drop: the file dropped on the window
+  int shift = 0;                  // mouse: the shift flags held (shift_state.h)
 };
 
 class Script {
  public:
-  Script& mouse(int x, int y, int buttons = 0);
+  // The pointer at (x, y) with `buttons` down and the keyboard's `shift` flags held
+  // (platform::shift_flag), as one state: a button going down notes the flags as its press's.
+  Script& mouse(int x, int y, int buttons = 0, int shift = 0);
   Script& key(int code);       // a character or control code (13 Return, 8 Backspace)
   Script& extended(int scan);  // 0 then the scan code, as one step
   Script& text(std::string_view characters);  // all characters at once, as one step

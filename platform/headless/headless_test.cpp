@@ -14,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_driver.h"
 #include "platform/program.h"
+#include "platform/shift_state.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform::headless {
@@ -93,6 +94,25 @@ TEST(Headless, DelayAdvancesTheVirtualClockWithoutTakingSteps) {
   EXPECT_EQ(seen, (std::vector<int>{5, 6}));
 }
 
+TEST(Headless, AMouseStepHoldsItsShiftFlagsAndAPressNotesThem) {
+  seen.clear();
+  run(Script{}
+          .mouse(1, 0, 1, shift_flag::ctrl)
+          .mouse(2, 0, 1)
+          .mouse(3, 0, 0, shift_flag::left_shift)
+          .mouse(4, 0, 2, shift_flag::left_shift),
+      [] {
+        for (;;) {
+          mouse_x();
+          seen.push_back(shift_state());
+          seen.push_back(press_shift_state());
+        }
+      });
+  EXPECT_EQ(seen, (std::vector<int>{shift_flag::ctrl, shift_flag::ctrl, 0, shift_flag::ctrl,
+                                    shift_flag::left_shift, shift_flag::ctrl,
+                                    shift_flag::left_shift, shift_flag::left_shift}));
+}
+
 TEST(Headless, EveryRunStartsFromACleanPlatform) {
   run(Script{}.mouse(100, 100, 1).text("abc"), [] {
     int driver = VGA, mode = VGAHI;
@@ -125,6 +145,13 @@ TEST(Headless, EveryRunStartsFromACleanPlatform) {
   EXPECT_EQ(framebuffer().at(0, 0), 0);
   EXPECT_EQ(framebuffer().palette, default_palette());
   EXPECT_EQ(virtual_time_ms(), 0u);
+  run(Script{}.mouse(1, 1, 1, shift_flag::ctrl), [] {
+    mouse_x();
+    exit_program(0);
+  });
+  const Outcome after_ctrl =
+      run(Script{}, [] { exit_program(shift_state() | press_shift_state()); });
+  EXPECT_EQ(after_ctrl.status, 0) << "no shift flags from the run before";
 }
 
 TEST(Headless, OptionsTakeAwayTheMouseOrTheDisplay) {

@@ -2,6 +2,7 @@
 #include "platform/sdl/key_map.h"
 
 #include "platform/keyboard.h"
+#include "platform/shift_state.h"
 
 namespace platform::sdl {
 namespace {
@@ -77,6 +78,8 @@ int chord_code(const SDL_Keysym& key) {
 
 std::vector<int> key_codes(const SDL_Keysym& key) {
   if (is_f_key(key.scancode) && (key.mod & shift_ctrl_alt) != 0) return {};
+  if ((key.scancode == SDL_SCANCODE_TAB || key.sym == SDLK_TAB) && (key.mod & KMOD_SHIFT) != 0)
+    return {0, scan::ShiftTab};
   if (key.scancode == SDL_SCANCODE_KP_PERIOD && (key.mod & KMOD_NUM) == 0) return {0, scan::Delete};
   for (const KeyEntry& entry : key_table) {
     if (entry.scancode != key.scancode) continue;
@@ -84,8 +87,16 @@ std::vector<int> key_codes(const SDL_Keysym& key) {
     return {entry.code};
   }
   if (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) return {return_code};
+  if (key.sym == SDLK_TAB) return {9};
   if (const int code = chord_code(key); code != 0) return {code};
   return {};
+}
+
+int shift_flags(Uint16 mod) {
+  return ((mod & KMOD_LSHIFT) != 0 ? shift_flag::left_shift : 0) |
+         ((mod & KMOD_RSHIFT) != 0 ? shift_flag::right_shift : 0) |
+         ((mod & KMOD_CTRL) != 0 ? shift_flag::ctrl : 0) |
+         ((mod & KMOD_ALT) != 0 ? shift_flag::alt : 0);
 }
 
 bool is_close_request(const SDL_Keysym& key) {

@@ -8,6 +8,8 @@
 // key. Keypad Delete with NumLock off is Delete (with NumLock on it types "." by text input), and
 // Return is known by its key symbol as well, for events that carry no scan code.
 //
+// Shift+Tab gives 0 and 15, as on the PC; Tab is known by its key symbol as well.
+//
 // Ctrl+Z gives 26, Ctrl+Y 25 and Ctrl+S 19, the PC's control codes, and Ctrl+Shift+Z gives 25 as
 // well (the desktop's redo chord); their letter is known by key symbol, or by scan code where the
 // layout's symbol is no Latin letter. Text input sends nothing for Ctrl chords; other Ctrl+letter
@@ -23,6 +25,9 @@ namespace platform::sdl {
 
 // The codes to queue for a key press: empty for keys that text input reports (or none at all).
 std::vector<int> key_codes(const SDL_Keysym& key);
+
+// The shift flags (platform/shift_state.h) of SDL's modifier state.
+int shift_flags(Uint16 mod);
 
 // Whether the key press is the desktop's close request (Alt+F4).
 bool is_close_request(const SDL_Keysym& key);

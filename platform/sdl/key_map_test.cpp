@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/shift_state.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -107,6 +109,39 @@ TEST(KeyMap, CtrlZAndCtrlYGiveTheirControlCodes) {
       {"Ctrl and a digit", key(SDL_SCANCODE_2, SDLK_2, KMOD_LCTRL), {}},
   };
   for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
+}
+
+TEST(KeyMap, ShiftTabGivesItsScanCodeByScanCodeOrKeySymbol) {
+  const struct {
+    const char* what;
+    SDL_Keysym key;
+    std::vector<int> codes;
+  } cases[] = {
+      {"Shift+Tab", key(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_LSHIFT), {0, 15}},
+      {"right Shift+Tab", key(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_RSHIFT | KMOD_NUM), {0, 15}},
+      {"Shift+Tab without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_TAB, KMOD_LSHIFT), {0, 15}},
+      {"Shift+Tab without a key symbol", key(SDL_SCANCODE_TAB, SDLK_UNKNOWN, KMOD_LSHIFT), {0, 15}},
+      {"Tab without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_TAB), {9}},
+      {"Tab with CapsLock", key(SDL_SCANCODE_TAB, SDLK_TAB, KMOD_CAPS), {9}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
+}
+
+TEST(KeyMap, ModifierStateGivesTheShiftFlags) {
+  const struct {
+    Uint16 mod;
+    int flags;
+  } cases[] = {
+      {KMOD_NONE, 0},
+      {KMOD_LSHIFT, shift_flag::left_shift},
+      {KMOD_RSHIFT, shift_flag::right_shift},
+      {KMOD_LCTRL, shift_flag::ctrl},
+      {KMOD_RCTRL | KMOD_NUM | KMOD_CAPS, shift_flag::ctrl},
+      {KMOD_LALT | KMOD_LSHIFT | KMOD_RSHIFT,
+       shift_flag::alt | shift_flag::left_shift | shift_flag::right_shift},
+      {KMOD_GUI | KMOD_MODE, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shift_flags(c.mod), c.flags) << c.mod;
 }
 
 TEST(KeyMap, AltF4IsTheCloseRequest) {

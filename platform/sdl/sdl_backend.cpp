@@ -15,6 +15,7 @@
 #include "platform/sdl/frame_compose.h"
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/latency.h"
+#include "platform/shift_state.h"
 #include "platform/xor_picture.h"
 
 namespace platform::sdl {
@@ -251,7 +252,11 @@ void SdlBackend::handle(const SDL_Event& event) {
       latency_input();
       fresh_input_polls_ = 2;
       break;
+    case SDL_KEYUP:
+      set_shift_state(shift_flags(event.key.keysym.mod));
+      break;
     case SDL_KEYDOWN:
+      set_shift_state(shift_flags(event.key.keysym.mod));
       if (is_close_request(event.key.keysym)) {
         request_close();
         break;
@@ -281,6 +286,9 @@ void SdlBackend::handle_window(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
       request_close();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:  // keys held while another window had the keyboard
+      set_shift_state(shift_flags(static_cast<Uint16>(SDL_GetModState())));
       break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:

@@ -2,6 +2,7 @@
 #include "platform/web/key_names.h"
 
 #include "platform/keyboard.h"
+#include "platform/shift_state.h"
 
 namespace platform::web {
 namespace {
@@ -51,6 +52,7 @@ std::vector<int> key_codes(std::string_view key, int modifiers) {
     if (!control.empty()) return control;
   }
   if (is_f_key(key) && (modifiers & (modifier::shift | modifier::alt)) != 0) return {};
+  if (key == "Tab" && (modifiers & modifier::shift) != 0) return {0, scan::ShiftTab};
   for (const KeyEntry& entry : key_table) {
     if (entry.key != key) continue;
     if (entry.extended) return {0, entry.code};
@@ -61,6 +63,12 @@ std::vector<int> key_codes(std::string_view key, int modifiers) {
   const unsigned char c = static_cast<unsigned char>(key[0]);
   if (c < 32 || c > 126) return {};
   return {c};
+}
+
+int shift_flags(int modifiers) {
+  return ((modifiers & modifier::shift) != 0 ? shift_flag::left_shift : 0) |
+         ((modifiers & modifier::ctrl) != 0 ? shift_flag::ctrl : 0) |
+         ((modifiers & modifier::alt) != 0 ? shift_flag::alt : 0);
 }
 
 }  // namespace platform::web

@@ -2,11 +2,11 @@
 // modifier keys: the same codes as the window backend gives. F1..F10, the arrows and Delete come
 // as 0 followed by the PC scan code; Return, Backspace, Tab and Escape as their control codes;
 // a printable character (one of ASCII 32..126, as the layout typed it, so "@" works everywhere)
-// as its code. Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z give 25, Ctrl+S 19 (which the page
-// then keeps from the browser, whose own save would open). An F-key held with Shift, Ctrl
-// or Alt gives nothing, as on the desktop; so does a character typed with Ctrl, Alt or Meta (a
-// browser or system shortcut). Keys the programs do not know give nothing and are left to the
-// browser.
+// as its code. Shift+Tab gives 0 and 15, as on the PC. Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z
+// give 25, Ctrl+S 19 (which the page then keeps from the browser, whose own save would open). An
+// F-key held with Shift, Ctrl or Alt gives nothing, as on the desktop; so does a character typed
+// with Ctrl, Alt or Meta (a browser or system shortcut). Keys the programs do not know give
+// nothing and are left to the browser.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -19,5 +19,8 @@ constexpr int shift = 1, ctrl = 2, alt = 4, meta = 8;
 }  // namespace modifier
 
 std::vector<int> key_codes(std::string_view key, int modifiers);
+
+// The shift flags (platform/shift_state.h) of the modifier bits: Shift counts as the left one.
+int shift_flags(int modifiers);
 
 }  // namespace platform::web

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/shift_state.h"
+
 namespace platform::web {
 namespace {
 
@@ -55,8 +57,19 @@ TEST(WebKeyNames, ModifiersAsOnTheDesktop) {
       {"Alt+x is the system's", "x", alt, {}},
       {"Meta+c is the system's", "c", meta, {}},
       {"Meta+z is not undo", "z", meta, {}},
+      {"Shift+Tab", "Tab", shift, {0, 15}},
+      {"Ctrl+Shift+Tab", "Tab", ctrl | shift, {0, 15}},
   };
   for (const auto& c : cases) EXPECT_EQ(key_codes(c.key, c.modifiers), c.codes) << c.what;
+}
+
+TEST(WebKeyNames, ModifierBitsGiveTheShiftFlags) {
+  EXPECT_EQ(shift_flags(0), 0);
+  EXPECT_EQ(shift_flags(shift), shift_flag::left_shift);
+  EXPECT_EQ(shift_flags(ctrl), shift_flag::ctrl);
+  EXPECT_EQ(shift_flags(alt | meta), shift_flag::alt);
+  EXPECT_EQ(shift_flags(shift | ctrl | alt | meta),
+            shift_flag::left_shift | shift_flag::ctrl | shift_flag::alt);
 }
 
 }  // namespace

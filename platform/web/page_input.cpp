@@ -1,6 +1,7 @@
 // What the page hands to the program: key presses by their KeyboardEvent name, the mouse's
-// position and buttons, wheel notches, and files that landed in the program's folder. Each
-// also tells the backend that input came in, so that the next poll does not wait.
+// position and buttons with the modifier keys held, wheel notches, and files that landed in the
+// program's folder. Each also tells the backend that input came in, so that the next poll does
+// not wait.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/key_queue.h"
 #include "platform/mouse_driver.h"
 #include "platform/mouse_wheel.h"
+#include "platform/shift_state.h"
 #include "platform/web/key_names.h"
 #include "platform/web/web_backend.h"
 
@@ -34,10 +36,12 @@ EMSCRIPTEN_KEEPALIVE int page_key(const char* key, int modifiers) {
   return codes.empty() ? 0 : 1;
 }
 
-// `x` and `y` in logical pixels; from outside the screen they are clamped to it.
-EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y, int buttons) {
+// `x` and `y` in logical pixels; from outside the screen they are clamped to it. `modifiers`:
+// the modifier keys held, in the bits page_key takes.
+EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y, int buttons, int modifiers) {
   platform::mouse_driver_move_to(std::clamp(x, 0, platform::screen_width - 1),
                                  std::clamp(y, 0, platform::screen_height - 1));
+  platform::set_shift_state(platform::web::shift_flags(modifiers));
   platform::mouse_driver_set_buttons(buttons & 7);
   note_input();
 }

@@ -2,12 +2,12 @@
 // gestures under Xvfb (desktop_gestures.sh): vexdraw's first screen is the desktop's and the
 // committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
 // vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
-// desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
-// folder without replacing a file there, and an uploaded bank loads as a drop does (a file that is
-// not a bank never names the bank's file); Ctrl+S saves and downloads the bank, the key kept from
-// the browser; vexview loads
-// the example ROM by its typed name and shows the desktop's screen, its title, wheel and ?file=
-// work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
+// desktop's files; a Ctrl drag moves a point and Tab selects one without leaving the screen; the
+// folder outlives a reload (IndexedDB); an upload or a drop lands in the folder without replacing
+// a file there, and an uploaded bank loads as a drop does (a file that is not a bank never names
+// the bank's file); Ctrl+S saves and downloads the bank, the key kept from the browser; vexview
+// loads the example ROM by its typed name and shows the desktop's screen, its title, wheel and
+// ?file= work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync, mkdirSync }
@@ -171,6 +171,31 @@ try {
   const bank = await waitDownload('bank.g80');
   await page.keyboard.press('x');
   check(shape !== null && bank !== null, 'e and F2 offered shape.bin and bank.g80 as downloads');
+
+  // Ctrl + drag moves the first line's end point (304, 232) to (352, 280), snapped to (360, 280),
+  // as on the desktop, and selects it; Tab and Shift+Tab then step the selection, and the focus
+  // stays on the screen.
+  await page.keyboard.down('Control');
+  await drag(page, 'left', 300, 232, 352, 280);
+  await page.keyboard.up('Control');
+  await typeName(page, 'F2', 'moved.g80');
+  const moved = await waitDownload('moved.g80');
+  await page.keyboard.press('x');
+  const movedStart = '4\r\n224\r\n232\r\n0\r\n360\r\n280\r\n1\r\n304\r\n144\r\n';
+  check(moved?.toString().startsWith(movedStart),
+        `a Ctrl drag on the page moved the point (${moved?.toString().slice(0, 40)})`);
+  await moveTo(page, 600, 390);
+  await page.keyboard.press('Tab');  // from the moved point 1 to 2, 3, and back to 2
+  await page.keyboard.press('Tab');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  const selected = await settledPixels(page);
+  const white = (x, y) => selected.subarray(3 * (y * 640 + x), 3 * (y * 640 + x) + 3).join() ===
+                         '255,255,255';
+  const focused = await page.evaluate(() => document.activeElement?.id);
+  check(white(301, 141) && white(307, 147) && focused === 'screen',
+        `Tab and Shift+Tab stay on the page's screen (${focused}) and select point 2 (its square)`);
 
   await page.reload();
   await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null);

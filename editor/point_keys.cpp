@@ -1,0 +1,107 @@
+// Stepping the selection through the shape, and typing a point's numbers: each prompt shows the
+// old value, Return alone keeps it, Escape cancels all three, and a number out of range is
+// refused with a message and asked for again.
+#include "editor/point_keys.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "editor/globals.h"
+#include "editor/screen.h"
+#include "editor/selection.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
+
+namespace vexdraw {
+
+using namespace platform;
+
+namespace {
+
+constexpr std::size_t reply_size = 16;
+
+struct Field {
+  const char* name;
+  long least, most;
+};
+
+constexpr Field fields[] = {
+    {"x", -32768, 32767},
+    {"y", -32768, 32767},
+    {"color", 0, 15},
+};
+
+// Reads `value` anew from a reply; false when the reply was cancelled.
+bool ask(const Field& field, int16& value) {
+  for (;;) {
+    console_printf("%s (%d): ", field.name, value);
+    char reply[reply_size];
+    if (console_read_line(reply, sizeof reply) == LineResult::cancelled) return false;
+    char* end = reply;
+    while (*end == ' ') ++end;
+    if (*end == '\0') return true;  // Return alone keeps the value
+    errno = 0;
+    const long number = std::strtol(reply, &end, 10);
+    while (*end == ' ') ++end;
+    if (*end == '\0' && errno == 0 && number >= field.least && number <= field.most) {
+      value = static_cast<int16>(number);
+      return true;
+    }
+    console_printf("%s must be a whole number from %ld to %ld.\n", field.name, field.least,
+                   field.most);
+  }
+}
+
+void select_step(int step) {
+  const int n = last_vector[current];
+  if (n == 0) return;
+  const int k = selected_point();
+  if (k < 0)
+    select_point(step > 0 ? 0 : n - 1);
+  else
+    select_point((k + step + n) % n);
+  redraw();
+}
+
+void select_next_point() { select_step(1); }
+void select_previous_point() { select_step(-1); }
+
+// Each prompt in turn; the point changes only when all three were answered.
+void retype_point() {
+  const int k = selected_point();
+  if (k < 0) return;
+  int16 values[3] = {vectorlist[current][k][0], vectorlist[current][k][1],
+                     vectorlist[current][k][2]};
+  bool answered = true;
+  for (int i = 0; i < 3 && answered; ++i) answered = ask(fields[i], values[i]);
+  if (answered) {
+    for (int i = 0; i < 3; ++i) vectorlist[current][k][i] = values[i];
+  }
+  redraw();
+}
+
+struct PointKey {
+  int code;
+  bool extended;
+  void (*action)();
+};
+
+constexpr PointKey point_keys[] = {
+    {'\t', false, select_next_point},
+    {platform::scan::ShiftTab, true, select_previous_point},
+    {'n', false, retype_point},
+};
+
+}  // namespace
+
+bool run_point_key(int code, bool extended) {
+  for (const PointKey& entry : point_keys) {
+    if (entry.code == code && entry.extended == extended) {
+      entry.action();
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace vexdraw

@@ -1,0 +1,69 @@
+# vexdraw in its window: two lines drawn, then the point between them moved with a Ctrl drag, a
+# point inserted into the moved line with a Shift click and the last point deleted with a Ctrl
+# right click; the bank saved with F2 holds exactly the points these leave, and a screenshot shows
+# the lines and the square on the inserted point.
+source "$(dirname "$0")/lib.sh"
+
+e2e_start_xvfb
+e2e_start vexdraw
+e2e_wait_window vexdraw
+
+e2e_window_scale
+
+shot() {
+  e2e_screenshot "$E2E_TMP/$1_window.png"
+  convert "$E2E_TMP/$1_window.png" -sample 640x480 "$E2E_TMP/$1.png"
+}
+# Takes screenshot NAME until logical pixel X Y has colour RGB (at most 10 s).
+wait_pixel() {
+  for _ in $(seq 50); do
+    shot "$1"
+    [ "$(e2e_pixel "$E2E_TMP/$1.png" "$2" "$3")" = "$4" ] && return 0
+    sleep 0.2
+  done
+  e2e_fail "$1: pixel ($2,$3) never became $4"
+}
+# Drags with button B from logical X0 Y0 to X1 Y1 while the key MODIFIER is held: the key goes
+# through the server as a real press, as a hand's would, to the window that has the focus.
+held_drag() {
+  local modifier="$1"; shift
+  xdotool keydown "$modifier"; sleep 0.1
+  e2e_drag "$@"
+  xdotool keyup "$modifier"; sleep 0.1
+}
+# Clicks button B at logical X Y while the key MODIFIER is held.
+held_click() {
+  e2e_move_logical "$3" "$4"; sleep 0.1
+  xdotool keydown "$1"; sleep 0.1
+  e2e_click "$2"; sleep 0.2
+  xdotool keyup "$1"; sleep 0.1
+}
+
+blue="0,0,170" white="255,255,255" black="0,0,0"
+wait_pixel started 480 30 "$blue"  # the first swatch: the screen is up
+
+# Grid 3 snaps (296, 296) to P1 (304, 296) and (296, 200) to P2 (304, 200).
+e2e_drag 1 230 240 296 296
+e2e_drag 1 298 298 296 200
+# P1 picked 5 pixels off and moved to (352, 344), which snaps to (360, 344).
+held_drag ctrl 1 298 291 352 344
+# Into the line from there to P2 at (326, 272), which snaps to (328, 272).
+held_click shift 1 326 272
+# P2 deleted.
+held_click ctrl 3 300 200
+e2e_move_logical 600 390; sleep 0.1
+wait_pixel edited 325 269 "$white"  # the square around the inserted point
+e2e_expect_pixel "$E2E_TMP/edited.png" 304 250 "$black" "the line to P2 is gone"
+e2e_expect_pixel "$E2E_TMP/edited.png" 344 308 "$blue" "the line from the insert to the moved P1"
+
+e2e_editor_save points.g80
+{
+  printf '3\r\n224\r\n232\r\n0\r\n360\r\n344\r\n1\r\n328\r\n272\r\n1\r\n'
+  for _ in $(seq 77); do printf '1\r\n224\r\n232\r\n0\r\n'; done
+} >"$E2E_TMP/expected.g80"
+cmp -s "$E2E_TMP/expected.g80" "$E2E_TMP/points.g80" ||
+  e2e_fail "the saved bank differs: $(diff "$E2E_TMP/expected.g80" "$E2E_TMP/points.g80" | head)"
+
+xdotool keydown --window "$E2E_WID" F9
+e2e_wait_exit
+echo "a Ctrl drag moved, a Shift click inserted, a Ctrl right click deleted; the bank saved agrees"

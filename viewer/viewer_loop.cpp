@@ -13,6 +13,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_wheel.h"
 #include "platform/program.h"
+#include "viewer/record_table_view.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_key_help.h"
@@ -26,6 +27,7 @@ namespace {
 constexpr int extended_prefix = 0;
 constexpr int dot_key = 46;  // "." is a second key for the next shape
 constexpr int help_key = '?';
+constexpr int table_key = 't';
 constexpr int left_button = 1, right_button = 2;
 constexpr int pause_ms = 250;
 
@@ -106,6 +108,8 @@ void key() {
     skip();
   } else if (code == help_key) {
     show_key_help();
+  } else if (code == table_key) {
+    show_record_table();
   }
 }
 

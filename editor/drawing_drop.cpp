@@ -2,8 +2,6 @@
 // editor's console.
 #include "editor/drawing_drop.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "editor/globals.h"
@@ -18,22 +16,12 @@ using namespace platform;
 
 namespace {
 
-constexpr std::string_view drawing_ending = ".svg";
-
 void print_warnings(const vexsvg::DrawingShape& made) {
   for (const std::string& warning : made.warnings)
     console_printf("vexsvg: warning: %s\n", warning.c_str());
 }
 
 }  // namespace
-
-bool is_drawing_name(std::string_view path) {
-  if (path.size() < drawing_ending.size()) return false;
-  const std::string_view ending = path.substr(path.size() - drawing_ending.size());
-  return std::equal(ending.begin(), ending.end(), drawing_ending.begin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
-  });
-}
 
 void take_in_drawing(const char* path) {
   const vexsvg::DrawingShape made = vexsvg::drawing_shape(path);

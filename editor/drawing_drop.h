@@ -2,12 +2,8 @@
 // the current shape, the other shapes and the file name untouched, so no question about unsaved
 // work comes first and one undo takes it back.
 #pragma once
-#include <string_view>
 
 namespace vexdraw {
-
-// Whether a dropped file is taken as a drawing: its name ends in ".svg", in any case.
-bool is_drawing_name(std::string_view path);
 
 // Converts the drawing into the current shape and prints vexsvg's warnings and report on the
 // console after the redraw; a drawing vexsvg refuses leaves the shape as it was, and its reason

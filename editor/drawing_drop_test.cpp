@@ -101,12 +101,5 @@ TEST_F(DrawingDrop, ARefusedDrawingLeavesTheShapeAndSaysWhy) {
   }
 }
 
-TEST(DrawingNames, OnlyFilesEndingInSvgAreDrawings) {
-  for (const char* name : {"a.svg", "dir/ship.SVG", "x.Svg", ".svg"})
-    EXPECT_TRUE(is_drawing_name(name)) << name;
-  for (const char* name : {"bank.g80", "svg", "a.svgz", "a.svg.g80", ""})
-    EXPECT_FALSE(is_drawing_name(name)) << name;
-}
-
 }  // namespace
 }  // namespace vexdraw

@@ -11,6 +11,7 @@
 #include "editor/editor_title.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
+#include "files/drawing_name.h"
 #include "platform/close_request.h"
 #include "platform/console.h"
 #include "platform/dropped_files.h"
@@ -82,7 +83,7 @@ void take_close() {
 void take_drop() {
   const auto path = take_dropped_file();
   if (!path) return;
-  if (is_drawing_name(*path)) {
+  if (files::is_drawing_name(*path)) {
     take_in_drawing(path->c_str());
   } else if (may_give_up_bank()) {
     load_file(path->c_str());

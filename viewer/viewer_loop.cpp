@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/drawing_name.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/dropped_files.h"
@@ -113,10 +114,11 @@ void key() {
   }
 }
 
-// A file dropped on the window: loaded as F1 loads it, drawn from its first shape.
+// A file dropped on the window: loaded as F1 loads it, drawn from its first shape. A drawing is
+// refused and the shape shown stays.
 void take_drop() {
   if (const auto path = platform::take_dropped_file()) {
-    address = 0;
+    if (!files::is_drawing_name(*path)) address = 0;
     load_file(path->c_str());
   }
 }

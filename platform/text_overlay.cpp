@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/font.h"
@@ -80,6 +81,11 @@ void draw_box(const Box& box, std::span<const OverlayLine> lines) {
   mark_screen_dirty();
 }
 
+// The last line of a paged box, and the room it takes with page numbers of up to four digits.
+constexpr const char* page_line_format =
+    "page %zu of %zu: Page Down / Page Up; any other key closes";
+constexpr std::size_t page_line_size = std::string_view(page_line_format).size() + 2;
+
 // The scan code of the next key, or -1 for a key that is not an extended one.
 int next_scan_code() {
   if (getch() != 0) return -1;
@@ -98,7 +104,7 @@ void show_overlay(std::span<const OverlayLine> lines) {
 
 void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const OverlayLine> rows) {
   const auto kept = std::make_unique<Framebuffer>(framebuffer());
-  const Box whole = box_for(std::max(longest_of(heading), longest_of(rows)),
+  const Box whole = box_for(std::max({longest_of(heading), longest_of(rows), page_line_size}),
                             heading.size() + std::max<std::size_t>(rows.size(), 1));
   const bool paged = static_cast<std::size_t>(whole.lines) < heading.size() + rows.size();
   // A paged table keeps its last line for the page line.
@@ -114,8 +120,7 @@ void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const Ov
                  rows.begin() + static_cast<std::ptrdiff_t>(first + count));
     char page_line[80];
     if (paged) {
-      std::snprintf(page_line, sizeof page_line,
-                    "page %zu of %zu: Page Down / Page Up; any other key closes", page + 1, pages);
+      std::snprintf(page_line, sizeof page_line, page_line_format, page + 1, pages);
       lines.resize(heading.size() + per_page);
       lines.push_back({page_line, true});
     }

@@ -10,11 +10,13 @@
 
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
+#include "editor/key_help.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"
 #include "g80/bank_text.h"
 #include "g80/record_table.h"
 #include "platform/keyboard.h"
+#include "tests/support/key_list.h"
 
 namespace vexdraw {
 namespace {
@@ -157,6 +159,13 @@ TEST_F(ShapeTable, ShowsTheUnscaledRecordsOfTheCurrentShape) {
   run_editor(empty, options);
   EXPECT_TRUE(empty_seen);
   EXPECT_TRUE(heads_seen);
+}
+
+TEST(ShapeTableHelp, TheKeyListNamesTAndTheDroppedDrawing) {
+  const support::KeyList list = support::read_key_list(key_help_lines());
+  EXPECT_TRUE(list.names("t"));
+  EXPECT_TRUE(list.says("Page Down"));
+  EXPECT_TRUE(list.says(".svg"));
 }
 
 TEST(ShapeTableTitle, CountsTheWrappingVectorsOfTheCurrentShape) {

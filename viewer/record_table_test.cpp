@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "g80/record_table.h"
+#include "tests/support/key_list.h"
 #include "tests/support/screen_checks.h"
 #include "viewer/state.h"
+#include "viewer/viewer_key_help.h"
 #include "viewer/viewer_scenario.h"
 
 namespace vexview {
@@ -82,6 +84,13 @@ TEST_F(RecordTable, PagesAndTheClosingKeyDoesNothingElse) {
   EXPECT_EQ(support::without_console_rows(after, expected),
             support::without_console_rows(expected, after));
   EXPECT_EQ(out.titles.back(), plain.titles.back());
+}
+
+TEST(RecordTableHelp, TheKeyListNamesTAndTheRefusedDrawing) {
+  const support::KeyList list = support::read_key_list(key_help_lines());
+  EXPECT_TRUE(list.names("t"));
+  EXPECT_TRUE(list.says("Page Down"));
+  EXPECT_TRUE(list.says(".svg"));
 }
 
 }  // namespace

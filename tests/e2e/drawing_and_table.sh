@@ -4,6 +4,8 @@
 # title), and the bank saved with F2 is the bank `vexsvg` writes of the drawing. Then 't' shows
 # the shape's records over the screen (88 records: Page Down shows another page), and 'h' closes
 # the table without hiding or showing moves: the window shows the picture it showed before.
+# vexview: 't' shows the records at the address and F9 closes the table without quitting; the
+# drawing dropped on its window is refused, and the shape it shows stays.
 source "$VEX_SOURCE/tests/e2e/lib.sh"
 
 cp "$VEX_SOURCE/examples/ship.svg" "$E2E_TMP/ship.svg"
@@ -41,4 +43,25 @@ e2e_wait_title "vexdraw - ship.g80 - shape 0 - grid 3 - turn 0 - moves off"
 e2e_key_last F9
 e2e_wait_exit
 [ "$E2E_STATUS" = 1 ] || e2e_fail "exit status $E2E_STATUS after F9"
+
+cp "$VEX_SOURCE/examples/vexfont.bin" "$E2E_TMP/font.bin"
+e2e_start vexview font.bin
+e2e_wait_window vexview
+e2e_move 1279 1023
+e2e_wait_title "vexview - font.bin - addr 0x0000 (0) - zoom 1.00"
+before=$(e2e_settled view_before)
+e2e_key t
+table=$(e2e_settled view_table)
+[ "$table" != "$before" ] || e2e_fail "vexview: 't' showed nothing"
+e2e_key F9
+after=$(e2e_settled view_after)
+kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "vexview: F9 closing the table quit"
+[ "$after" = "$before" ] || e2e_fail "vexview: the screen after the table differs from before 't'"
+"$VEX_X_TOOLS/x_drop_file" "$E2E_WID" "$E2E_TMP/ship.svg" || e2e_fail "the drop was not taken"
+e2e_wait_output "is an SVG drawing, not a ROM image"
+e2e_key x
+e2e_wait_title "vexview - font.bin - addr 0x0000 (0) - zoom 1.00"
+e2e_key_last F9
+e2e_wait_exit
+[ "$E2E_STATUS" = 1 ] || e2e_fail "vexview: exit status $E2E_STATUS after F9"
 echo "ok"

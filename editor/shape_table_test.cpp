@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor_settings.h"
+#include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/key_help.h"
 #include "editor/main_loop.h"
@@ -172,6 +173,9 @@ TEST(ShapeTableTitle, CountsTheWrappingVectorsOfTheCurrentShape) {
   start_editor();
   set_shape({{224, 232, 0}, {524, 232, 15}, {224, 232, 3}, {230, 232, 3}});
   EXPECT_EQ(wrapping_vector_count(), 2);
+  EXPECT_TRUE(window_title().ends_with(" - moves off - 2 wrapping vectors")) << window_title();
+  set_shape({{224, 232, 0}, {478, 232, 15}, {224, 232, 3}});  // 254 pixels: no wrap
+  EXPECT_TRUE(window_title().ends_with(" - moves off")) << window_title();
 }
 
 }  // namespace

@@ -7,6 +7,20 @@
 
 namespace cli {
 
+namespace {
+
+// The next file name, or false (with a message) when `names` is full.
+bool take_name(const Program& program, std::span<const char*> names, int& given, const char* name) {
+  if (given == static_cast<int>(names.size())) {
+    program.fail("too many file names (%s)\nTry '%s --help'.", name, program.name());
+    return false;
+  }
+  names[given++] = name;
+  return true;
+}
+
+}  // namespace
+
 std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
                                      char** argv, std::span<const ValueOption> options,
                                      std::span<const char*> names, int needed, const char* missing,
@@ -15,8 +29,17 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
           answer_standard_options(program.name(), usage, argc, argv))
     return answered;
   int given = 0;
+  bool options_ended = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (!options_ended && arg == "--") {
+      options_ended = true;
+      continue;
+    }
+    if (options_ended) {
+      if (!take_name(program, names, given, argv[i])) return status_failed;
+      continue;
+    }
     const ValueOption* option = nullptr;
     for (const ValueOption& o : options)
       if (arg == o.name) option = &o;
@@ -34,11 +57,8 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
     } else if (arg.size() > 1 && arg[0] == '-') {
       program.fail("unknown option %s\nTry '%s --help'.", argv[i], program.name());
       return status_failed;
-    } else if (given == static_cast<int>(names.size())) {
-      program.fail("too many file names (%s)\nTry '%s --help'.", argv[i], program.name());
+    } else if (!take_name(program, names, given, argv[i])) {
       return status_failed;
-    } else {
-      names[given++] = argv[i];
     }
   }
   if (given < needed) {

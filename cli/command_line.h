@@ -1,6 +1,7 @@
 // The command line of a console program that takes options with values and a few file names:
-// -h, --help or --version anywhere is answered first (cli/standard_options.h); otherwise the
-// arguments are read in order, each option taking the next argument as its value.
+// -h, --help or --version anywhere before "--" is answered first (cli/standard_options.h);
+// otherwise the arguments are read in order, each option taking the next argument as its value,
+// until "--", after which every argument is a file name.
 #pragma once
 #include <optional>
 #include <span>
@@ -23,12 +24,11 @@ struct FlagOption {
 
 // The command-line step of a run. Returns the exit status when the run ends there: 0 (or 1 if
 // standard output failed) after printing `usage` for -h or --help, or the version for
-// --version; 1 after reporting through
-// `program` an unknown option (an argument starting with '-', but not "-" alone), an option
-// without its value, a value refused, more names than `names` holds, or fewer than `needed`
-// (reported as `missing`). The `flags` take no value; each calls its `set` when given, in the
-// order given. Returns nothing when the run goes on, with `names` filled in order
-// (those not given stay null).
+// --version; 1 after reporting through `program` an unknown option (an argument starting with
+// '-', but not "-" alone, before any "--", which is not counted), an option without its value, a
+// value refused, more names than `names` holds, or fewer than `needed` (reported as `missing`). The
+// `flags` take no value; each calls its `set` when given, in the order given. Returns nothing when
+// the run goes on, with `names` filled in order (those not given stay null).
 std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
                                      char** argv, std::span<const ValueOption> options,
                                      std::span<const char*> names, int needed, const char* missing,

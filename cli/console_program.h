@@ -16,9 +16,17 @@ class Program {
   // status_failed.
   __attribute__((format(printf, 2, 3))) int fail(const char* format, ...) const;
 
+  // A command line the program cannot take: the message as fail() writes it, then `usage`, on
+  // the error stream; returns status_failed.
+  __attribute__((format(printf, 3, 4))) int refuse_usage(const char* usage, const char* format,
+                                                         ...) const;
+
   // What went to standard output has reached it: status_normal, or a message and
   // status_failed.
   int end_stdout() const;
+  // The same after the program has saved its output: the message then ends with what was kept,
+  // "error writing standard output: REASON; KEPT".
+  int end_stdout(const char* kept) const;
 
   // A file that could not be opened or read: "NAME: FILE: reason" from the system's error
   // number; returns status_failed.

@@ -5,6 +5,7 @@
 // key and click on the console. F9 quits with status 1, as the toolkit's programs do.
 #include <cstdio>
 
+#include "cli/standard_options.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/far_memory.h"
@@ -141,4 +142,21 @@ void demo_main() {
 
 }  // namespace vexdemo
 
-int main(int argc, char** argv) { return platform::run_program(vexdemo::demo_main, argc, argv); }
+namespace {
+
+constexpr char usage[] =
+    "Usage: vexdemo\n"
+    "A demonstration of the platform layer in a window: a picture drawn with the drawing\n"
+    "operations, the crosshair pointer, a name asked and echoed on the screen's console, then\n"
+    "the mouse position and the last key, each key and click reported on the console. F9 quits\n"
+    "(exit status 1, as the toolkit's window programs end).\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto ended = cli::read_window_options("vexdemo", usage, argc, argv)) return *ended;
+  return platform::run_program(vexdemo::demo_main, argc, argv);
+}

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "editor/editor_settings.h"
+#include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/shape_file.h"
 #include "editor/shape_table.h"
@@ -23,6 +24,7 @@ struct BankCopy {
   int16 counts[shape_count];
 };
 BankCopy unchanged{};
+bool unsaved = false;  // the copy is of a file that holds the bank no more
 
 // How move points are drawn: not at all, marked with an X, or marked and joined by lines.
 std::string_view moves_shown() {
@@ -35,10 +37,14 @@ std::string_view moves_shown() {
 void mark_bank_unchanged() {
   std::copy_n(&vectorlist[0][0][0], shape_count * max_points * 3, &unchanged.points[0][0][0]);
   std::copy_n(&last_vector[0], shape_count, &unchanged.counts[0]);
+  unsaved = false;
 }
 
+void mark_bank_unsaved() { unsaved = true; }
+
 bool bank_changed() {
-  return !std::equal(&last_vector[0], &last_vector[0] + shape_count, &unchanged.counts[0]) ||
+  return unsaved ||
+         !std::equal(&last_vector[0], &last_vector[0] + shape_count, &unchanged.counts[0]) ||
          !std::equal(&vectorlist[0][0][0], &vectorlist[0][0][0] + shape_count * max_points * 3,
                      &unchanged.points[0][0][0]);
 }
@@ -46,8 +52,9 @@ bool bank_changed() {
 std::string window_title() {
   std::string title = settings::version_16 ? "vexdraw16" : "vexdraw";
   if (const std::string& name = bank_name(); !name.empty()) {
-    title += " - ";
-    title += name;
+    title += " - " + name;
+  } else if (const std::string& other = not_a_bank_name(); !other.empty()) {
+    title += " - " + other + " (not a bank)";
   }
   if (bank_changed()) title += '*';
   title += " - shape " + std::to_string(current);

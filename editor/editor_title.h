@@ -7,8 +7,11 @@
 namespace vexdraw {
 
 void mark_bank_unchanged();  // the bank as it is now is the one loaded or saved
-bool bank_changed();         // it differs from the one last marked
-// "vexdraw - bank.g80* - shape 3 - grid 3 - turn 40 - moves marked"
+// The file it was loaded from or saved to holds it no more: changed until it is loaded or saved.
+void mark_bank_unsaved();
+bool bank_changed();  // it differs from the one last marked, or was marked unsaved
+// "vexdraw - bank.g80* - shape 3 - grid 3 - turn 40 - moves marked"; after a load of a file that
+// was not a bank, and until the bank has a file again, "vexdraw - rom.bin (not a bank) - ..."
 std::string window_title();
 void update_title();  // sets it; the platform passes on only a change
 

@@ -39,6 +39,7 @@ constexpr HelpLine help_lines[] = {
     {{"@              shape 0, turned, into the next shape"}, true},
     {{"Ctrl+Z         undo"}},
     {{"Ctrl+Y         redo (also Ctrl+Shift+Z)"}},
+    {{"Ctrl+S         save the bank to its file in the title (none: as F2)"}},
     {{"?              this list; any key closes it"}},
     {{"F9             quit at once, without asking"}},
     {{""}},

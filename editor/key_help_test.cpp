@@ -81,5 +81,11 @@ TEST(KeyHelpList, NamesEveryKeyOfTheBuildAndTheMouseAndDesktopActions) {
   EXPECT_TRUE(list.says("without asking"));  // F9
 }
 
+TEST(KeyHelpList, NamesTheSaveToTheBanksOwnFile) {
+  const support::KeyList list = support::read_key_list(key_help_lines());
+  EXPECT_TRUE(list.names("Ctrl+S"));
+  EXPECT_TRUE(list.says("save the bank to its file"));
+}
+
 }  // namespace
 }  // namespace vexdraw

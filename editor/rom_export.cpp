@@ -1,8 +1,10 @@
 // Writing the current shape as a ROM binary: the records of its stored coordinates, no header.
+// Given the bank's own file (or the file loaded last, when it was not a bank) it asks first.
 #include "editor/rom_export.h"
 
 #include <vector>
 
+#include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
@@ -27,8 +29,14 @@ void write_shape() {
   directory();
   platform::console_printf("\nEnter the filename to write (filename.bin): ");
   char name[name_size];
-  if (read_name(name))
-    report_save(files::save(name, records_bytes(), files::Specials::refuse), name);
+  if (read_name(name)) {
+    const Holds held = what_file_holds(name);
+    if (may_replace(name, held, Writes::rom_bytes)) {
+      const files::SaveResult result = files::save(name, records_bytes(), files::Specials::refuse);
+      note_save(name, held, Writes::rom_bytes, result);
+      report_save(result, name);
+    }
+  }
   redraw();
 }
 

@@ -1,4 +1,5 @@
-// Saving and loading the 78-shape bank, with the listing and the name prompt before each.
+// Saving and loading the 78-shape bank, with the listing and the name prompt before each, and the
+// save in place to the bank's own file.
 #include "editor/shape_file.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_title.h"
+#include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
 #include "editor/shape_bank.h"
@@ -38,8 +40,16 @@ std::string load_from(const char* name) {
   switch (loaded.result) {
     case BankLoad::loaded:
       std::snprintf(filename, sizeof filename, "File: %s", name);
-      mark_bank_unchanged();
-      last_name() = name;
+      if (loaded.bank_text) {
+        mark_bank_unchanged();
+        last_name() = name;
+        forget_not_a_bank();
+      } else {
+        // Kept out of the names a save goes to, and the bank is still compared with the last
+        // real load or save: a ROM image taken for a bank must not be replaced by one.
+        last_name().clear();
+        note_not_a_bank(name);
+      }
       // A partial load keeps what was read; the line where reading stopped says why it ended.
       return loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "";
     case BankLoad::not_opened:
@@ -115,8 +125,11 @@ bool ask_save_name(char (&name)[name_size]) {
   return read_name(name);
 }
 
-files::SaveResult save_bank(const char* name) {
+std::optional<files::SaveResult> save_bank(const char* name) {
+  const Holds held = what_file_holds(name);
+  if (!may_replace(name, held, Writes::bank)) return std::nullopt;
   const files::SaveResult result = files::save(name, bank_text(), files::Specials::refuse);
+  note_save(name, held, Writes::bank, result);
   if (result.saved()) {
     mark_bank_unchanged();
     last_name() = name;
@@ -130,8 +143,22 @@ void forget_bank_name() { last_name().clear(); }
 
 void save_shapes() {
   char name[name_size];
-  if (ask_save_name(name)) report_save(save_bank(name), name);
+  if (ask_save_name(name)) {
+    if (const auto result = save_bank(name)) report_save(*result, name);
+  }
   redraw();
+}
+
+void save_in_place() {
+  const std::string name = bank_name();
+  if (name.empty()) {
+    save_shapes();
+    return;
+  }
+  const auto result = save_bank(name.c_str());  // the bank's own file: never a question
+  if (result && !result->saved()) report_save(*result, name.c_str());
+  redraw();
+  if (result && result->saved()) console_printf("%s has been saved.\n", name.c_str());
 }
 
 void load_file(const char* name) { show_loaded(load_from(name)); }

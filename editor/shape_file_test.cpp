@@ -165,14 +165,8 @@ TEST_F(ShapeFile, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
       {"name too long", scan::F1, std::string(20, 'n')},
       {"export", 0, "shape.bin"},
   };
-  const struct {
-    const char* name;
-    bool extended;
-    int code;
-  } keys[] = {
-      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
   for (const auto& w : waits) {
-    for (const auto& k : keys) {
+    for (const auto& k : support::wait_keys) {
       SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
       Script script;
       drag(script, 230, 232, 300, 300, left);  // shape 0 gets a second point
@@ -181,10 +175,7 @@ TEST_F(ShapeFile, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
       else
         script.extended(w.key);
       script.line(w.reply);
-      if (k.extended)
-        script.extended(k.code);
-      else
-        script.key(k.code);
+      support::press(script, k);
       rest(script, rest_x, rest_y, 3);
       run_editor(script);
       EXPECT_FALSE(platform::key_waiting());
@@ -193,16 +184,10 @@ TEST_F(ShapeFile, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
       EXPECT_EQ(last_vector[0], 2);
     }
   }
-  for (const auto& k : keys) {
+  for (const auto& k : support::wait_keys) {
     SCOPED_TRACE(std::string("no mouse then ") + k.name);
-    Options no_mouse;
-    no_mouse.mouse_present = false;
     Script script;
-    if (k.extended)
-      script.extended(k.code);
-    else
-      script.key(k.code);
-    EXPECT_TRUE(run_editor(script, no_mouse).exited);
+    EXPECT_TRUE(run_editor(support::press(script, k), Options{.mouse_present = false}).exited);
     EXPECT_FALSE(platform::key_waiting());
   }
 }

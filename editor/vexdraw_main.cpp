@@ -26,7 +26,8 @@ constexpr const char* usage =
     "A file named on the command line is loaded at start-up as F1 would load it.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
-    "  --version   print the version\n";
+    "  --version   print the version\n"
+    "  --          ends the options: the file named after it may start with -\n";
 
 }  // namespace
 

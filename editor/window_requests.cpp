@@ -25,7 +25,6 @@ using namespace platform;
 
 namespace {
 
-constexpr int escape_key = 27;
 constexpr const char* no_name = "the unnamed bank";
 
 // The save of a y answer; false (after F2's failure message and key) when nothing was saved.
@@ -36,9 +35,10 @@ bool save_for_answer() {
     if (!ask_save_name(typed)) return false;
     name = typed;
   }
-  const files::SaveResult result = save_bank(name);
-  if (result.saved()) return true;
-  report_save(result, name);
+  const auto result = save_bank(name);
+  if (!result) return false;
+  if (result->saved()) return true;
+  report_save(*result, name);
   return false;
 }
 
@@ -46,21 +46,10 @@ bool save_for_answer() {
 bool may_go_on() {
   const std::string& name = bank_name();
   console_printf("\nSave changes to %s? (y/n/Esc)", name.empty() ? no_name : name.c_str());
-  for (;;) {
-    const int code = getch();
-    if (code == 0) {
-      getch();  // an extended key is no answer
-    } else if (code == 'y' || code == 'Y') {
-      console_write("\n");
-      return save_for_answer();
-    } else if (code == 'n' || code == 'N') {
-      console_write("\n");
-      return true;
-    } else if (code == escape_key) {
-      console_write("\n");
-      return false;
-    }
-  }
+  const int answer = wait_for_answer("yn\x1b");
+  console_write("\n");
+  if (answer == 'y') return save_for_answer();
+  return answer == 'n';
 }
 
 // Whether the bank may be given up: at once when unchanged, otherwise by the question. Closes

@@ -4,17 +4,23 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 #include <system_error>
+
+#include "files/link_chain.h"
 
 namespace files {
 
 namespace {
 
+// A name that does not exist yet, as the file a save would create: through its dangling links
+// to their last target, then made absolute and normalised.
 std::filesystem::path normalised(const char* name) {
+  const std::string target = resolve_links(name);
   std::error_code error;
   const std::filesystem::path path =
-      std::filesystem::weakly_canonical(std::filesystem::absolute(name, error), error);
-  return error ? std::filesystem::path(name).lexically_normal() : path;
+      std::filesystem::weakly_canonical(std::filesystem::absolute(target, error), error);
+  return error ? std::filesystem::path(target).lexically_normal() : path;
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace files {
 
 // The same device and inode when both exist (symbolic and hard links included), the same
-// normalised path when neither exists yet ("new.bin" and "./new.bin").
+// normalised path when neither exists yet ("new.bin" and "./new.bin"), where a dangling symbolic
+// link counts as the name it leads to, which a save through it would create.
 bool same_file(const char* a, const char* b);
 
 }  // namespace files

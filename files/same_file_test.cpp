@@ -18,6 +18,10 @@ TEST(SameFile, ByInodeWhenTheFileExistsAndByPathWhenItDoesNot) {
   ASSERT_EQ(link("a.bin", "hard.bin"), 0);
   std::filesystem::create_symlink("a.bin", "soft.bin");
   std::filesystem::create_directory("sub");
+  // Dangling links: a save through one creates the name it leads to.
+  std::filesystem::create_symlink("new.bin", "dangling.bin");
+  std::filesystem::create_symlink("../new.bin", "sub/up.bin");
+  std::filesystem::create_symlink("dangling.bin", "chain.bin");
   const struct {
     const char* a;
     const char* b;
@@ -32,6 +36,13 @@ TEST(SameFile, ByInodeWhenTheFileExistsAndByPathWhenItDoesNot) {
       {"new.bin", "sub/../new.bin", true},
       {"new.bin", "sub/new.bin", false},
       {"a.bin", "new.bin", false},
+      {"dangling.bin", "new.bin", true},
+      {"dangling.bin", "./new.bin", true},
+      {"sub/up.bin", "new.bin", true},
+      {"chain.bin", "new.bin", true},
+      {"chain.bin", "sub/up.bin", true},
+      {"dangling.bin", "sub/new.bin", false},
+      {"dangling.bin", "a.bin", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.a) + " " + c.b);

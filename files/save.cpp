@@ -6,32 +6,16 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <random>
+
+#include "files/extended_attributes.h"
+#include "files/link_chain.h"
+#include "files/temporaries.h"
 
 namespace files {
 
 namespace {
 
-constexpr int most_link_hops = 40;  // as the kernel's own limit on a chain of symbolic links
 constexpr int write_flags = O_WRONLY | O_CLOEXEC | O_NOCTTY;
-
-// The file a name leads to: each symbolic link on the chain replaced by what it points to (a
-// relative link counts from its own folder). A dangling chain ends at the name to create.
-std::string resolve_links(std::string path) {
-  for (int hop = 0; hop < most_link_hops; ++hop) {
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
-    char link[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), link, sizeof link);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof link) return path;
-    std::string next(link, static_cast<std::size_t>(length));
-    const std::size_t slash = path.rfind('/');
-    if (next[0] != '/' && slash != std::string::npos) next = path.substr(0, slash + 1) + next;
-    path = std::move(next);
-  }
-  return path;
-}
 
 std::string folder_of(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -39,19 +23,13 @@ std::string folder_of(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A short name, so that a target name of any allowed length still leaves room for it; hidden,
-// so that no directory listing of the programs shows it.
-std::string temporary_name(const std::string& folder) {
-  static std::mt19937 random{std::random_device{}()};
-  static constexpr char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  std::string name = folder + "/.vex-";
-  for (int i = 0; i < 6; ++i) name += letters[random() % (sizeof letters - 1)];
-  return name;
-}
-
 bool file_system_lacks_unnamed_files(int error) {
   return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
+
+// The refusals after which a writable file is still written in place: the folder takes no new
+// file, or the new file could not be the old one to its users.
+bool refused_by_permissions(int error) { return error == EACCES || error == EPERM; }
 
 void sync_folder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -62,6 +40,12 @@ void sync_folder(const std::string& folder) {
 
 }  // namespace
 
+std::string what_is_kept(const SaveResult& result) {
+  if (!result.old_content_lost) return "the file was not changed";
+  return "its old content is lost: the file holds " + std::to_string(result.size) +
+         (result.size == 1 ? " byte" : " bytes");
+}
+
 Save::Save(std::string name, Specials specials) : name_(std::move(name)), specials_(specials) {}
 
 Save::~Save() { drop(); }
@@ -71,14 +55,23 @@ void Save::drop() {
   fd_ = -1;
   if (!temporary_.empty()) unlink(temporary_.c_str());
   temporary_.clear();
+  if (lock_fd_ >= 0) close(lock_fd_);
+  lock_fd_ = -1;
   pending_.clear();
   opened_ = false;
   staged_ = false;
+  emptied_ = false;
 }
 
 SaveResult Save::fail(SaveResult::Outcome outcome, int error) {
+  SaveResult result{outcome, error};
+  struct stat info {};
+  if (emptied_ && stat(target_.c_str(), &info) == 0) {
+    result.old_content_lost = true;
+    result.size = static_cast<std::uint64_t>(info.st_size);
+  }
   drop();
-  return {outcome, error};
+  return result;
 }
 
 SaveResult Save::stage(std::span<const std::uint8_t> bytes) {
@@ -114,6 +107,7 @@ SaveResult Save::open_target() {
     target_ = resolve_links(name_);
     if (target_.back() == '/') return fail(not_opened, EISDIR);
     folder_ = folder_of(target_);
+    remove_leftover_temporaries(folder_);
     return make_new_file(nullptr);
   }
   if (S_ISDIR(info.st_mode)) return fail(not_opened, EISDIR);
@@ -127,14 +121,19 @@ SaveResult Save::open_target() {
   folder_ = folder_of(target_);
   // The file must be one that opening it for writing would allow, as a plain save would.
   if (faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) return fail(not_opened, errno);
+  remove_leftover_temporaries(folder_);
   way_ = Way::replace;
   if (info.st_nlink == 1) {
     const SaveResult made = make_new_file(&info);
-    if (made.saved() || (made.error != EACCES && made.error != EPERM)) return made;
+    if (made.saved() || !refused_by_permissions(made.error)) return made;
   }
+  return open_in_place();
+}
+
+SaveResult Save::open_in_place() {
   way_ = Way::in_place;
   fd_ = ::open(target_.c_str(), write_flags | O_NOFOLLOW);
-  return fd_ >= 0 ? SaveResult{} : fail(not_opened, errno);
+  return fd_ >= 0 ? SaveResult{} : fail(SaveResult::Outcome::not_opened, errno);
 }
 
 SaveResult Save::make_new_file(const struct stat* old) {
@@ -149,14 +148,26 @@ SaveResult Save::make_new_file(const struct stat* old) {
     if (fd_ < 0) temporary_.clear();
   }
   if (fd_ < 0) return fail(SaveResult::Outcome::not_opened, errno);
-  if (old != nullptr) {
-    // The owner first: changing it may clear the set-id bits that the mode then restores. Only
-    // a privileged user may give a file away; the group alone may still be allowed.
-    if (fchown(fd_, old->st_uid, old->st_gid) != 0)
-      fchown(fd_, static_cast<uid_t>(-1), old->st_gid);
-    fchmod(fd_, old->st_mode & 07777);
-  }
+  // The lock lives on in a second descriptor of the file, which stays open past the close
+  // that commit() checks, until the rename has taken the temporary name away.
+  hold_temporary(fd_);
+  lock_fd_ = dup(fd_);
+  if (old != nullptr && !keep_owner_mode_and_attributes(*old))
+    return fail(SaveResult::Outcome::not_opened, EPERM);
   return {};
+}
+
+// Makes the new file the old one to its users: the owner and group first (changing them may clear
+// the set-id bits that the mode then restores), then the extended attributes, then the mode
+// (which also sets an access control list's mask, as the old mode did). Only a privileged user
+// may give a file away, and an ordinary one only to a group of their own.
+bool Save::keep_owner_mode_and_attributes(const struct stat& old) {
+  struct stat made {};
+  if (fstat(fd_, &made) != 0) return false;
+  if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+      fchown(fd_, old.st_uid, old.st_gid) != 0)
+    return false;
+  return copy_extended_attributes(target_, fd_) && fchmod(fd_, old.st_mode & 07777) == 0;
 }
 
 bool Save::write_all(std::span<const std::uint8_t> bytes) {
@@ -202,10 +213,14 @@ SaveResult Save::commit() {
     if (close(fd) != 0) return fail(not_written, errno);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(not_written, errno);
     temporary_.clear();
+    drop();  // the lock, now that no name of the temporary is left
     sync_folder(folder_);
     return {};
   }
-  if (way_ == Way::in_place && ftruncate(fd_, 0) != 0) return fail(not_written, errno);
+  if (way_ == Way::in_place) {
+    if (ftruncate(fd_, 0) != 0) return fail(not_written, errno);
+    emptied_ = true;
+  }
   if (!write_all(pending_)) return fail(not_written, errno);
   // A device or a pipe has no disk to flush to.
   if (way_ == Way::in_place && fsync(fd_) != 0) return fail(not_written, errno);
@@ -213,6 +228,7 @@ SaveResult Save::commit() {
   fd_ = -1;
   pending_.clear();
   if (close(fd) != 0) return fail(not_written, errno);
+  emptied_ = false;
   return {};
 }
 

@@ -1,13 +1,17 @@
-// Saving a file the one way every program saves: the old file is never lost, a link stays a
-// link, a device or FIFO is never replaced by a plain file, and the new file keeps the old one's
-// mode, owner and group.
+// Saving a file the one way every program saves: the old file is never lost while it can be
+// kept, a link stays a link, a device or FIFO is never replaced by a plain file, and the file
+// keeps its mode, owner, group and extended attributes (access control lists among them).
 //
 // A plain file (through any symbolic links, which stay as they are) is replaced by a new file
 // written in the same folder under a short temporary name (unnamed, where the file system can,
-// so that a killed save leaves nothing), flushed to the disk and renamed over it. A file with
-// more than one hard link, or one in a folder that refuses new files while the file itself is
-// writable, is written in place. A device, FIFO or socket is written through by the console
-// programs and refused by the window programs.
+// so that a killed save leaves nothing), given the old file's mode, owner, group and extended
+// attributes, flushed to the disk and renamed over it. A file is written in place instead (the
+// old content is gone once it is emptied) where a new file could not be the same file to its
+// users: the file has more than one hard link, its folder refuses new files while the file
+// itself is writable, or the new file cannot take its owner, group or extended attributes (the
+// file of another user, which an ordinary user may write but not give away; in a sticky folder
+// such a file cannot be renamed over either). A device, FIFO or socket is written through by the
+// console programs and refused by the window programs.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -33,16 +37,23 @@ struct SaveResult {
   };
   Outcome outcome = Outcome::saved;
   int error = 0;  // the system's error number of the failed step
+  // A file written in place whose write failed after it was emptied: its old content is gone
+  // and it holds `size` bytes. Never set for a file that was replaced or written through.
+  bool old_content_lost = false;
+  std::uint64_t size = 0;
 
   bool saved() const { return outcome == Outcome::saved; }
 };
+
+// What a failed save left of the file, for a message after "writing NAME failed (REASON); ":
+// "the file was not changed", or "its old content is lost: the file holds N bytes".
+std::string what_is_kept(const SaveResult& result);
 
 // One save in steps, for a program that must know early whether its output can be written, or
 // that replaces several files only when all of them could be written: open() decides how the
 // name is written and makes the new file beside the old one (for a file written in place or
 // through, it opens that file); write() gives it its bytes; commit() puts it in place. Until
-// commit() succeeds the old file is as it was; a Save dropped without commit() leaves nothing
-// behind.
+// commit() the old file is as it was; a Save dropped without commit() leaves nothing behind.
 class Save {
  public:
   Save(std::string name, Specials specials);
@@ -60,7 +71,9 @@ class Save {
 
   SaveResult fail(SaveResult::Outcome outcome, int error);
   SaveResult open_target();
+  SaveResult open_in_place();
   SaveResult make_new_file(const struct stat* old);
+  bool keep_owner_mode_and_attributes(const struct stat& old);
   bool write_all(std::span<const std::uint8_t> bytes);
   bool name_new_file();
   void drop();
@@ -73,7 +86,9 @@ class Save {
   std::string temporary_;              // the new file's temporary name, once it has one
   std::vector<std::uint8_t> pending_;  // bytes written at commit (in place or through)
   int fd_ = -1;
+  int lock_fd_ = -1;      // holds the new file's lock until its temporary name is gone
   bool unnamed_ = false;  // the new file was made without a name (O_TMPFILE)
+  bool emptied_ = false;  // a file written in place has lost its old content
   bool opened_ = false;
   bool staged_ = false;
 };

@@ -5,14 +5,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <thread>
 
+#include "tests/support/attributes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -158,6 +161,31 @@ TEST(Save, WriteFailureKeepsTheOldFile) {
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
 }
 
+// A file written in place cannot be kept once it is emptied: the result says so and how much
+// the file holds; a replaced file is kept and says that.
+TEST(Save, FailedWriteInPlaceSaysWhatIsLeft) {
+  TempFolder folder;
+  write_file("a.bin", "old contents");
+  ASSERT_EQ(link("a.bin", "b.bin"), 0);
+  write_file("plain.bin", "old contents");
+  const std::string large(5000, 'n');
+  SaveResult in_place, replaced;
+  {
+    faults::FileSizeLimit limit(100);
+    in_place = files::save("a.bin", large, Specials::refuse);
+    replaced = files::save("plain.bin", large, Specials::refuse);
+  }
+  EXPECT_EQ(in_place.outcome, not_written);
+  EXPECT_TRUE(in_place.old_content_lost);
+  EXPECT_EQ(in_place.size, 100u);
+  EXPECT_EQ(read_file("b.bin"), large.substr(0, 100));
+  EXPECT_EQ(files::what_is_kept(in_place), "its old content is lost: the file holds 100 bytes");
+  EXPECT_EQ(replaced.outcome, not_written);
+  EXPECT_FALSE(replaced.old_content_lost);
+  EXPECT_EQ(files::what_is_kept(replaced), "the file was not changed");
+  EXPECT_EQ(read_file("plain.bin"), "old contents");
+}
+
 TEST(Save, LongestNameSaves) {
   TempFolder folder;
   const std::string name(255, 'n');
@@ -188,6 +216,60 @@ TEST(Save, FolderRefusingNewFilesWritesAWritableFileInPlace) {
   EXPECT_EQ(read_file("locked/open.g80"), "new");
   EXPECT_EQ(read_file("locked/closed.g80"), "kept");
   EXPECT_EQ(folder_entries("locked"), (std::vector<std::string>{"closed.g80", "open.g80"}));
+}
+
+// An ordinary user may write another user's file but not give a new one away, and in a sticky
+// folder may not rename over it: such a file is written in place and keeps its owner, as
+// `cat > file` would.
+TEST(Save, AnotherUsersFileIsWrittenInPlaceAndKeepsItsOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "making another user's file needs root";
+  TempFolder folder;
+  chmod(".", 0755);
+  for (const mode_t folder_mode : {0777, 01777}) {
+    SCOPED_TRACE(folder_mode);
+    fs::remove_all("shared");
+    fs::create_directory("shared");
+    chmod("shared", folder_mode);
+    write_file("shared/theirs.g80", "old");
+    chmod("shared/theirs.g80", 0666);
+    const ino_t inode = status_of("shared/theirs.g80").st_ino;
+    EXPECT_EQ(as_nobody([] { return files::save("shared/theirs.g80", "new", Specials::refuse); }),
+              saved);
+    const struct stat info = status_of("shared/theirs.g80");
+    EXPECT_EQ(info.st_uid, 0u);
+    EXPECT_EQ(info.st_gid, 0u);
+    EXPECT_EQ(info.st_ino, inode);
+    EXPECT_EQ(info.st_mode & 07777, 0666u);
+    EXPECT_EQ(read_file("shared/theirs.g80"), "new");
+    EXPECT_EQ(folder_entries("shared"), std::vector<std::string>{"theirs.g80"});
+  }
+}
+
+// The new file takes the old one's extended attributes and access control list, and none of
+// the folder's default list that the old file did not have.
+TEST(Save, ExtendedAttributesAndAccessListsAreKept) {
+  TempFolder folder;
+  write_file("noted.g80", "old");
+  chmod("noted.g80", 0644);
+  ASSERT_TRUE(support::set_attribute("noted.g80", "user.note", "drawn by hand"));
+  ASSERT_TRUE(support::set_attribute("noted.g80", support::access_list_attribute,
+                                     support::access_list_granting(65534, 0644)));
+  const auto attributes = support::attributes_of("noted.g80");
+  const mode_t mode = status_of("noted.g80").st_mode;
+  ASSERT_EQ(files::save("noted.g80", "new", Specials::refuse).outcome, saved);
+  EXPECT_EQ(support::attributes_of("noted.g80"), attributes);
+  EXPECT_EQ(status_of("noted.g80").st_mode, mode);
+  EXPECT_EQ(read_file("noted.g80"), "new");
+
+  fs::create_directory("listed");
+  write_file("listed/plain.g80", "old");
+  chmod("listed/plain.g80", 0640);
+  ASSERT_TRUE(support::set_attribute("listed", "system.posix_acl_default",
+                                     support::access_list_granting(65534, 0755)));
+  ASSERT_EQ(files::save("listed/plain.g80", "new", Specials::refuse).outcome, saved);
+  EXPECT_TRUE(support::attributes_of("listed/plain.g80").empty());
+  EXPECT_EQ(status_of("listed/plain.g80").st_mode & 07777, 0640u);
+  EXPECT_EQ(folder_entries("listed"), std::vector<std::string>{"plain.g80"});
 }
 
 TEST(Save, StagedFileReplacesTheOldOneOnlyWhenCommitted) {
@@ -226,6 +308,37 @@ TEST(Save, KilledSaveLeavesNothingBehind) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(read_file("bank.g80"), "old contents");
   EXPECT_EQ(folder_entries("."), std::vector<std::string>{"bank.g80"});
+}
+
+}  // namespace
+
+namespace {
+
+// Temporaries that no save holds, left by killed saves, are removed by the next save into their
+// folder; one that a running save holds (its lock), one changed just now, and names that are not
+// of our form stay.
+TEST(Save, LeftoverTemporariesThatNoSaveHoldsAreRemoved) {
+  TempFolder folder;
+  const char* const left_over[] = {".vex-abc123", ".vex-0zz9qa"};
+  const char* const kept[] = {".vex-held01", ".vex-recent", ".vex-ABC123", ".vex-abc1234",
+                              ".vex-abc12",  "vex-abc123",  "bank.g80"};
+  for (const char* name : left_over) write_file(name, "killed");
+  for (const char* name : kept) write_file(name, "kept");
+  fs::create_directory(".vex-dir000");
+  const struct timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  for (const std::string& name : folder_entries("."))
+    if (name != ".vex-recent") {
+      ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), hour_ago, 0), 0);
+    }
+  const int held = open(".vex-held01", O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  ASSERT_EQ(files::save("bank.g80", "new", Specials::refuse).outcome, saved);
+  close(held);
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back(".vex-dir000");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(folder_entries("."), expected);
+  EXPECT_EQ(read_file("bank.g80"), "new");
 }
 
 }  // namespace

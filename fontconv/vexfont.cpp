@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "cli/console_program.h"
+#include "cli/file_arguments.h"
 #include "cli/standard_options.h"
 #include "files/same_file.h"
 #include "files/whole_file.h"
@@ -94,10 +95,25 @@ int finish() {
     return failure;
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("\nFontDisplay: Can not write standard output.\n", stderr);
+    if (output_name)
+      std::fprintf(stderr,
+                   "\nFontDisplay: Can not write standard output; the output file %s was "
+                   "written.\n",
+                   output_name);
+    else
+      std::fputs("\nFontDisplay: Can not write standard output.\n", stderr);
     return failure;
   }
   return 0;
+}
+
+// An input name and perhaps an output name, neither of them an option.
+bool takes(const cli::FileArguments& arguments) {
+  const std::size_t count = arguments.names.size();
+  if (count < 1 || count > 2) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (arguments.is_option(i)) return false;
+  return true;
 }
 
 int convert() {
@@ -116,12 +132,13 @@ int program_main(int argc, char** argv) {
   if (const std::optional<int> answered =
           cli::answer_standard_options(program.name(), help_text, argc, argv))
     return *answered;
-  if (argc < 2 || argc > 3) {
+  const cli::FileArguments arguments = cli::file_arguments(argc, argv);
+  if (!takes(arguments)) {
     std::fputs(help_text, stderr);
     return failure;
   }
-  input_name = argv[1];
-  output_name = argc == 3 ? argv[2] : nullptr;
+  input_name = arguments.names[0];
+  output_name = arguments.names.size() == 2 ? arguments.names[1] : nullptr;
   if (!open_files()) return failure;
   const int status = convert();
   if (status != 0 && output_name) abandon_output();

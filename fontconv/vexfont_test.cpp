@@ -259,6 +259,22 @@ TEST(Vexfont, ReportsAFullDevice) {
   EXPECT_EQ(standard.err, "\nFontDisplay: Can not write standard output.\n");
 }
 
+// The progress lines go to standard output; when it fails after the output file was put in
+// place, the message says that the file was written, and it was.
+TEST(Vexfont, StandardOutputThatFailsAfterTheOutputFileSaysItWasWritten) {
+  TempFolder folder{TempFolder::Enter::no};
+  write_file(folder / "font.chr", two_characters());
+  const std::string out = folder / "out.g80";
+  const ChildResult run =
+      run_child({vexfont, folder / "font.chr", out}, {.stdout_path = "/dev/full"});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "\nFontDisplay: Can not write standard output; the output file " + out +
+                         " was written.\n");
+  const std::string whole = folder / "whole.g80";
+  ASSERT_EQ(run_child({vexfont, folder / "font.chr", whole}).status, 0);
+  EXPECT_EQ(read_file(out), read_file(whole));
+}
+
 TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
   TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());

@@ -21,7 +21,8 @@ BankFile bank_from(const files::WholeFile& file, Bank& bank) {
   if (file.longer) return {BankLoad::too_large, 0};
   BankStop stop;
   const BankRead read = read_bank(file.bytes, bank, &stop);
-  return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0, stop};
+  return {read == BankRead::loaded ? BankLoad::loaded : BankLoad::out_of_range, 0, stop,
+          holds_bank_text(file.bytes)};
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ enum class BankLoad { loaded, out_of_range, not_opened, read_failed, too_large }
 
 struct BankFile {
   BankLoad result;
-  int error;        // the system's error number when not opened or not read
-  BankStop stop{};  // when loaded: the line where reading stopped at something not a number
+  int error;               // the system's error number when not opened or not read
+  BankStop stop{};         // when loaded: the line where reading stopped at something not a number
+  bool bank_text = false;  // when loaded: the file can be a shape bank (holds_bank_text)
 };
 
 // Reads the named bank over `bank`, which changes only when the result is `loaded`.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <string_view>
 
 namespace g80 {
 
@@ -52,6 +53,23 @@ enum class Block { read, file_ended, out_of_range };
 
 constexpr std::size_t most_stop_text = 40;
 
+bool printable(std::uint8_t c) { return c >= 0x20 && c <= 0x7E; }
+
+// A line as a message can show it: each byte outside printable ASCII as \xHH (a NUL would end
+// the message, a control byte would move the cursor), cut to 40 characters of the escaped text
+// without splitting an escape.
+std::string shown_text(std::span<const std::uint8_t> line) {
+  std::string text;
+  for (const std::uint8_t c : line) {
+    char escaped[5] = {static_cast<char>(c), '\0'};
+    if (!printable(c)) std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    const std::string_view piece = escaped;
+    if (text.size() + piece.size() > most_stop_text) break;
+    text += piece;
+  }
+  return text;
+}
+
 // The line of the first byte that is not white space from where the failed number read began,
 // or line 0 when only white space was left.
 BankStop stop_at(std::span<const std::uint8_t> bytes, const Bytes& file) {
@@ -64,7 +82,7 @@ BankStop stop_at(std::span<const std::uint8_t> bytes, const Bytes& file) {
   while (start > 0 && bytes[start - 1] != '\n') --start;
   std::size_t end = at;
   while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
-  stop.text.assign(bytes.begin() + start, bytes.begin() + std::min(end, start + most_stop_text));
+  stop.text = shown_text(bytes.subspan(start, end - start));
   return stop;
 }
 
@@ -137,6 +155,15 @@ BankRead read_bank(std::span<const std::uint8_t> bytes, Bank& bank, BankStop* st
   }
   bank = loaded;
   return BankRead::loaded;
+}
+
+bool holds_bank_text(std::span<const std::uint8_t> bytes) {
+  const bool text_only = std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t c) {
+    return printable(c) || c == '\t' || c == '\r' || c == '\n';
+  });
+  Bytes file{bytes};
+  std::int64_t first_count;
+  return text_only && read_number(file, first_count);
 }
 
 std::string stop_message(const char* name, const BankStop& stop) {

@@ -30,14 +30,21 @@ enum class BankRead {
 // Where a read stopped before the bytes ended: the first line holding something other than the
 // number that was due there. `line` is 0 when the bytes simply ended (or all shapes were read).
 struct BankStop {
-  int line = 0;      // counted from 1
-  std::string text;  // that line without its line end, cut to 40 characters
+  int line = 0;  // counted from 1
+  // That line without its line end, each byte outside printable ASCII shown as \xHH, cut to 40
+  // characters of that text.
+  std::string text;
 };
 
 // Reads a bank from a file's bytes into a copy of `bank` and takes it over only when every
 // count and colour read is in range. Once the bytes end or hold a non-number, nothing more is
 // read; the line of that non-number goes to `stop` when one is given.
 BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank, BankStop* stop = nullptr);
+
+// Whether a file's bytes can be a shape bank at all: its first value, the first shape's count, is
+// a number, and it holds no byte but printable ASCII, tabs and line ends. A ROM image is not, nor
+// is an empty file. (A file that is gives a read that may still stop at a line of text.)
+bool holds_bank_text(std::span<const std::uint8_t> file);
 
 // The message for a bank that stopped at `stop`: "NAME: not a shape bank: line N is 'TEXT', not
 // a number", with the likely cause when the line is the font converter's console output.

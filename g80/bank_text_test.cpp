@@ -106,6 +106,61 @@ TEST(BankText, StopNamesTheFirstLineThatIsNotANumber) {
   }
 }
 
+// A binary file's line is shown whole to its cut: bytes outside printable ASCII as \xHH (a NUL
+// does not end it), the 40 characters counted after escaping, an escape never split.
+TEST(BankText, StopTextShowsBytesOutsidePrintableAsciiEscaped) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string text;
+    std::string line_text;
+  } cases[] = {
+      {"a ROM image's first bytes", "uA\xFF\x00\x01Z\n"s, "uA\\xFF\\x00\\x01Z"},
+      {"a tab and a byte above 0x7E", "x\t\x7F~\n", "x\\x09\\x7F~"},
+      {"escapes past the cut", std::string(38, 'a') + "\x80\x81", std::string(38, 'a')},
+      {"an escape that ends at the cut", std::string(36, 'a') + "\x80\x81",
+       std::string(36, 'a') + "\\x80"},
+      {"forty escapes", std::string(50, '\x01'),
+       "\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01\\x01"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g80::Bank bank = g80::Bank::fresh();
+    g80::BankStop stop;
+    ASSERT_EQ(g80::read_bank(bytes_of(c.text), bank, &stop), g80::BankRead::loaded);
+    EXPECT_EQ(stop.line, 1);
+    EXPECT_EQ(stop.text, c.line_text);
+    EXPECT_LE(stop.text.size(), 40u);
+  }
+  EXPECT_EQ(g80::stop_message("rom.bin", {1, "uA\\xFF"}),
+            "rom.bin: not a shape bank: line 1 is 'uA\\xFF', not a number");
+}
+
+// What can be a bank: a first count that is a number, and nothing but text, tabs and line ends.
+TEST(BankText, OnlyTextWithAFirstCountCanBeABank) {
+  using namespace std::string_literals;
+  const struct {
+    const char* what;
+    std::string text;
+    bool bank_text;
+  } cases[] = {
+      {"a saved bank", "1\r\n224\r\n232\r\n0\r\n", true},
+      {"tabs and blank lines", "\n\t+1\n\n224\t232 0\n", true},
+      {"a bank that stops at a word", "1\n10\n20\nx\n", true},
+      {"a file that ends early", "1\n10\n", true},
+      {"empty", "", false},
+      {"only white space", " \r\n\t\n", false},
+      {"a word first", "next\n1\n", false},
+      {"a ROM image", "uA\xFF\x00"s, false},
+      {"digits, then binary", "12\x00\x01"s, false},
+      {"a bank with a NUL after it", "1\n224\n232\n0\n\x00"s, false},
+      {"a bank with a form feed", "1\n224\n232\n0\f\n", false},
+      {"Latin-1 text", "1\n224\n232\n0\n\xE9\n", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(g80::holds_bank_text(bytes_of(c.text)), c.bank_text) << c.what;
+}
+
 TEST(BankText, StopMessageNamesTheLineAndTheFontConvertersOutput) {
   EXPECT_EQ(g80::stop_message("a.g80", {5, "next"}),
             "a.g80: not a shape bank: line 5 is 'next', not a number");

@@ -20,6 +20,18 @@ void wait_for_any_key() {
   if (getch() == 0) getch();
 }
 
+int wait_for_answer(std::string_view answers) {
+  for (;;) {
+    int code = getch();
+    if (code == 0) {
+      getch();
+      continue;
+    }
+    if (code >= 'A' && code <= 'Z') code += 'a' - 'A';
+    if (answers.find(static_cast<char>(code)) != std::string_view::npos) return code;
+  }
+}
+
 void delay(unsigned milliseconds) { backend().delay(milliseconds); }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // Keyboard and timing of the graphical programs. Keys arrive as PC codes: printable characters
-// by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+Y 25, Ctrl+Z 26; F1..F10, the
-// arrows, Page Up, Page Down and Delete as 0 followed by the scan code (F1..F10 = 59..68, Up 72,
-// Page Up 73, Left 75, Right 77, Down 80, Page Down 81, Delete 83).
+// by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+S 19, Ctrl+Y 25, Ctrl+Z 26;
+// F1..F10, the arrows, Page Up, Page Down and Delete as 0 followed by the scan code (F1..F10 =
+// 59..68, Up 72, Page Up 73, Left 75, Right 77, Down 80, Page Down 81, Delete 83).
 #pragma once
+#include <string_view>
 
 namespace platform {
 
@@ -20,6 +21,10 @@ int getch();  // next key code without echo; waits for one
 // Waits for one key and drops it, both codes of an extended key: a "press any key" wait that
 // leaves no scan code behind for the next reader to take as a character.
 void wait_for_any_key();
+// Waits for one of the keys of `answers` (letters in either case, control codes such as Escape
+// as they are) and returns it, letters in lower case; every other key is dropped, both codes of
+// an extended key: a question's answer.
+int wait_for_answer(std::string_view answers);
 void delay(unsigned milliseconds);
 
 }  // namespace platform

@@ -26,39 +26,38 @@ constexpr char usage[] =
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
-    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
-    "fails, with a message on the error stream.\n";
+    "  --          ends the options: FILE may then start with - (vexhex -- -x.bin)\n"
+    "Exit status 0 on success; 1 when FILE is missing, is an unknown option, cannot be opened\n"
+    "or read, or the output fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 16;
 // The longest text one byte adds: a label "\n0xFFF0: " and "FF ".
 constexpr std::size_t most_per_byte = 9 + 3;
-static_assert(romtools::listing_block * most_per_byte <= romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;
 std::int16_t counter;
 
-// A new line's label "\n0x%.2X: " with the counter.
-char* put_label(char* at) {
+// A new line's label "\n0x%.2X: " with the offset of its first byte.
+char* put_label(char* at, std::uint16_t offset) {
   *at++ = '\n';
   *at++ = '0';
   *at++ = 'x';
-  at = romtools::put_hex_word(at, static_cast<std::uint16_t>(counter));
+  at = romtools::put_hex_word(at, offset);
   *at++ = ':';
   *at++ = ' ';
   return at;
 }
 
-// Each byte as "%.2X ", a label before every sixteenth.
+// A byte as "%.2X ".
+char* put_byte(char* at, std::uint8_t value) {
+  at = romtools::put_hex_byte(at, value);
+  *at++ = ' ';
+  return at;
+}
+
 void dump_block(std::span<const std::uint8_t> bytes) {
-  char* at = out.claim(bytes.size() * most_per_byte);
-  for (const std::uint8_t value : bytes) {
-    if (static_cast<std::uint16_t>(counter) % bytes_per_line == 0) at = put_label(at);
-    at = romtools::put_hex_byte(at, value);
-    *at++ = ' ';
-    ++counter;
-  }
-  out.release(at);
+  romtools::list_bytes<bytes_per_line, most_per_byte, put_label, put_byte>(out, bytes, counter);
 }
 
 }  // namespace

@@ -27,33 +27,36 @@ constexpr char usage[] =
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
-    "Exit status 0 on success; 1 when FILE is missing, cannot be opened or read, or the output\n"
-    "fails, with a message on the error stream.\n";
+    "  --          ends the options: FILE may then start with - (vexlist -- -x.bin)\n"
+    "Exit status 0 on success; 1 when FILE is missing, is an unknown option, cannot be opened\n"
+    "or read, or the output fails, with a message on the error stream.\n";
 
 constexpr std::size_t bytes_per_line = 8;
 constexpr char line_start[] = {'\n', '\t', '.', 'd', 'b', '\t'};
 // The longest text one byte adds: a line start and "h'FF, ".
 constexpr std::size_t most_per_byte = sizeof line_start + 6;
-static_assert(romtools::listing_block * most_per_byte <= romtools::TextOutput::capacity);
 
 files::ByteReader image;
 romtools::TextOutput out;
 std::int16_t counter;
 
-// Each byte as "h'%.2X, ", a new line before every eighth.
+char* put_line_start(char* at, std::uint16_t) {
+  return std::copy(std::begin(line_start), std::end(line_start), at);
+}
+
+// A byte as "h'%.2X, ".
+char* put_value(char* at, std::uint8_t value) {
+  *at++ = 'h';
+  *at++ = '\'';
+  at = romtools::put_hex_byte(at, value);
+  *at++ = ',';
+  *at++ = ' ';
+  return at;
+}
+
 void list_block(std::span<const std::uint8_t> bytes) {
-  char* at = out.claim(bytes.size() * most_per_byte);
-  for (const std::uint8_t value : bytes) {
-    if (static_cast<std::uint16_t>(counter) % bytes_per_line == 0)
-      at = std::copy(std::begin(line_start), std::end(line_start), at);
-    *at++ = 'h';
-    *at++ = '\'';
-    at = romtools::put_hex_byte(at, value);
-    *at++ = ',';
-    *at++ = ' ';
-    ++counter;
-  }
-  out.release(at);
+  romtools::list_bytes<bytes_per_line, most_per_byte, put_line_start, put_value>(out, bytes,
+                                                                                 counter);
 }
 
 }  // namespace

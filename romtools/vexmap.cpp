@@ -7,7 +7,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "cli/standard_options.h"
+#include "cli/console_program.h"
+#include "cli/file_arguments.h"
 #include "romtools/text_output.h"
 #include "romtools/tool_end.h"
 
@@ -38,11 +39,14 @@ constexpr char usage[] =
     "Prints, for each 1 KiB block of the G-80's 64 KiB address space, the location of the\n"
     "address-decoding PROM that the block selects: a title line and 64 lines of the form\n"
     "  address= 0000-03FF prom location= 0000\n"
-    "It reads no file; other arguments are ignored.\n"
+    "It reads no file and takes no argument.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
-    "Exit status 0; 1 when the output fails, with a message on the error stream.\n";
+    "Exit status 0; 1 when an argument is given or the output fails, with a message on the\n"
+    "error stream.\n";
+
+constexpr cli::Program program("vexmap");
 
 romtools::TextOutput out;
 
@@ -64,8 +68,12 @@ void print_block(std::uint16_t start) {
 }  // namespace
 
 int run(int argc, char** argv) {
-  if (const std::optional<int> answered = cli::answer_standard_options("vexmap", usage, argc, argv))
-    return *answered;
+  cli::FileArguments arguments;
+  if (const std::optional<int> ended =
+          cli::read_file_arguments(program, usage, argc, argv, arguments))
+    return *ended;
+  if (!arguments.names.empty())
+    return program.refuse_usage(usage, "takes no argument (%s)", arguments.names[0]);
   out.put("G-80 Address PROM decoder\n");
   std::uint16_t start = 0;
   for (int block = 0; block < blocks; ++block, start += block_size) print_block(start);

@@ -60,7 +60,9 @@ constexpr char usage[] =
     "  --version    print the version\n"
     "A vector of 255 pixels or more is packed with its wrapped length and reported as a warning\n"
     "on the error stream. Exit status 0 on success; 1 on any failure, with a message on the\n"
-    "error stream and no output file changed.\n";
+    "error stream that says what was written: no output file is changed, except when the image\n"
+    "was put in place before the table failed, or when an output written in place (a file with\n"
+    "several links, another user's file) failed after it was emptied.\n";
 
 constexpr cli::Program program("vexpack");
 
@@ -194,13 +196,22 @@ std::string table_text() {
   return table;
 }
 
-int failed_save(const files::SaveResult& result, const char* name, const char* rest) {
+int failed_save(const files::SaveResult& result, const char* name, const std::string& rest) {
   if (result.outcome == files::SaveResult::Outcome::not_opened)
     return program.fail("cannot write %s: %s", name, std::strerror(result.error));
-  return program.fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest);
+  return program.fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest.c_str());
 }
 
-// Both outputs are written beside their targets before either replaces its file.
+// What a failure to put an output in place left: what is left of the output when it was written
+// in place and emptied, then `besides` (the other output); or `unchanged`.
+std::string left(const files::SaveResult& result, const std::string& besides,
+                 const std::string& unchanged) {
+  return "; " +
+         (result.old_content_lost ? files::what_is_kept(result) + "; " + besides : unchanged);
+}
+
+// Both outputs are written beside their targets before either replaces its file. An output
+// written in place (a file of several links) is emptied only when it is put in place.
 int write_outputs() {
   constexpr char nothing_changed[] = "; no output file was changed";
   files::Save image_save(image_name, files::Specials::write_through);
@@ -213,15 +224,25 @@ int write_outputs() {
         table_save.stage({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()});
     if (!table_staged.saved()) return failed_save(table_staged, table_name, nothing_changed);
     const files::SaveResult image_put = image_save.commit();
-    if (!image_put.saved()) return failed_save(image_put, image_name, nothing_changed);
+    if (!image_put.saved())
+      return failed_save(
+          image_put, image_name,
+          left(image_put, "the table was not changed", "no output file was changed"));
     const files::SaveResult table_put = table_save.commit();
-    if (!table_put.saved()) return failed_save(table_put, table_name, "; the image was written");
+    const std::string image_written = "the image " + std::string(image_name) + " was written";
+    if (!table_put.saved())
+      return failed_save(
+          table_put, table_name,
+          left(table_put, image_written, "the table was not changed; " + image_written));
     return status_normal;
   }
   std::fputs(table.c_str(), stdout);
   if (program.end_stdout() != status_normal) return status_failed;
   const files::SaveResult image_put = image_save.commit();
-  return image_put.saved() ? status_normal : failed_save(image_put, image_name, nothing_changed);
+  if (image_put.saved()) return status_normal;
+  return failed_save(
+      image_put, image_name,
+      left(image_put, "the table went to standard output", "no output file was changed"));
 }
 
 }  // namespace

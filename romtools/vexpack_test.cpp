@@ -225,6 +225,35 @@ TEST_F(VexpackFailureTest, FailuresChangeNoFile) {
   }
 }
 
+// A dangling symbolic link names the file a save through it would create: an output that leads
+// to the other output is refused before either is written.
+TEST_F(VexpackFailureTest, DanglingLinkToTheOtherOutputIsTheSameFile) {
+  std::filesystem::create_directory(folder / "sub");
+  std::filesystem::create_symlink("new.bin", folder / "dangling.bin");
+  std::filesystem::create_symlink("../new.bin", folder / "sub/up.inc");
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"good.g80", "dangling.bin", "new.bin"},
+       "vexpack: the image dangling.bin and the table new.bin are the same file; nothing was "
+       "written"},
+      {{"good.g80", "new.bin", "dangling.bin"},
+       "vexpack: the image new.bin and the table dangling.bin are the same file; nothing was "
+       "written"},
+      {{"good.g80", "dangling.bin", "sub/up.inc"},
+       "vexpack: the image dangling.bin and the table sub/up.inc are the same file; nothing was "
+       "written"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(VEXPACK, c.arguments);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.err, std::string(c.message) + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.bin")) << c.message;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling.bin"));
+  }
+}
+
 TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   // Standard output full: the table cannot be written, so the image is not replaced either.
   ToolResult result = run(VEXPACK, {"good.g80", "old.bin"}, "", "/dev/full");
@@ -247,6 +276,38 @@ TEST_F(VexpackFailureTest, WriteFailuresKeepBothOldFiles) {
   EXPECT_EQ(result.err,
             "vexpack: writing " + image + " failed (File too large); no output file was changed\n");
   expect_unchanged("full disk");
+}
+
+// A failure after an output was changed says what was written: the image put in place before
+// the table failed, or what is left of an output written in place (a file with two links) once
+// it was emptied.
+TEST_F(VexpackFailureTest, FailuresAfterAnOutputChangedSayWhatWasWritten) {
+  std::filesystem::create_symlink("/dev/full", folder / "full.inc");
+  ToolResult result = run(VEXPACK, {"good.g80", "new.bin", "full.inc"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "vexpack: writing full.inc failed (No space left on device); the table was not "
+            "changed; the image new.bin was written\n");
+  EXPECT_EQ(read_text(folder / "new.bin").size(), 4u);  // the one record
+
+  std::string long_bank = "100\r\n";
+  for (int k = 0; k < 100; ++k) long_bank += std::to_string(k) + "\r\n0\r\n15\r\n";
+  fixture("long.g80", as_bytes(long_bank));
+  std::filesystem::create_hard_link(folder / "old.bin", folder / "linked.bin");
+  const std::string bank = (folder / "long.g80").string();
+  const std::string image = (folder / "linked.bin").string();
+  const std::string table = (folder / "old.inc").string();
+  result = capture([&] {
+    faults::FileSizeLimit limit(200);  // the image is 396 bytes
+    const char* argv[] = {"vexpack", bank.c_str(), image.c_str(), table.c_str()};
+    return vexpack::run(4, const_cast<char**>(argv));
+  });
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, "vexpack: writing " + image +
+                            " failed (File too large); its old content is lost: the file holds "
+                            "200 bytes; the table was not changed\n");
+  EXPECT_EQ(read_text(folder / "old.bin").size(), 200u);
+  EXPECT_EQ(read_text(folder / "old.inc"), "old table");
 }
 
 // A bank is read up to a limit far above any real bank, so an endless input cannot exhaust memory.

@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-#include "cli/standard_options.h"
+#include "cli/file_arguments.h"
 #include "files/byte_reader.h"
 #include "g80/shape_starts.h"
 #include "romtools/hex_text.h"
@@ -40,6 +40,7 @@ constexpr char usage[] =
     "and prints the address after each record with the end-of-shape flag: where each shape\n"
     "begins, 0x00 first. The answers can come from standard input:\n"
     "  echo 'rom.bin 0' | vexprobe\n"
+    "Arguments other than the options below are ignored.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"
@@ -128,9 +129,10 @@ int probe() {
 }
 
 int run(int argc, char** argv) {
-  if (const std::optional<int> answered =
-          cli::answer_standard_options(program.name(), usage, argc, argv))
-    return *answered;
+  cli::FileArguments arguments;  // asked for, not taken from here: any but an option are ignored
+  if (const std::optional<int> ended =
+          cli::read_file_arguments(program, usage, argc, argv, arguments))
+    return *ended;
   filename[0] = '\0';
   address = 0;
   out.put("G-80 Sprite scanner-- \t");

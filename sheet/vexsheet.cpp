@@ -196,8 +196,8 @@ int save_sheet(bool bank) {
     case files::SaveResult::Outcome::not_opened:
       return program.fail("cannot write %s: %s", output_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
-      return program.fail("writing %s failed (%s); the file was not changed", output_name,
-                          std::strerror(saved.error));
+      return program.fail("writing %s failed (%s); %s", output_name, std::strerror(saved.error),
+                          files::what_is_kept(saved).c_str());
   }
   if (shapes_left_out > 0)
     std::fprintf(stderr,

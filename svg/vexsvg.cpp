@@ -178,6 +178,9 @@ void report(int shape, const MadeShape& made) {
   for (const std::string& line : report_lines(shape, made)) std::printf("%s\n", line.c_str());
 }
 
+// What a failure after the save keeps: the bank, written whole.
+std::string bank_written() { return "the bank " + std::string(out_name) + " was written"; }
+
 int save_bank(const g80::Bank& bank) {
   const files::SaveResult saved =
       files::save(out_name, g80::bank_text(bank), files::Specials::write_through);
@@ -189,8 +192,8 @@ int save_bank(const g80::Bank& bank) {
     case files::SaveResult::Outcome::not_written:
       break;
   }
-  return program.fail("writing %s failed (%s); the file was not changed", out_name,
-                      std::strerror(saved.error));
+  return program.fail("writing %s failed (%s); %s", out_name, std::strerror(saved.error),
+                      files::what_is_kept(saved).c_str());
 }
 
 bool starting_bank(g80::Bank& bank) {
@@ -219,7 +222,7 @@ int convert_sheet(xmlDoc* document) {
   }
   if (save_bank(bank) != status_normal) return status_failed;
   std::printf("%d shapes read back from the sheet %s\n", stored, in_name);
-  return program.end_stdout();
+  return program.end_stdout(bank_written().c_str());
 }
 
 int convert_drawing(xmlDoc* document) {
@@ -255,7 +258,7 @@ int convert_drawing(xmlDoc* document) {
   if (save_bank(bank) != status_normal) return status_failed;
   for (std::size_t i = 0; i < made.shapes.size(); ++i)
     report(first_shape + static_cast<int>(i), made.shapes[i]);
-  return program.end_stdout();
+  return program.end_stdout(bank_written().c_str());
 }
 
 int convert() {

@@ -609,6 +609,19 @@ TEST_F(VexsvgTest, AnOutputThatCannotBeWrittenIsReported) {
             "nothing was written\n");
 }
 
+// Standard output is written after the bank: when it fails, the message says that the bank was
+// written, and it was.
+TEST_F(VexsvgTest, StandardOutputThatFailsAfterTheSaveSaysTheBankWasWritten) {
+  fixture("in.svg", as_bytes(document("<line x2='4' stroke='#fff'/>")));
+  const ToolResult result = run(VEXSVG, {"in.svg", "out.g80"}, "", "/dev/full");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "vexsvg: error writing standard output: No space left on device; the bank out.g80 was "
+            "written\n");
+  ASSERT_EQ(run(VEXSVG, {"in.svg", "whole.g80"}).status, 0);
+  EXPECT_EQ(read_text(folder / "out.g80"), read_text(folder / "whole.g80"));
+}
+
 // --outline prints the outline in the root's user units, unrounded, with each element's colour,
 // and writes nothing.
 TEST_F(VexsvgTest, OutlineIsPrintedInTheRootsUserUnits) {

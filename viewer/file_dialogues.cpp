@@ -1,13 +1,17 @@
 // The file dialogues: the directory listing before every file prompt, loading an image, and the
-// sprite-table save. They run on the console over the graphics screen (version 0.10: on the text
-// screen, entering graphics again afterwards).
+// sprite-table save, which asks before it replaces the file the image was loaded from. They run
+// on the console over the graphics screen (version 0.10: on the text screen, entering graphics
+// again afterwards).
 #include <cstdio>
+#include <string>
 
 #include "files/drawing_name.h"
+#include "files/same_file.h"
 #include "platform/console.h"
 #include "platform/directory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/question.h"
 #include "viewer/image.h"
 #include "viewer/sprite_file.h"
 #include "viewer/state.h"
@@ -32,6 +36,7 @@ void read_and_report(const char* name) {
   const ReadImage result = read_image(name);
   if (result == ReadImage::loaded || result == ReadImage::truncated) {
     std::snprintf(filename, sizeof filename, "File: %s", name);
+    image_file = name;
   }
   if (result == ReadImage::loaded) return;
   if (result == ReadImage::truncated) {
@@ -42,6 +47,34 @@ void read_and_report(const char* name) {
   } else {
     platform::console_write("No file loaded!  (Error opening file.)  Hit any key.\n");
   }
+  platform::wait_for_any_key();
+}
+
+// Whether the sprite table may be saved to `name`: at once unless that is the file the image was
+// loaded from, which would be replaced by 4096 zero bytes; then the answer to the question.
+bool may_replace(const char* name) {
+  if (image_file.empty() || !files::same_file(name, image_file.c_str())) return true;
+  return platform::ask_yes_no(std::string(name) +
+                              " is the loaded image: replace it with the sprite table? (y/n)");
+}
+
+void save_and_report(const char* name) {
+  const SaveTable result = write_sprite_table(name);
+  switch (result) {
+    case SaveTable::saved:
+      platform::console_printf("%s has been saved. Press any key.", name);
+      break;
+    case SaveTable::write_failed:
+      platform::console_printf("%s was NOT saved without errors! Press any key.", name);
+      break;
+    case SaveTable::not_opened:
+      platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
+      break;
+  }
+  // The image's file holds the sprite table now: a later save over it replaces a table.
+  if (result == SaveTable::saved && !image_file.empty() &&
+      files::same_file(name, image_file.c_str()))
+    image_file.clear();
   platform::wait_for_any_key();
 }
 
@@ -104,20 +137,9 @@ void save_font() {
   directory();
   platform::console_write("Enter the filename to save (filename.fnt): ");
   char name[name_size];
-  if (read_name(name, "Nothing saved!  (Name longer than 19 characters.)  Hit any key.\n")) {
-    switch (write_sprite_table(name)) {
-      case SaveTable::saved:
-        platform::console_printf("%s has been saved. Press any key.", name);
-        break;
-      case SaveTable::write_failed:
-        platform::console_printf("%s was NOT saved without errors! Press any key.", name);
-        break;
-      case SaveTable::not_opened:
-        platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
-        break;
-    }
-    platform::wait_for_any_key();
-  }
+  if (read_name(name, "Nothing saved!  (Name longer than 19 characters.)  Hit any key.\n") &&
+      may_replace(name))
+    save_and_report(name);
   install_vga();
   pencil_pointer();
 }

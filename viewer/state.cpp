@@ -10,6 +10,7 @@ std::uint8_t vectorlist[settings::image_size];
 std::int16_t address;
 char filename[text_size];
 char message[text_size];
+std::string image_file;
 float zoom;
 bool colors[colour_codes];
 std::int16_t vector_count;
@@ -23,6 +24,7 @@ void reset_state() {
   address = 0;
   std::snprintf(filename, sizeof filename, "%s", "No file loaded");
   message[0] = '\0';
+  image_file.clear();
   zoom = 1.0f;
   std::fill(std::begin(colors), std::end(colors), false);
   vector_count = 0;

@@ -3,6 +3,7 @@
 // program starts with.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "mousey/mousey.h"
 #include "viewer/viewer_settings.h"
@@ -16,6 +17,8 @@ extern std::uint8_t vectorlist[settings::image_size];
 extern std::int16_t address;
 extern char filename[text_size];
 extern char message[text_size];
+// The file the image was loaded from, while that file holds the image; empty otherwise.
+extern std::string image_file;
 extern float zoom;
 extern bool colors[colour_codes];       // colour codes seen by the last census
 extern std::int16_t vector_count;       // records counted by the last census

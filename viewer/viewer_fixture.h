@@ -1,5 +1,5 @@
-// Test fixture: each viewer test runs in a fresh temporary folder that is its current directory,
-// with the viewer's state at its start values.
+// Test fixture: each viewer test runs in a fresh temporary folder that is its current directory
+// (tests/support/scenario_script.h), with the viewer's state at its start values.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,14 +7,14 @@
 #include <cstdint>
 
 #include "tests/support/files.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/scenario_script.h"
 #include "viewer/state.h"
 
 namespace vexview::testing {
 
 using support::Bytes;
 
-class InTempFolder : public ::testing::Test {
+class InTempFolder : public support::InTempFolder {
  protected:
   void SetUp() override { reset_state(); }
 
@@ -27,8 +27,6 @@ class InTempFolder : public ::testing::Test {
   static void put(int at, const Bytes& bytes) {
     for (std::size_t k = 0; k < bytes.size(); ++k) vectorlist[at + k] = bytes[k];
   }
-
-  support::TempFolder folder_;
 };
 
 }  // namespace vexview::testing

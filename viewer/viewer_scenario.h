@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "platform/framebuffer.h"
-#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "tests/support/scenario_script.h"
 #include "tests/support/screen_checks.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_fixture.h"
 
 namespace vexview::testing {
 
-using platform::headless::Options;
-using platform::headless::Outcome;
-using platform::headless::Script;
+using support::Options;
+using support::Outcome;
+using support::Script;
 namespace scan = platform::scan;
 using support::read_bytes;
 using support::write_file;
@@ -37,6 +37,7 @@ class Steps {
     script_.key(code);
     return still();
   }
+  Steps& key(const support::TestKey& k) { return k.extended ? press(k.code) : key(k.code); }
   Steps& line(std::string_view reply) {  // a reply to a prompt
     script_.line(reply);
     return *this;

@@ -303,21 +303,12 @@ TEST_F(ViewerScenario, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
       {"save name too long", [](Steps& s) { s.right_click(300, 30).line("name_of_twenty_chars"); }},
       {"goto", [](Steps& s) { s.press(scan::F8); }},
   };
-  const struct {
-    const char* name;
-    bool extended;
-    int code;
-  } keys[] = {
-      {"F6", true, scan::F6}, {"F3", true, scan::F3}, {"Up", true, scan::Up}, {"x", false, 'x'}};
   for (const auto& w : waits) {
-    for (const auto& k : keys) {
+    for (const auto& k : support::wait_keys) {
       SCOPED_TRACE(std::string(w.wait) + " then " + k.name);
       Steps s;
       w.open(s);
-      if (k.extended)
-        s.press(k.code);
-      else
-        s.key(k.code);
+      s.key(k);
       if (std::string(w.wait) == "goto") s.line("0x10");
       run(s);
       EXPECT_FALSE(platform::key_waiting());
@@ -326,16 +317,9 @@ TEST_F(ViewerScenario, EveryKeyWaitTakesBothCodesOfAnExtendedKey) {
       EXPECT_EQ(address, typed_address ? 0x10 : 0);
     }
   }
-  for (const auto& k : keys) {
+  for (const auto& k : support::wait_keys) {
     SCOPED_TRACE(std::string("no mouse then ") + k.name);
-    Options no_mouse;
-    no_mouse.mouse_present = false;
-    Steps s;
-    if (k.extended)
-      s.press(k.code);
-    else
-      s.key(k.code);
-    EXPECT_TRUE(run(s, no_mouse).exited);
+    EXPECT_TRUE(run(Steps{}.key(k), Options{.mouse_present = false}).exited);
     EXPECT_FALSE(platform::key_waiting());
   }
 }

@@ -156,7 +156,7 @@
   var file = new URLSearchParams(location.search).get('file');
   window.Module = {
     canvas: canvas,
-    arguments: file ? [file] : [],
+    arguments: file ? ['--', file] : [],  // "--": a file whose name starts with - is a file
     print: function() {},
     printErr: function(text) { console.warn(text); },
     onRuntimeInitialized: function() { started = true; },
@@ -181,11 +181,12 @@
         }
       },
       setTitle: function(title) { document.title = title; },
-      ended: function(status) {
+      // A window program always ends with status 1 (F9, its quit row), so the page does not
+      // show it: it would read as a crash.
+      ended: function() {
         ended = true;
         document.body.classList.add('ended');
-        statusLine.textContent = program + ' has ended (status ' + status +
-                                 '). Reload the page to start it again.';
+        statusLine.textContent = program + ' has ended. Reload the page to start it again.';
       },
     },
   };

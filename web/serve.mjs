@@ -11,28 +11,65 @@ const types = {
   '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png',
 };
 
+// The file a request names, or null when the path is not one (a bad %-escape, a request target
+// that is no URL) and the answer is 400.
+function requestedFile(root, url) {
+  let path;
+  try {
+    path = decodeURIComponent(new URL(url, 'http://host').pathname);
+  } catch {
+    return null;
+  }
+  return normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
+}
+
+function isServedFile(root, file) {
+  try {
+    return (file === root || file.startsWith(root + sep)) && statSync(file).isFile();
+  } catch {
+    return false;  // no such file: 404
+  }
+}
+
+function headers(file) {
+  return {
+    'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+    'Cache-Control': 'no-cache',
+  };
+}
+
+function notFound(response) {
+  response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+}
+
+// Streams the file; one that cannot be opened any more (removed since the check) is a 404, and
+// one whose read fails midway ends the response early: either way the server goes on.
+function send(file, response) {
+  const stream = createReadStream(file);
+  stream.once('open', () => {
+    response.writeHead(200, headers(file));
+    stream.pipe(response);
+  });
+  stream.on('error', () => {
+    if (!response.headersSent) notFound(response);
+    else response.destroy();
+  });
+}
+
 export function serve(folder, port = 0) {
   const root = normalize(folder);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
-    let size = -1;
-    try {
-      if (file === root || file.startsWith(root + sep)) size = statSync(file).isFile() ? 1 : -1;
-    } catch {
-      // no such file: 404 below
-    }
+    const file = requestedFile(root, request.url);
     if (request.method !== 'GET' && request.method !== 'HEAD') {
       response.writeHead(405).end();
-    } else if (size < 0) {
-      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+    } else if (file === null) {
+      response.writeHead(400, { 'Content-Type': 'text/plain' }).end('bad request\n');
+    } else if (!isServedFile(root, file)) {
+      notFound(response);
+    } else if (request.method === 'HEAD') {
+      response.writeHead(200, headers(file)).end();
     } else {
-      response.writeHead(200, {
-        'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-cache',
-      });
-      if (request.method === 'HEAD') response.end();
-      else createReadStream(file).pipe(response);
+      send(file, response);
     }
   });
   return new Promise((resolve, reject) => {

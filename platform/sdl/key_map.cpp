@@ -33,8 +33,8 @@ constexpr KeyEntry key_table[] = {
 
 constexpr Uint16 shift_ctrl_alt = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
 
-// The Ctrl chords that give a control code, as the PC gives one for Ctrl and a letter: undo and
-// redo. Ctrl+Shift+Z is the desktop's other redo chord and gives what Ctrl+Y gives.
+// The Ctrl chords that give a control code, as the PC gives one for Ctrl and a letter: undo,
+// redo and save. Ctrl+Shift+Z is the desktop's other redo chord and gives what Ctrl+Y gives.
 struct ChordEntry {
   char letter;
   bool shift;
@@ -45,6 +45,7 @@ constexpr ChordEntry ctrl_chords[] = {
     {'z', false, ctrl('z')},
     {'y', false, ctrl('y')},
     {'z', true, ctrl('y')},
+    {'s', false, ctrl('s')},
 };
 
 bool is_f_key(SDL_Scancode scancode) {

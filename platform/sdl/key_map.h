@@ -8,10 +8,10 @@
 // key. Keypad Delete with NumLock off is Delete (with NumLock on it types "." by text input), and
 // Return is known by its key symbol as well, for events that carry no scan code.
 //
-// Ctrl+Z gives 26 and Ctrl+Y 25, the PC's control codes, and Ctrl+Shift+Z gives 25 as well (the
-// desktop's redo chord); their letter is known by key symbol, or by scan code where the layout's
-// symbol is no Latin letter. Text input sends nothing for Ctrl chords; other Ctrl+letter chords
-// give nothing.
+// Ctrl+Z gives 26, Ctrl+Y 25 and Ctrl+S 19, the PC's control codes, and Ctrl+Shift+Z gives 25 as
+// well (the desktop's redo chord); their letter is known by key symbol, or by scan code where the
+// layout's symbol is no Latin letter. Text input sends nothing for Ctrl chords; other Ctrl+letter
+// chords give nothing.
 #pragma once
 #include <SDL_events.h>
 #include <SDL_keyboard.h>

@@ -67,6 +67,24 @@ TEST(KeyMap, ModifiersKeypadAndKeySymbols) {
   for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
 }
 
+// Ctrl+S, the editor's save, by key symbol or scan code as undo and redo are; with Shift it is
+// no chord of the programs.
+TEST(KeyMap, CtrlSGivesItsControlCode) {
+  const struct {
+    const char* what;
+    SDL_Keysym key;
+    std::vector<int> codes;
+  } cases[] = {
+      {"Ctrl+S", key(SDL_SCANCODE_S, SDLK_s, KMOD_RCTRL), {19}},
+      {"Ctrl+S without a scan code", key(SDL_SCANCODE_UNKNOWN, SDLK_s, KMOD_LCTRL), {19}},
+      {"Ctrl+S on a Cyrillic layout", key(SDL_SCANCODE_S, 0x44B, KMOD_LCTRL), {19}},
+      {"Ctrl+Shift+S", key(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL | KMOD_LSHIFT), {}},
+      {"Ctrl+Alt+S", key(SDL_SCANCODE_S, SDLK_s, KMOD_LCTRL | KMOD_LALT), {}},
+      {"S alone is text input's", key(SDL_SCANCODE_S, SDLK_s), {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(key_codes(c.key), c.codes) << c.what;
+}
+
 TEST(KeyMap, CtrlZAndCtrlYGiveTheirControlCodes) {
   const struct {
     const char* what;

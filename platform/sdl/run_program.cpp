@@ -1,10 +1,13 @@
-// The start of a window program: open the SDL window (or, without a display, go on with none:
-// the program then finds no mouse and ends with its own message) and run the program's entry.
+// The start of a window program: open the SDL window (or, without a display, say so on the error
+// stream and go on with none: the program then finds no mouse and ends with its own message) and
+// run the program's entry.
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/mouse_driver.h"
@@ -19,6 +22,19 @@ const char* program_name(int argc, char** argv) {
   if (argc < 1 || !argv[0] || !*argv[0]) return "vex";
   const char* slash = std::strrchr(argv[0], '/');
   return slash ? slash + 1 : argv[0];
+}
+
+// Says on the error stream why there is no window, naming the display variable, before the
+// program finds no mouse and ends with its own message.
+void report_no_display(const char* program) {
+  const char* display = std::getenv("DISPLAY");
+  std::string where = display != nullptr && *display != '\0'
+                          ? std::string("DISPLAY=") + display + " cannot be opened"
+                          : "DISPLAY is not set";
+  const std::string reason = sdl::SdlBackend::open_failure();
+  if (!reason.empty()) where += "; " + reason;
+  std::fprintf(stderr, "%s: no display found (%s), so no window can open\n", program,
+               where.c_str());
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ int run_program(void (*program_main)(), int argc, char** argv) {
     set_backend(window);
     mouse_driver_set_present(true);
   } else {
+    report_no_display(program_name(argc, argv));
     set_backend(nullptr);
   }
   program_main();

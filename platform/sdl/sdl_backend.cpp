@@ -61,9 +61,18 @@ bool displayless(const char* driver) {
          std::strcmp(driver, "dummy") == 0;
 }
 
+// Why the last open found no display.
+std::string& failure() {
+  static std::string text;
+  return text;
+}
+
 }  // namespace
 
+const std::string& SdlBackend::open_failure() { return failure(); }
+
 std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
+  failure().clear();
   if (!display_named()) return nullptr;
   // The software renderer draws straight into the window's own image. Otherwise SDL would first
   // start OpenGL in a test window to see whether to draw through it instead, which costs about
@@ -73,12 +82,21 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const char* title) {
   // Closing the window comes as its close event, which the program may answer with a question;
   // SDL_QUIT then comes only from an interrupt or termination signal, which ends the program.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0 || displayless(SDL_GetCurrentVideoDriver())) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    failure() = SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  if (const char* driver = SDL_GetCurrentVideoDriver(); displayless(driver)) {
+    failure() = std::string("SDL fell back to its ") + (driver ? driver : "null") + " video driver";
     SDL_Quit();
     return nullptr;
   }
   std::unique_ptr<SdlBackend> backend(new SdlBackend);
-  if (!backend->create_window(title)) return nullptr;  // the destructor closes SDL again
+  if (!backend->create_window(title)) {
+    failure() = SDL_GetError();
+    return nullptr;  // the destructor closes SDL again
+  }
   return backend;
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/mouse_driver.h"
@@ -24,6 +25,8 @@ class SdlBackend final : public Backend {
  public:
   // Starts SDL's video and opens the window titled `title`; nullptr when there is no display.
   static std::unique_ptr<SdlBackend> open(const char* title);
+  // Why the last open() found no display: SDL's words, or empty when no display was named.
+  static const std::string& open_failure();
   ~SdlBackend() override;
 
   void poll() override;

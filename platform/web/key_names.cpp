@@ -33,12 +33,13 @@ bool is_f_key(std::string_view key) {
   return key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9';
 }
 
-// Ctrl with a letter: the control codes of undo and redo.
+// Ctrl with a letter: the control codes of undo, redo and save.
 std::vector<int> control_codes(std::string_view key, int modifiers) {
   if ((modifiers & (modifier::alt | modifier::meta)) != 0 || key.size() != 1) return {};
   const char letter = key[0];
   if (letter == 'z' || letter == 'Z') return {(modifiers & modifier::shift) != 0 ? 25 : 26};
   if (letter == 'y' || letter == 'Y') return {25};
+  if ((letter == 's' || letter == 'S') && (modifiers & modifier::shift) == 0) return {19};
   return {};
 }
 

@@ -2,7 +2,8 @@
 // modifier keys: the same codes as the window backend gives. F1..F10, the arrows and Delete come
 // as 0 followed by the PC scan code; Return, Backspace, Tab and Escape as their control codes;
 // a printable character (one of ASCII 32..126, as the layout typed it, so "@" works everywhere)
-// as its code. Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z give 25. An F-key held with Shift, Ctrl
+// as its code. Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z give 25, Ctrl+S 19 (which the page
+// then keeps from the browser, whose own save would open). An F-key held with Shift, Ctrl
 // or Alt gives nothing, as on the desktop; so does a character typed with Ctrl, Alt or Meta (a
 // browser or system shortcut). Keys the programs do not know give nothing and are left to the
 // browser.

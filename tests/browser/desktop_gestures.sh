@@ -15,11 +15,7 @@ xdotool mousemove 0 0
 # The window's picture at scale 1 in FILE, once it has settled.
 settled_shot() {
   e2e_settled window >/dev/null
-  convert "$E2E_TMP/window.png" -sample 640x480 "$1"
-}
-wait_file() {
-  for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done
-  e2e_fail "no file $1"
+  e2e_logical_picture "$E2E_TMP/window.png" "$1"
 }
 # The drags are e2e_drag's, the same as web_pages.mjs makes on the pages.
 
@@ -35,12 +31,12 @@ settled_shot "$output/drawn.png"
 e2e_key e
 e2e_type shape.bin
 e2e_key Return
-wait_file shape.bin
+e2e_wait_file shape.bin
 e2e_key x
 e2e_key F2
 e2e_type bank.g80
 e2e_key Return
-wait_file bank.g80
+e2e_wait_file bank.g80
 e2e_key x
 xdotool keydown --window "$E2E_WID" F9
 e2e_wait_exit

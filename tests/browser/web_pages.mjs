@@ -3,12 +3,15 @@
 // committed reference image, pixel for pixel at scale 1 (vexdraw16's is its reference image,
 // vexview10 starts); drags draw the same lines; e and F2 offer downloads byte-identical with the
 // desktop's files; the folder outlives a reload (IndexedDB); an upload or a drop lands in the
-// folder without replacing a file there, and an uploaded bank loads as a drop does; vexview loads
+// folder without replacing a file there, and an uploaded bank loads as a drop does (a file that is
+// not a bank never names the bank's file); Ctrl+S saves and downloads the bank, the key kept from
+// the browser; vexview loads
 // the example ROM by its typed name and shows the desktop's screen, its title, wheel and ?file=
 // work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync, mkdirSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync, mkdirSync }
+  from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -192,6 +195,11 @@ try {
   const first = await folderFile(page, 'upload.g80');
   check(Buffer.from(first).equals(readFileSync(join(source, 'examples/vexfont.g80'))),
         'an upload of another file of the same name kept the first one');
+  await page.waitForFunction(
+      () => document.title.startsWith('vexdraw - upload-2.g80 (not a bank) -'), { timeout: 5000 })
+      .catch(() => {});
+  check((await page.title()).startsWith('vexdraw - upload-2.g80 (not a bank) - shape 0'),
+        `an uploaded file that is not a bank is not the bank's file (${await page.title()})`);
 
   await page.evaluate(() => {
     const files = new DataTransfer();
@@ -201,6 +209,61 @@ try {
   await page.waitForFunction(() => FS.analyzePath('/vex/dropped.bin').exists, { timeout: 5000 });
   check((await folderFile(page, 'dropped.bin')).join() === '117,41,255,3',
         'a file dropped on the page lands in the folder');
+
+  // Neither the uploaded text nor the dropped ROM bytes is a bank: the title names the file as
+  // not one, and a save asks for a name.
+  await page.waitForFunction(() => document.title.startsWith('vexdraw - dropped.bin (not a bank) -'),
+                             { timeout: 5000 }).catch(() => {});
+  check((await page.title()).startsWith('vexdraw - dropped.bin (not a bank) - shape 0'),
+        `a dropped file that is not a bank is not the bank's file (${await page.title()})`);
+
+  // Ctrl+S: without a file of its own the bank is saved as F2 saves it; the next Ctrl+S goes to
+  // that file without a prompt. Both are downloads, and the browser's own save never opens.
+  const dialogs = [];
+  page.on('dialog', (dialog) => {
+    dialogs.push(dialog.type());
+    dialog.dismiss();
+  });
+  await page.evaluate(() => {
+    window.ctrlSEvents = [];
+    window.addEventListener('keydown', (event) => {
+      if (event.ctrlKey && event.key.toLowerCase() === 's')
+        window.ctrlSEvents.push(event.defaultPrevented);
+    });
+  });
+  const ctrlS = async () => {
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+  };
+  await ctrlS();
+  await page.keyboard.type('mine.g80', { delay: 20 });
+  await page.keyboard.press('Enter');
+  const mine = await waitDownload('mine.g80');
+  await page.keyboard.press('x');
+  await drag(page, 'left', 230, 240, 300, 200);
+  await moveTo(page, 600, 390);
+  await page.waitForFunction(() => document.title.startsWith('vexdraw - mine.g80* - shape 0'),
+                             { timeout: 5000 }).catch(() => {});
+  check((await page.title()).startsWith('vexdraw - mine.g80* - shape 0'),
+        `the bank is named after the Ctrl+S that asked, and a line changes it (${await page.title()})`);
+  rmSync(join(downloads, 'mine.g80'));
+  await ctrlS();
+  const again = await waitDownload('mine.g80');
+  await page.waitForFunction(() => document.title.startsWith('vexdraw - mine.g80 - shape 0'),
+                             { timeout: 5000 }).catch(() => {});
+  const mineInFolder = await folderFile(page, 'mine.g80');
+  check(mine !== null && again !== null && !again.equals(mine) && mineInFolder !== null &&
+            Buffer.from(mineInFolder).equals(again),
+        'Ctrl+S saved the changed bank in the folder and offered it as a download');
+  check((await page.title()).startsWith('vexdraw - mine.g80 - shape 0'),
+        `Ctrl+S takes the * off the title (${await page.title()})`);
+  const prevented = await page.evaluate(() => window.ctrlSEvents);
+  check(prevented.length === 2 && prevented.every((kept) => kept),
+        `Ctrl+S is kept from the browser (${prevented})`);
+  const pageSaves = readdirSync(downloads).filter((name) => /\.(html?|mhtml)$/.test(name));
+  check(dialogs.length === 0 && pageSaves.length === 0,
+        `no browser dialog and no saved page (${dialogs} ${pageSaves})`);
 
   // The other configurations' pages start too: vexdraw16 on its reference image, vexview10 with
   // its own title.
@@ -281,8 +344,9 @@ try {
   check(shot.length === 1280 * 960 * 3 && blocksDiffering === 0,
         `the screenshot at scale 2 is the screen's pixels doubled (${blocksDiffering} differ)`);
   await view.waitForFunction(() => document.body.classList.contains('ended'), { timeout: 5000 });
-  check((await view.$eval('#status', (status) => status.textContent)).includes('status 1'),
-        'F9 ends vexview with status 1, and the page says so');
+  check((await view.$eval('#status', (status) => status.textContent)) ===
+            'vexview has ended. Reload the page to start it again.',
+        'F9 ends vexview, and the page says so without its status');
   check(differingPixels(reference, pngPixels(join(desktop, 'first.png'))) === 0,
         'the desktop build\'s first screen is the reference image too');
   writePng(join(work, 'web_drawn.png'), drawn);

@@ -1,8 +1,9 @@
 // The conventions every program keeps, run as processes: -h, --help and --version are answered
 // on standard output with status 0; no argument, a missing file and a folder end as each
 // program's kind of command line says, with "PROGRAM: NAME: reason" for the files; "(null)"
-// is never printed. Without a display the window programs end at their no-mouse message, so
-// the runs that reach the window show that they went past the options.
+// is never printed. Without a display the window programs say so and end at their no-mouse
+// message, so the runs that reach the window show that they went past the options. And the
+// arguments that read as options, "--" and "-", in a table of their own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "tests/support/child_process.h"
+#include "tests/support/expected_text.h"
+#include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -20,7 +23,7 @@ enum class Takes {
   font_argument,   // vexfont: input [output]
   input_and_out,   // vexpack, vexsheet, vexsvg: input and output names
   dialogue,        // vexprobe: the name is asked on standard input
-  nothing,         // vexmap: reads no file, ignores its arguments
+  nothing,         // vexmap: reads no file, refuses any argument
   window,          // the window programs: files are named in the window
 };
 
@@ -55,28 +58,11 @@ const struct {
              {Case::version, "--version"},    {Case::no_argument, "no argument"},
              {Case::missing_file, "missing"}, {Case::folder, "a folder"}};
 
-// What a stream must hold: exactly a text, or begin or end with it.
-struct Text {
-  enum class Match { exactly, starts, ends } match;
-  std::string text;
-};
-Text exactly(std::string text) { return {Text::Match::exactly, std::move(text)}; }
-Text starting(std::string text) { return {Text::Match::starts, std::move(text)}; }
-Text ending(std::string text) { return {Text::Match::ends, std::move(text)}; }
-
-void expect_text(const std::string& stream, const Text& expected, const char* which) {
-  switch (expected.match) {
-    case Text::Match::exactly:
-      EXPECT_EQ(stream, expected.text) << which;
-      break;
-    case Text::Match::starts:
-      EXPECT_TRUE(stream.starts_with(expected.text)) << which << " is:\n" << stream;
-      break;
-    case Text::Match::ends:
-      EXPECT_TRUE(stream.ends_with(expected.text)) << which << " is:\n" << stream;
-      break;
-  }
-}
+using support::ending;
+using support::exactly;
+using support::expect_text;
+using support::starting;
+using Text = support::ExpectedText;
 
 struct Expected {
   std::vector<std::string> arguments;
@@ -96,6 +82,12 @@ constexpr char no_mouse[] = "Mouse Driver/Mouse not detected. \n [Hit Any Key]";
 constexpr char open_error[] = "Error opening file... Exiting.\n";
 constexpr char probe_dialogue[] =
     "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: ";
+
+// What a window program says on the error stream when it finds no display to open.
+std::string no_display(const Program& program) {
+  return std::string(program.name) +
+         ": no display found (DISPLAY is not set), so no window can open\n";
+}
 
 std::string banner(const Program& program) {
   return program.name == std::string("vexlist") ? "G-80 Sprite ASCIItizer-- \t"
@@ -129,10 +121,13 @@ Expected file_case(const Program& p, const std::string& file, const std::string&
               exactly(probe_dialogue + std::string(file == "folder" ? "0x00" : open_error)),
               exactly(report)};
     case Takes::nothing:
-      return {
-          {file}, "", 0, starting("G-80 Address PROM decoder\naddress= 0000-03FF"), exactly("")};
+      return {{file},
+              "",
+              1,
+              exactly(""),
+              starting(std::string(p.name) + ": takes no argument (" + file + ")\nUsage: ")};
     case Takes::window:
-      return {{file}, "", 1, exactly(no_mouse), exactly("")};
+      return {{file}, "", 1, exactly(no_mouse), exactly(no_display(p))};
   }
   return {};
 }
@@ -175,9 +170,25 @@ Expected expected_run(const Program& p, Case what) {
     case Takes::nothing:
       return {{}, "", 0, starting("G-80 Address PROM decoder\n"), exactly("")};
     case Takes::window:
-      return {{}, "", 1, exactly(no_mouse), exactly("")};
+      return {{}, "", 1, exactly(no_mouse), exactly(no_display(p))};
   }
   return {};
+}
+
+// Runs the program at `path` with the expected run's arguments and standard input in `folder`,
+// without a display, and checks its status and both streams.
+support::ChildResult expect_run(const char* path, const Expected& expected,
+                                const std::filesystem::path& folder) {
+  std::vector<std::string> args{path};
+  args.insert(args.end(), expected.arguments.begin(), expected.arguments.end());
+  const support::ChildResult run = support::run_child(
+      args, {.folder = folder,
+             .input = expected.input,
+             .unset_environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
+  EXPECT_EQ(run.status, expected.status);
+  expect_text(run.out, expected.out, "standard output");
+  expect_text(run.err, expected.err, "the error stream");
+  return run;
 }
 
 TEST(Conventions, EveryProgramAnswersOptionsAndReportsFilesAlike) {
@@ -187,20 +198,142 @@ TEST(Conventions, EveryProgramAnswersOptionsAndReportsFilesAlike) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(program.name) + ", " + c.label);
       const Expected expected = expected_run(program, c.what);
-      std::vector<std::string> args{program.path};
-      args.insert(args.end(), expected.arguments.begin(), expected.arguments.end());
-      const support::ChildResult run = support::run_child(
-          args, {.folder = folder.path(),
-                 .input = expected.input,
-                 .unset_environment = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
-      EXPECT_EQ(run.status, expected.status);
-      expect_text(run.out, expected.out, "standard output");
-      expect_text(run.err, expected.err, "the error stream");
+      const support::ChildResult run = expect_run(program.path, expected, folder.path());
       EXPECT_EQ(run.out.find("(null)"), std::string::npos);
       EXPECT_EQ(run.err.find("(null)"), std::string::npos);
     }
     // Nothing was written by any of the failing runs.
     EXPECT_EQ(folder.names(), std::vector<std::string>{"folder"}) << program.name;
+  }
+}
+
+// The command lines of the programs that take their files by position: a first argument that
+// starts with '-' and is no option is refused with the usage (vexfont: its help text) and status
+// 1, before any banner or file is touched; "-" alone stays a file name; "--" ends the options and
+// is not counted, so a file named "-x" is still read; arguments after the file name stay
+// ignored; vexmap, which reads no file, refuses any argument; vexdemo answers the standard
+// options and refuses the rest before its window opens.
+// A run of the arguments table: the program, its arguments and what it must do with them.
+struct Call {
+  const char* path;
+  Expected expected;
+};
+
+constexpr char font_banner[] =
+    "Borland to G-80 Font Convertor (vex toolkit developers <vex-dev@example.org>)\n";
+constexpr char dump_of_x[] = "G-80 Sprite Reader-- \t-x\n\n0x00: 41 42 \n";
+constexpr char listing_of_x[] = "G-80 Sprite ASCIItizer-- \t-x\n\n\t.db\th'41, h'42, \n";
+constexpr char probe_of_x[] =
+    "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: 0x00\n";
+
+std::string unknown(const char* program, const char* option) {
+  return std::string(program) + ": unknown option " + option + "\nUsage: " + program;
+}
+
+const Call calls[] = {
+    // An unknown option is a usage error, before the banner.
+    {VEXHEX, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "--bogus") + " FILE\n")}},
+    {VEXLIST, {{"-x"}, "", 1, exactly(""), starting(unknown("vexlist", "-x") + " FILE\n")}},
+    {VEXPROBE, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexprobe", "--bogus") + "\n")}},
+    {VEXMAP, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexmap", "--bogus") + "\n")}},
+    {VEXFONT, {{"--bogus"}, "", 1, exactly(""), exactly(font_help)}},
+    {VEXFONT, {{"-f.chr", "out.g80"}, "", 1, exactly(""), exactly(font_help)}},
+    // "--" ends the options and is not counted.
+    {VEXHEX, {{"--", "-x"}, "", 0, exactly(dump_of_x), exactly("")}},
+    {VEXLIST, {{"--", "-x", "ignored"}, "", 0, exactly(listing_of_x), exactly("")}},
+    {VEXHEX, {{"--"}, "", 1, exactly(""), starting("Usage: vexhex FILE\n")}},
+    {VEXHEX,
+     {{"--", "--help"},
+      "",
+      1,
+      exactly("G-80 Sprite Reader-- \t--help\nError opening file... Exiting.\n"),
+      exactly("vexhex: --help: No such file or directory\n")}},
+    {VEXMAP,
+     {{"--"}, "", 0, starting("G-80 Address PROM decoder\naddress= 0000-03FF"), exactly("")}},
+    {VEXFONT, {{"--", "-f.chr"}, "", 0, starting(font_banner), exactly("")}},
+    {VEXFONT,
+     {{"--", "--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("\nFontDisplay: Can not open input file --bogus.\n"
+              "vexfont: --bogus: No such file or directory\n")}},
+    {VEXPACK, {{"--", "-b.g80", "-o.bin"}, "", 0, starting("; vexpack"), exactly("")}},
+    {VEXPACK,
+     {{"-o.bin", "--", "-b.g80"}, "", 1, exactly(""), starting("vexpack: unknown option")}},
+    // "-" alone is a file name, here one that does not exist.
+    {VEXHEX,
+     {{"-"},
+      "",
+      1,
+      exactly("G-80 Sprite Reader-- \t-\nError opening file... Exiting.\n"),
+      exactly("vexhex: -: No such file or directory\n")}},
+    // Only the first argument is taken for an option; those after the file name are ignored,
+    // options among them. vexprobe ignores all but an option, since it asks for its file.
+    {VEXHEX, {{"-x", "--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "-x"))}},
+    {VEXHEX, {{"--", "-x", "--bogus"}, "", 0, exactly(dump_of_x), exactly("")}},
+    {VEXPROBE, {{"rom.bin", "--bogus"}, "-x 0\n", 0, exactly(probe_of_x), exactly("")}},
+    // vexmap reads no file and takes no argument.
+    {VEXMAP,
+     {{"rom.bin"},
+      "",
+      1,
+      exactly(""),
+      starting("vexmap: takes no argument (rom.bin)\nUsage: vexmap\n")}},
+    // vexdemo: the standard options and nothing else, before a window is asked for.
+    {VEXDEMO, {{"--help"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
+    {VEXDEMO, {{"-h"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
+    {VEXDEMO,
+     {{"--version"}, "", 0, exactly(std::string("vexdemo ") + VEX_VERSION + "\n"), exactly("")}},
+    {VEXDEMO,
+     {{"--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdemo: unknown option --bogus\nTry 'vexdemo --help'.\n")}},
+    {VEXDEMO,
+     {{"rom.bin"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdemo: takes no file (rom.bin)\nTry 'vexdemo --help'.\n")}},
+    // The window programs read their one file the same way.
+    {VEXDRAW,
+     {{"--bogus"},
+      "",
+      1,
+      exactly(""),
+      exactly("vexdraw: unknown option --bogus\nTry 'vexdraw --help'.\n")}},
+    {VEXVIEW,
+     {{"--", "-x"},
+      "",
+      1,
+      exactly(no_mouse),
+      exactly("vexview: no display found (DISPLAY is not set), so no window can open\n")}},
+};
+
+std::string shown(const Call& run) {
+  std::string text = std::filesystem::path(run.path).filename().string();
+  for (const std::string& argument : run.expected.arguments) text += " '" + argument + "'";
+  return text;
+}
+
+TEST(Arguments, FirstArgumentOptionsAndTheEndOfOptions) {
+  const support::TempFolder folder(support::TempFolder::Enter::no);
+  const std::filesystem::path examples = VEX_EXAMPLES;
+  support::write_file(folder / "-x", "AB");
+  std::filesystem::copy_file(examples / "vexfont.chr", folder / "-f.chr");
+  std::filesystem::copy_file(examples / "vexfont.g80", folder / "-b.g80");
+  const std::vector<std::string> fixtures = support::folder_entries(folder.path());
+  for (const Call& run : calls) {
+    SCOPED_TRACE(shown(run));
+    expect_run(run.path, run.expected, folder.path());
+    // Only the runs that were meant to write did.
+    if (run.path == std::string(VEXPACK) && run.expected.status == 0) {
+      EXPECT_TRUE(std::filesystem::exists(folder / "-o.bin"));
+      std::filesystem::remove(folder / "-o.bin");
+    }
+    EXPECT_EQ(support::folder_entries(folder.path()), fixtures);
   }
 }
 

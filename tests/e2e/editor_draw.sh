@@ -10,8 +10,7 @@ e2e_wait_window vexdraw
 e2e_window_scale
 
 shot() {
-  e2e_screenshot "$E2E_TMP/$1_window.png"
-  convert "$E2E_TMP/$1_window.png" -sample 640x480 "$E2E_TMP/$1.png"
+  e2e_logical_screenshot "$E2E_TMP/$1"
 }
 # Takes screenshot NAME until logical pixel X Y has colour RGB (at most 10 s).
 wait_pixel() {
@@ -21,11 +20,6 @@ wait_pixel() {
     sleep 0.2
   done
   e2e_fail "$1: pixel ($2,$3) never became $4"
-}
-# Waits until FILE exists in the program's folder.
-wait_file() {
-  for _ in $(seq 100); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done
-  e2e_fail "no file $1"
 }
 
 blue="0,0,170" white="255,255,255" grey="85,85,85"
@@ -48,7 +42,7 @@ e2e_expect_pixel "$E2E_TMP/drawn.png" 252 144 "0,0,0" "no line along the move"
 e2e_key e
 e2e_type shape.bin
 e2e_key Return
-wait_file shape.bin
+e2e_wait_file shape.bin
 e2e_key x
 expected="05 51 ff 00 05 59 ff 03 80 61 00 03"
 got=$(od -An -tx1 -v "$E2E_TMP/shape.bin" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
@@ -57,7 +51,7 @@ got=$(od -An -tx1 -v "$E2E_TMP/shape.bin" | tr -s ' \n' ' ' | sed 's/^ //; s/ $/
 e2e_key F2
 e2e_type bank.g80
 e2e_key Return
-wait_file bank.g80
+e2e_wait_file bank.g80
 e2e_key x
 head -c 34 "$E2E_TMP/bank.g80" | cmp -s - <(printf '4\r\n224\r\n232\r\n0\r\n304\r\n232\r\n1\r\n304\r\n') ||
   e2e_fail "bank.g80 does not start with shape 0's four points"

@@ -8,8 +8,7 @@ for program in vexdraw vexdraw16; do
   e2e_start "$program"
   e2e_wait_window "$program"
   for _ in $(seq 50); do  # until the screen is up: the first swatch is blue
-    e2e_screenshot "$E2E_TMP/$program.png"
-    convert "$E2E_TMP/$program.png" -sample 640x480 "$E2E_TMP/${program}_logical.png"
+    e2e_logical_screenshot "$E2E_TMP/${program}_logical"
     [ "$(e2e_pixel "$E2E_TMP/${program}_logical.png" 480 30)" = "0,0,170" ] && break
     sleep 0.2
   done

@@ -84,15 +84,26 @@ e2e_wait_title() {
   e2e_fail "the window title is '$got', expected '$want'"
 }
 
+# Whether FILE appears in the test folder within SECONDS (default 5).
+e2e_file_appears() {
+  local limit="${2:-5}" i
+  for ((i = 0; i < limit * 20; i++)); do [ -e "$E2E_TMP/$1" ] && return 0; sleep 0.05; done
+  return 1
+}
+
+# Waits (at most SECONDS, default 5) until FILE is in the test folder.
+e2e_wait_file() {
+  e2e_file_appears "$@" || e2e_fail "no file $1"
+}
+
 # The editor's F2: saves the bank as NAME, waits (at most 20 s) for the file and presses the key
 # the editor then waits for.
 e2e_editor_save() {
-  local name="$1" i
+  local name="$1"
   e2e_key F2
   e2e_type "$name"
   e2e_key Return
-  for ((i = 0; i < 400; i++)); do [ -e "$E2E_TMP/$name" ] && break; sleep 0.05; done
-  [ -e "$E2E_TMP/$name" ] ||
+  e2e_file_appears "$name" 20 ||
     e2e_fail "no file $name; the window title reads '$(xdotool getwindowname "$E2E_WID")'"
   e2e_key x
 }
@@ -110,9 +121,15 @@ e2e_window_scale() {
   [ "$E2E_SCALE" -ge 1 ] || e2e_fail "window width $width"
 }
 
+# Prints "X Y", the window pixel at the middle of logical pixel X Y (at E2E_SCALE): where to move
+# the pointer, or which pixel of a window screenshot to read.
+e2e_at() {
+  echo $(($1 * E2E_SCALE + E2E_SCALE / 2)) $(($2 * E2E_SCALE + E2E_SCALE / 2))
+}
+
 # Moves the pointer to the middle of logical pixel X Y (at E2E_SCALE).
 e2e_move_logical() {
-  e2e_move $(($1 * E2E_SCALE + E2E_SCALE / 2)) $(($2 * E2E_SCALE + E2E_SCALE / 2))
+  e2e_move $(e2e_at "$1" "$2")
 }
 
 # Drags with button B (1 left, 3 right) from logical X0 Y0 over the middle to X1 Y1 and releases
@@ -166,6 +183,18 @@ e2e_resize() {
 # Writes a screenshot of the window to FILE.png (xwd reads an SDL window's real pixels).
 e2e_screenshot() {
   xwd -id "$E2E_WID" -silent | convert xwd:- "$1"
+}
+
+# Writes the picture of PNG file IN at scale 1 to OUT: each logical pixel once, whatever the
+# window's scale.
+e2e_logical_picture() {
+  convert "$1" -sample 640x480 "$2"
+}
+
+# Writes a screenshot of the window to NAME_window.png and its picture at scale 1 to NAME.png.
+e2e_logical_screenshot() {
+  e2e_screenshot "$1_window.png"
+  e2e_logical_picture "$1_window.png" "$1.png"
 }
 
 # Prints a digest of the window's picture once it has stayed the same for two looks in a row

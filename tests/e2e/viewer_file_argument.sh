@@ -12,26 +12,20 @@ printf '\x75\x29\xff\x03\x75\x29\xff\x00\xf5\x29\x00\x02' \
 e2e_start_xvfb
 e2e_start vexview roms_of_the_g80_board/shape.bin
 e2e_wait_window vexview
+e2e_window_scale
 shot="$E2E_TMP/shot.png"
-# Logical pixel (x, y) at the centre of its square in the window.
-at() {
-  local width scale
-  width=$(identify -format '%w' "$shot")
-  scale=$((width / 640))
-  echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
-}
 yellow="255,255,85"
 
 e2e_move 1279 1023  # the pointer out of the way
 for _ in $(seq 40); do
   e2e_screenshot "$shot"
-  [ "$(e2e_pixel "$shot" $(at 240 190))" = "$yellow" ] && break
+  [ "$(e2e_pixel "$shot" $(e2e_at 240 190))" = "$yellow" ] && break
   sleep 0.25
 done
 for point in "220 210" "240 190" "260 210"; do
-  e2e_expect_pixel "$shot" $(at $point) "$yellow" "shape pixel at $point"
+  e2e_expect_pixel "$shot" $(e2e_at $point) "$yellow" "shape pixel at $point"
 done
-e2e_expect_pixel "$shot" $(at 221 210) "0,0,0" "inside the shape"
+e2e_expect_pixel "$shot" $(e2e_at 221 210) "0,0,0" "inside the shape"
 title=$(xdotool getwindowname "$E2E_WID")
 [ "$title" = "vexview - roms_of_the_g80_board/shape.bin - addr 0x0000 (0) - zoom 1.00" ] ||
   e2e_fail "window title: $title"

@@ -10,22 +10,15 @@ printf '\x75\x29\xff\x03\x75\x29\xff\x00\xf5\x29\x00\x02' >"$E2E_TMP/shape.bin"
 e2e_start_xvfb
 e2e_start vexview
 e2e_wait_window vexview
+e2e_window_scale
 shot="$E2E_TMP/shot.png"
-# Logical pixel (x, y) at the centre of its square in the window (the window shows the 640x480
-# screen at an integer scale).
-at() {
-  local width scale
-  width=$(identify -format '%w' "$shot")
-  scale=$((width / 640))
-  echo $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
-}
 # Takes screenshots until logical pixel (x, y) has colour R,G,B, or with "!" first any other
 # colour (at most 10 s).
 wait_pixel() {
   local got
   for _ in $(seq 40); do
     e2e_screenshot "$shot"
-    got=$(e2e_pixel "$shot" $(at "$1" "$2"))
+    got=$(e2e_pixel "$shot" $(e2e_at "$1" "$2"))
     if [ "${3#!}" = "$3" ]; then [ "$got" = "$3" ] && return 0; else [ "$got" != "${3#!}" ] && return 0; fi
     sleep 0.25
   done
@@ -46,10 +39,10 @@ sleep 0.5
 e2e_screenshot "$shot"
 
 for point in "220 230" "220 210" "220 190" "240 190" "260 190" "260 210" "260 230"; do
-  e2e_expect_pixel "$shot" $(at $point) "$yellow" "shape pixel at $point"
+  e2e_expect_pixel "$shot" $(e2e_at $point) "$yellow" "shape pixel at $point"
 done
-e2e_expect_pixel "$shot" $(at 221 210) "0,0,0" "inside the shape"
-[ "$(e2e_pixel "$shot" $(at 220 150))" != "0,0,0" ] || e2e_fail "no axis above the shape"
+e2e_expect_pixel "$shot" $(e2e_at 221 210) "0,0,0" "inside the shape"
+[ "$(e2e_pixel "$shot" $(e2e_at 220 150))" != "0,0,0" ] || e2e_fail "no axis above the shape"
 
 e2e_key F9 2>/dev/null || true  # the window may be gone before the key release is sent
 e2e_wait_exit

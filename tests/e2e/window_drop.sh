@@ -16,8 +16,7 @@ settled_shape() {
   local last="" now
   for _ in $(seq 40); do
     sleep 0.25
-    e2e_screenshot "$E2E_TMP/$1_window.png"
-    convert "$E2E_TMP/$1_window.png" -sample 640x480 "$E2E_TMP/$1.png"
+    e2e_logical_screenshot "$E2E_TMP/$1"
     [ "$(e2e_pixel "$E2E_TMP/$1.png" 240 190)" = "$yellow" ] || continue
     now=$(convert "$E2E_TMP/$1.png" -format '%#' info:)
     [ "$now" = "$last" ] && return 0

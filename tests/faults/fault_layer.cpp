@@ -2,6 +2,7 @@
 #include "tests/faults/fault_layer.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@ namespace faults {
 namespace {
 
 bool armed = false;
+bool killing = false;
 Call failing_call;
 std::string failing_prefix;
 int failing_error;
@@ -35,7 +37,10 @@ bool fails(Call call, const char* path) {
     char folder[4096];
     if (getcwd(folder, sizeof folder) != nullptr) full = std::string(folder) + "/" + full;
   }
-  return std::filesystem::path(full).lexically_normal().string().starts_with(failing_prefix);
+  if (!std::filesystem::path(full).lexically_normal().string().starts_with(failing_prefix))
+    return false;
+  if (killing) kill(getpid(), SIGKILL);
+  return true;
 }
 
 // The path of the file behind a descriptor, from /proc; empty when it cannot be told.
@@ -69,6 +74,18 @@ Failing::Failing(Call call, std::string path_prefix, int error) {
 }
 
 Failing::~Failing() { armed = false; }
+
+Killing::Killing(Call call, std::string path_prefix) {
+  failing_call = call;
+  failing_prefix = std::move(path_prefix);
+  killing = true;
+  armed = true;
+}
+
+Killing::~Killing() {
+  armed = false;
+  killing = false;
+}
 
 }  // namespace faults
 

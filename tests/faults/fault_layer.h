@@ -1,7 +1,7 @@
 // Faults injected under a save for the tests: a file-size limit (a disk that fills up), a small
-// file system of its own (a real full disk, for root only), and a failing layer under the system
-// calls that saving makes (open, write, fsync, rename, close), linked in with the linker's --wrap
-// so the programs' code stays as it is.
+// file system of its own (a real full disk, for root only), and a failing (or killing) layer under
+// the system calls that saving makes (open, write, fsync, rename, close), linked in with the
+// linker's --wrap so the programs' code stays as it is.
 #pragma once
 #include <cerrno>
 #include <string>
@@ -36,6 +36,16 @@ class Failing {
   ~Failing();
   Failing(const Failing&) = delete;
   Failing& operator=(const Failing&) = delete;
+};
+
+// While it lives, the first call of the kind on a path that begins with `path_prefix` ends the
+// process at once (SIGKILL) instead of being made: a save killed at that step.
+class Killing {
+ public:
+  Killing(Call call, std::string path_prefix);
+  ~Killing();
+  Killing(const Killing&) = delete;
+  Killing& operator=(const Killing&) = delete;
 };
 
 }  // namespace faults

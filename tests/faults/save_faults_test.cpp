@@ -7,6 +7,8 @@
 // behind.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -281,6 +283,41 @@ TEST_F(SaveFaults, FlushToTheDiskFails) {
 
 TEST_F(SaveFaults, NewFileCannotTakeTheOldName) {
   expect_kept_while_failing(faults::Call::rename, &Save::not_saved);
+}
+
+// A save killed after its new file got its temporary name and before the rename leaves the old
+// file and that name; the next save into the folder removes the name, once it is a few seconds
+// old (here it is made older), since no running save holds it.
+TEST_F(SaveFaults, TemporaryLeftByAKilledSaveIsRemovedByTheNextSave) {
+  for (const Save& save : saves) {
+    SCOPED_TRACE(save.what);
+    empty_disk();
+    write_file(disk_ / save.target, old_contents);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      fs::current_path(disk_);
+      faults::Killing killing(faults::Call::rename, disk_.string());
+      save.run(save.target, Content::small);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(read_file(disk_ / save.target), old_contents);
+    const std::vector<std::string> left = folder_entries(disk_);
+    ASSERT_EQ(left.size(), 2u);
+    const fs::path temporary = disk_ / left[0];
+    EXPECT_TRUE(left[0].starts_with(".vex-")) << left[0];
+    const struct timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, temporary.c_str(), hour_ago, AT_SYMLINK_NOFOLLOW), 0);
+    fs::current_path(disk_);
+    const Report report = save.run(save.target, Content::small);
+    fs::current_path(previous_);
+    EXPECT_EQ(report.status, 0) << report.text;
+    EXPECT_NE(read_file(disk_ / save.target), old_contents);
+    EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
+  }
 }
 
 // A real full disk: a 16 KiB tmpfs that the previous file fills to the last byte, so there is no

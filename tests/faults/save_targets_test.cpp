@@ -1,8 +1,10 @@
 // Every saving program of the toolkit against every kind of target a name can denote: a new
-// file, a private file (mode 0600), a symbolic link, a hard link, a FIFO, a character device, a
-// writable file in a folder that refuses new files, a full disk, the longest name a folder
-// takes, and the same file named twice. For each: what the program reports, the bytes, mode and
-// kind of every path afterwards, and that nothing else is left in the folder.
+// file, a private file (mode 0600), a symbolic link, a dangling one, a hard link, a FIFO, a
+// character device, a writable file in a folder that refuses new files, another user's writable
+// file (in an open and in a sticky folder), a file with extended attributes and an access list, a
+// full disk (for a plain file and for one written in place), the longest name a folder takes, and
+// the same file named twice. For each: what the program reports, the bytes, mode and kind of
+// every path afterwards, and that nothing else is left in the folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "tests/faults/fault_layer.h"
+#include "tests/support/attributes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -101,6 +105,7 @@ struct Program {
   bool window;         // refuses devices and FIFOs, takes names of at most 19 characters
   std::function<Report(const std::string& input, const std::string& target)> run;
   const char* input;  // what the same-file case puts in the target for the program to read
+  bool tells_what_is_left = false;  // its failure message says what is left of the file
 };
 
 const Program programs[] = {
@@ -119,16 +124,19 @@ const Program programs[] = {
      nullptr},
     {"converted font (vexfont)", ".g80", false, console_save(vexfont::program_main, "vexfont"),
      font_input},
-    {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input},
+    {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input,
+     true},
     {"start table (vexpack)", ".inc", false,
      [](const std::string& in, const std::string& t) {
        return console_run(vexpack::run, {"vexpack", in, "/dev/null", t});
      },
-     bank_input},
-    {"SVG sheet (vexsheet)", ".svg", false, console_save(vexsheet::run, "vexsheet"), bank_input},
-    {"PNG sheet (vexsheet)", ".png", false, console_save(vexsheet::run, "vexsheet"), bank_input},
+     bank_input, true},
+    {"SVG sheet (vexsheet)", ".svg", false, console_save(vexsheet::run, "vexsheet"), bank_input,
+     true},
+    {"PNG sheet (vexsheet)", ".png", false, console_save(vexsheet::run, "vexsheet"), bank_input,
+     true},
     {"converted drawing (vexsvg)", ".g80", false, console_save(vexsvg::run, "vexsvg"),
-     drawing_input},
+     drawing_input, true},
 #endif
 };
 
@@ -170,6 +178,9 @@ struct Target {
   bool long_name = false;    // the target's name is 255 bytes long
   bool same_file = false;    // the program reads the target as its input too
   bool fifo_reader = false;  // a reader drains the FIFO while the program writes through it
+  // The file is written in place and emptied before the failure: the programs that say what is
+  // left of the file say that its old content is lost and what it holds.
+  const char* left_of_it = nullptr;
 };
 
 struct stat status_of(const std::string& name) {
@@ -213,6 +224,19 @@ const Target targets[] = {
      [](const Program& p, const std::string& name) {
        fs::create_directory("real");
        old_file(p, "real/file");
+       fs::create_symlink("real/file", name);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
+       EXPECT_EQ(fs::read_symlink(name), "real/file");
+       EXPECT_EQ(read_file("real/file"), made);
+       expect_entries(".", {name, "real"});
+       expect_entries("real", {"file"});
+     }},
+    {"a dangling symbolic link",
+     [](const Program&, const std::string& name) {
+       fs::create_directory("real");
        fs::create_symlink("real/file", name);
      },
      Outcome::saved, Outcome::saved,
@@ -269,12 +293,73 @@ const Target targets[] = {
        expect_entries(".", {name});
      },
      true},
+    // Made by the test's own user (root, where the test runs as root) and saved by nobody: an
+    // ordinary user may write the file but not give a new one away, nor, in a sticky folder,
+    // rename over it. Written in place, it keeps its owner, as `cat > file` would.
+    {"another user's writable file",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0666);
+       chmod(".", 0777);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_uid, geteuid());
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0666u);
+       expect_entries(".", {name});
+     },
+     true},
+    {"another user's writable file in a sticky folder",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       chmod(name.c_str(), 0666);
+       chmod(".", 01777);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       EXPECT_EQ(read_file(name), made);
+       EXPECT_EQ(status_of(name).st_uid, geteuid());
+       expect_entries(".", {name});
+     },
+     true},
+    {"a file with extended attributes and an access list",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       ASSERT_TRUE(support::set_attribute(name, "user.note", "kept"));
+       ASSERT_TRUE(support::set_attribute(name, support::access_list_attribute,
+                                          support::access_list_granting(65534, 0644)));
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       EXPECT_EQ(read_file(name), made);
+       const std::map<std::string, std::string> kept = {
+           {"user.note", "kept"},
+           {support::access_list_attribute, support::access_list_granting(65534, 0644)}};
+       EXPECT_EQ(support::attributes_of(name), kept);
+       EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0664u);  // the list's mask in the group bits
+       expect_entries(".", {name});
+     }},
     {"a full disk", old_file, Outcome::failed, Outcome::failed,
      [](const Program&, const std::string& name, const std::string&, Outcome) {
        EXPECT_EQ(read_file(name), old_contents);
        expect_entries(".", {name});
      },
      false, true},
+    {"a file with two hard links on a full disk",
+     [](const Program& p, const std::string& name) {
+       old_file(p, "other");
+       ASSERT_EQ(link("other", name.c_str()), 0);
+     },
+     Outcome::failed, Outcome::failed,
+     [](const Program&, const std::string& name, const std::string&, Outcome) {
+       EXPECT_EQ(read_file(name), "");
+       EXPECT_EQ(status_of(name).st_ino, status_of("other").st_ino);
+       expect_entries(".", {name, "other"});
+     },
+     false, true, false, false, false, "its old content is lost: the file holds 0 bytes"},
     {"a name of 255 bytes", [](const Program&, const std::string&) {}, Outcome::refused,
      Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome outcome) {
@@ -393,6 +478,9 @@ TEST_P(SaveTargets, EveryProgram) {
     target.check(program, name, made, outcome);
     if (target.fifo_reader && !program.window) {
       EXPECT_EQ(heard, made);
+    }
+    if (target.left_of_it != nullptr && program.tells_what_is_left) {
+      EXPECT_NE(report.text.find(target.left_of_it), std::string::npos) << report.text;
     }
     fs::current_path("..");
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build in $VEX_BUILD into a temporary prefix and checks what landed there: every
 # program in bin answering --version with its name and $VEX_VERSION, a manual page for each that
-# man formats without a warning, the bash completion of each console program, and the example
+# man formats without a warning and whose examples name the prefix, the bash completion of each console program, and the example
 # files as they are in the source's examples/.
 set -euo pipefail
 
@@ -29,6 +29,14 @@ for program in $window $console; do
   grep -Eq "^ +$program +- " "$prefix/page.txt" || fail "$program.1 does not name $program"
   grep -q "vex $VEX_VERSION" "$prefix/page.txt" || fail "$program.1 does not carry the version"
 done
+# The pages' examples name the example files where this install put them, as text that can be
+# pasted into a shell.
+for program in $window vexhex vexlist vexpack vexfont vexsheet; do
+  LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" > "$prefix/page.txt"
+  grep -qF "$prefix/share/vex" "$prefix/page.txt" ||
+    fail "$program.1 does not name $prefix/share/vex"
+done
+! grep -l "/usr/share/vex" "$prefix"/share/man/man1/*.1 || fail "pages still name /usr/share/vex"
 for program in $window; do
   grep -q "^KEYS" <(MANWIDTH=80 man -l "$prefix/share/man/man1/$program.1") ||
     fail "$program.1 lists no keys"

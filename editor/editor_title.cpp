@@ -1,7 +1,7 @@
 // The window title of the editor, made from its globals after every pass: the file and shape,
-// then the grid, the preview's turn and how move points are shown. Whether the bank changed is a
-// comparison with a copy taken at the last load or save, so that no edit needs to say that it
-// edited.
+// then the grid, the preview's turn, how move points are shown and, when the current shape has
+// vectors whose length wraps, how many. Whether the bank changed is a comparison with a copy
+// taken at the last load or save, so that no edit needs to say that it edited.
 #include "editor/editor_title.h"
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/shape_file.h"
+#include "editor/shape_table.h"
 #include "platform/window_title.h"
 
 namespace vexdraw {
@@ -59,7 +60,11 @@ std::string window_title() {
   title += " - shape " + std::to_string(current);
   title += " - grid " + std::to_string(grid);
   title += " - turn " + std::to_string(rotation);
-  return title + " - moves " + std::string(moves_shown());
+  title += " - moves " + std::string(moves_shown());
+  if (const int wrapping = wrapping_vector_count(); wrapping > 0)
+    title += " - " + std::to_string(wrapping) +
+             (wrapping == 1 ? " wrapping vector" : " wrapping vectors");
+  return title;
 }
 
 void update_title() { platform::set_title(window_title()); }

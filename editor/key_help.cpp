@@ -35,6 +35,7 @@ constexpr HelpLine help_lines[] = {
     {{"Left / Right   turn the preview by 10"}},
     {{"space          test G-80: encode the shape and preview it"}},
     {{"e              export the shape's G-80 bytes to a file"}},
+    {{"t              the shape's records as a table (Page Down / Page Up)"}},
     {{"c / p          copy / paste the shape"}},
     {{"o              set the origin"}},
     {{"h / a          un/hide moves / all moves"}},
@@ -53,6 +54,7 @@ constexpr HelpLine help_lines[] = {
     {{settings::version_16 ? "vexdraw16 FILE load FILE at start-up, as F1 does"
                            : "vexdraw FILE   load FILE at start-up, as F1 does"}},
     {{"drop a file    load it as F1 does"}},
+    {{"drop an .svg   it becomes the current shape, as vexsvg makes it"}},
     {{"close window   quit; with a changed bank it asks first:"}},
     {{"               Save changes to NAME? (y/n/Esc)"}},
     {{"               y saves and quits, n quits, Esc goes on editing"}},

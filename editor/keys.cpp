@@ -14,6 +14,7 @@
 #include "editor/rom_export.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
+#include "editor/shape_table.h"
 #include "editor/store.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -133,9 +134,18 @@ constexpr KeyAction extended_table[] = {
 };
 
 constexpr KeyAction character_table[] = {
-    {' ', export_},       {'e', write_shape},         {'c', copy},        {'p', paste_shape},
-    {'o', set_origin},    {'h', toggle_hidden},       {'a', toggle_all},  {'.', quiet_reset},
-    {'?', show_key_help}, {ctrl('s'), save_in_place}, {'@', turned_copy},
+    {' ', export_},
+    {'e', write_shape},
+    {'c', copy},
+    {'p', paste_shape},
+    {'o', set_origin},
+    {'h', toggle_hidden},
+    {'a', toggle_all},
+    {'.', quiet_reset},
+    {'?', show_key_help},
+    {ctrl('s'), save_in_place},
+    {'t', show_shape_table},
+    {'@', turned_copy},
 };
 
 // The 1.6 configuration has no turned copy: its table ends before the at-sign.

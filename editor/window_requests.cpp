@@ -1,4 +1,5 @@
-// The close and the drop, and the question about unsaved work that comes before them. y saves
+// The close and the drop, and the question about unsaved work that comes before them (not before
+// a dropped drawing, which becomes the current shape and is undone like any edit). y saves
 // through F2's save (to the name last loaded or saved, or to one asked for as F2 asks) and goes
 // on when the save succeeded; a failed save shows F2's own message and keeps the bank. n goes on
 // and throws the changes away. Esc keeps the bank. Other keys are not answers.
@@ -6,9 +7,11 @@
 
 #include <string>
 
+#include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
+#include "files/drawing_name.h"
 #include "platform/close_request.h"
 #include "platform/console.h"
 #include "platform/dropped_files.h"
@@ -65,10 +68,13 @@ void take_close() {
   exit_program(1);
 }
 
+// A drawing changes only the current shape, undoably: it needs no question.
 void take_drop() {
   const auto path = take_dropped_file();
   if (!path) return;
-  if (may_give_up_bank()) {
+  if (files::is_drawing_name(*path)) {
+    take_in_drawing(path->c_str());
+  } else if (may_give_up_bank()) {
     load_file(path->c_str());
   } else {
     clear_dropped_files();

@@ -1,7 +1,8 @@
 // Keyboard and timing of the graphical programs. Keys arrive as PC codes: printable characters
 // by their code; Return 13, Backspace 8, Escape 27, Tab 9, Ctrl+S 19, Ctrl+Y 25, Ctrl+Z 26;
-// F1..F10, the arrows, Delete and Shift+Tab as 0 followed by the scan code (F1..F10 = 59..68,
-// Up 72, Left 75, Right 77, Down 80, Delete 83, Shift+Tab 15).
+// F1..F10, the arrows, Page Up, Page Down, Delete and Shift+Tab as 0 followed by the scan code
+// (F1..F10 = 59..68, Up 72, Page Up 73, Left 75, Right 77, Down 80, Page Down 81, Delete 83,
+// Shift+Tab 15).
 #pragma once
 #include <string_view>
 
@@ -10,7 +11,7 @@ namespace platform {
 namespace scan {
 constexpr int F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F7 = 65, F8 = 66, F9 = 67,
               F10 = 68;
-constexpr int Up = 72, Left = 75, Right = 77, Down = 80, Delete = 83;
+constexpr int Up = 72, PageUp = 73, Left = 75, Right = 77, Down = 80, PageDown = 81, Delete = 83;
 constexpr int ShiftTab = 15;  // the PC's code of Tab held with Shift
 }  // namespace scan
 

@@ -3,7 +3,10 @@
 #include "platform/text_overlay.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "platform/font.h"
 #include "platform/framebuffer.h"
@@ -44,27 +47,93 @@ void put_text(int x, int y, std::string_view text, std::uint8_t colour, int righ
   }
 }
 
+// Where the box lies and how many lines it holds: sized for the longest line and `lines`
+// lines, centred on the screen.
+struct Box {
+  int x0, y0, x1, y1, lines;
+};
+
+Box box_for(std::size_t longest, std::size_t lines) {
+  const int most_lines = (screen_height - 2 * margin - 2) / line_height;
+  const int shown = std::min(static_cast<int>(lines), most_lines);
+  const int width = std::min(static_cast<int>(longest) * 8 + 2 * margin + 2, screen_width);
+  const int height = shown * line_height + 2 * margin + 2;
+  const int x0 = (screen_width - width) / 2, y0 = (screen_height - height) / 2;
+  return {x0, y0, x0 + width - 1, y0 + height - 1, shown};
+}
+
+std::size_t longest_of(std::span<const OverlayLine> lines) {
+  std::size_t longest = 0;
+  for (const OverlayLine& line : lines) longest = std::max(longest, line.text.size());
+  return longest;
+}
+
+// The box with `lines` in it, from its top, as many as it holds.
+void draw_box(const Box& box, std::span<const OverlayLine> lines) {
+  fill(box.x0, box.y0, box.x1, box.y1, fill_colour);
+  frame(box.x0, box.y0, box.x1, box.y1, frame_colour);
+  const int shown = std::min(static_cast<int>(lines.size()), box.lines);
+  for (int k = 0; k < shown; ++k) {
+    const OverlayLine& line = lines[static_cast<std::size_t>(k)];
+    put_text(box.x0 + 1 + margin, box.y0 + 1 + margin + k * line_height, line.text,
+             line.heading ? heading_colour : text_colour, box.x1 - 1);
+  }
+  mark_screen_dirty();
+}
+
+// The last line of a paged box, and the room it takes with page numbers of up to four digits.
+constexpr const char* page_line_format =
+    "page %zu of %zu: Page Down / Page Up; any other key closes";
+constexpr std::size_t page_line_size = std::string_view(page_line_format).size() + 2;
+
+// The scan code of the next key, or -1 for a key that is not an extended one.
+int next_scan_code() {
+  if (getch() != 0) return -1;
+  return getch();
+}
+
 }  // namespace
 
 void show_overlay(std::span<const OverlayLine> lines) {
   const auto kept = std::make_unique<Framebuffer>(framebuffer());  // console text painted first
-  std::size_t longest = 0;
-  for (const OverlayLine& line : lines) longest = std::max(longest, line.text.size());
-  const int most_lines = (screen_height - 2 * margin - 2) / line_height;
-  const int shown = std::min(static_cast<int>(lines.size()), most_lines);
-  const int width = std::min(static_cast<int>(longest) * 8 + 2 * margin + 2, screen_width);
-  const int height = shown * line_height + 2 * margin + 2;
-  const int x0 = (screen_width - width) / 2, y0 = (screen_height - height) / 2;
-  const int x1 = x0 + width - 1, y1 = y0 + height - 1;
-  fill(x0, y0, x1, y1, fill_colour);
-  frame(x0, y0, x1, y1, frame_colour);
-  for (int k = 0; k < shown; ++k) {
-    const OverlayLine& line = lines[static_cast<std::size_t>(k)];
-    put_text(x0 + 1 + margin, y0 + 1 + margin + k * line_height, line.text,
-             line.heading ? heading_colour : text_colour, x1 - 1);
-  }
-  mark_screen_dirty();
+  draw_box(box_for(longest_of(lines), lines.size()), lines);
   wait_for_any_key();
+  screen_memory = *kept;
+  mark_screen_dirty();
+}
+
+void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const OverlayLine> rows) {
+  const auto kept = std::make_unique<Framebuffer>(framebuffer());
+  const Box whole = box_for(std::max({longest_of(heading), longest_of(rows), page_line_size}),
+                            heading.size() + std::max<std::size_t>(rows.size(), 1));
+  const bool paged = static_cast<std::size_t>(whole.lines) < heading.size() + rows.size();
+  // A paged table keeps its last line for the page line.
+  const std::size_t per_page = std::max<std::ptrdiff_t>(
+      whole.lines - static_cast<std::ptrdiff_t>(heading.size()) - (paged ? 1 : 0), 1);
+  const std::size_t pages = std::max<std::size_t>((rows.size() + per_page - 1) / per_page, 1);
+  std::size_t page = 0;
+  for (;;) {
+    std::vector<OverlayLine> lines(heading.begin(), heading.end());
+    const std::size_t first = page * per_page;
+    const std::size_t count = std::min(per_page, rows.size() - std::min(first, rows.size()));
+    lines.insert(lines.end(), rows.begin() + static_cast<std::ptrdiff_t>(first),
+                 rows.begin() + static_cast<std::ptrdiff_t>(first + count));
+    char page_line[80];
+    if (paged) {
+      std::snprintf(page_line, sizeof page_line, page_line_format, page + 1, pages);
+      lines.resize(heading.size() + per_page);
+      lines.push_back({page_line, true});
+    }
+    draw_box(whole, lines);
+    const int code = next_scan_code();
+    if (code == scan::PageDown) {
+      if (page + 1 < pages) ++page;
+    } else if (code == scan::PageUp) {
+      if (page > 0) --page;
+    } else {
+      break;
+    }
+  }
   screen_memory = *kept;
   mark_screen_dirty();
 }

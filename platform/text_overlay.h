@@ -1,7 +1,8 @@
 // A page of text lines shown in a box over the screen until a key is pressed: the key is taken
 // (both codes of an extended key) and does nothing else, and the screen underneath comes back
-// exactly as it was. Drawn straight into the screen memory in the platform's font, so that the
-// program's drawing state (colour, fill, write mode, position) is left as it was.
+// exactly as it was. A table longer than one box is shown a page at a time. Drawn straight into the
+// screen memory in the platform's font, so that the program's drawing state (colour, fill, write
+// mode, position) is left as it was.
 #pragma once
 #include <span>
 #include <string_view>
@@ -16,5 +17,12 @@ struct OverlayLine {
 // Shows `lines` (an empty text is an empty line) until a key; lines longer than the screen
 // allows are cut at its edge, and lines past its foot are left out.
 void show_overlay(std::span<const OverlayLine> lines);
+
+// Shows the `heading` lines and then `rows`, as many rows as fit below the heading on each page,
+// with a last line naming the page when there is more than one. Page Down shows the next page and
+// Page Up the previous one (neither beyond the first or the last); any other key closes the box
+// and does nothing else. Every page has the same box, so paging leaves no trace of the page
+// before.
+void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const OverlayLine> rows);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web pages (web/CMakeLists.txt) with Debian's Emscripten into OUTPUT (default
-# build/web; the CMake build goes beside it, in OUTPUT-cmake): index.html, a page per window
-# program with its .js and .wasm, and the examples.
+# build/web; the CMake build goes beside it, in OUTPUT-cmake, and libxml2 for the pages in
+# OUTPUT-libxml2): index.html, a page per window program with its .js and .wasm, and the
+# examples.
 # Debian's Emscripten ships its system libraries prebuilt in its cache (/usr/share/emscripten/
 # cache, frozen: the compiler only reads it), so no user needs to write there and nothing is built
 # into it on the first run.
@@ -11,8 +12,12 @@ output="$(realpath -m "${1:-$here/build/web}")"
 work="$output-cmake"  # the CMake build folder beside the output
 # Debian's em++ finds its JavaScript modules (acorn and friends) through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
+# libxml2 for the editor's reading of dropped drawings, built once beside the output.
+libxml2="$output-libxml2"
+"$here/scripts/build-libxml2-web.sh" "$libxml2"
 emcmake cmake -S "$here" -B "$work" -DVEX_WEB=ON -DCMAKE_BUILD_TYPE=Release \
-  -Dweb_output="$output" >/dev/null
+  -Dweb_output="$output" -DLIBXML2_INCLUDE_DIR="$libxml2/include/libxml2" \
+  -DLIBXML2_LIBRARY="$libxml2/lib/libxml2.a" >/dev/null
 # A build of its own, also when run from another make (the build of ./test), whose job server a
 # custom command does not get.
 env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL cmake --build "$work" -j"$(nproc)"

@@ -5,9 +5,11 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libxml2-dev libgtest-dev
           libgmock-dev libbenchmark-dev)
-# "web": what the web build needs (./run web); "test": that and what the test suite needs.
+# "web": what the web build needs (./run web: Emscripten, and dpkg-dev to unpack the libxml2
+# source that scripts/build-libxml2-web.sh builds for the pages); "test": that and what the test
+# suite needs.
 if [ "${1:-}" = test ] || [ "${1:-}" = web ]; then
-  packages+=(emscripten)
+  packages+=(emscripten dpkg-dev)
 fi
 if [ "${1:-}" = test ]; then
   packages+=(xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev clang-format-14 man-db

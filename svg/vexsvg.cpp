@@ -20,6 +20,7 @@
 #include "files/whole_file.h"
 #include "g80/bank_file.h"
 #include "g80/bank_text.h"
+#include "svg/drawing_shape.h"
 #include "svg/shape_fit.h"
 #include "svg/sheet_shapes.h"
 #include "svg/svg_reader.h"
@@ -174,14 +175,7 @@ void print_outline(const std::vector<Figure>& figures) {
 }
 
 void report(int shape, const MadeShape& made) {
-  std::string colours;
-  for (const int c : made.colours) colours += (colours.empty() ? "" : " ") + std::to_string(c);
-  std::printf("shape %d: %zu points, %d moves, colours %s, largest error %.1f px\n", shape,
-              made.points.size(), made.moves, colours.empty() ? "none" : colours.c_str(),
-              made.largest_error);
-  if (made.simplified_to > 0)
-    std::printf("shape %d: simplified from %d points, to within %.1f px of the outline\n", shape,
-                made.points_needed, made.simplified_to);
+  for (const std::string& line : report_lines(shape, made)) std::printf("%s\n", line.c_str());
 }
 
 // What a failure after the save keeps: the bank, written whole.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/drawing_name.h"
 #include "files/same_file.h"
 #include "platform/console.h"
 #include "platform/directory.h"
@@ -115,8 +116,18 @@ void load_shape() {
   address = 0;
 }
 
+// A drawing is refused before it is read: its text would load as a meaningless ROM image.
 void load_file(const char* name) {
   if (settings::text_mode_directory) platform::restorecrtmode();
+  if (files::is_drawing_name(name)) {
+    platform::console_printf(
+        "No file loaded!  (%s is an SVG drawing, not a ROM image:\nopen it in the editor, "
+        "vexdraw %s.)  Hit any key.\n",
+        name, name);
+    platform::wait_for_any_key();
+    show_loaded_image();
+    return;
+  }
   read_and_report(name);
   show_loaded_image();
   address = 0;

@@ -33,6 +33,7 @@ constexpr HelpLine help_lines[] = {
     {{"F7 / F8        go to an address (typed on the console)"}, Only::v020},
     {{"Up / Down      address + 1 / - 1"}},
     {{"Right / Left   address + 4 / - 4"}},
+    {{"t              the records at the address as a table (Page Down/Up)"}},
     {{"?              this list; any key closes it"}},
     {{"F9             quit"}},
     {{""}},
@@ -40,6 +41,7 @@ constexpr HelpLine help_lines[] = {
     {{settings::v010 ? "vexview10 FILE load FILE at start-up and draw its first shape"
                      : "vexview FILE   load FILE at start-up and draw its first shape"}},
     {{"drop a file    load it as F1 does and draw its first shape"}},
+    {{"               (an .svg is refused: open it in the editor)"}},
     {{"close window   quit (there is nothing to save)"}},
 };
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "files/drawing_name.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/dropped_files.h"
@@ -13,6 +14,7 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_wheel.h"
 #include "platform/program.h"
+#include "viewer/record_table_view.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_key_help.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int extended_prefix = 0;
 constexpr int dot_key = 46;  // "." is a second key for the next shape
 constexpr int help_key = '?';
+constexpr int table_key = 't';
 constexpr int left_button = 1, right_button = 2;
 constexpr int pause_ms = 250;
 
@@ -106,13 +109,16 @@ void key() {
     skip();
   } else if (code == help_key) {
     show_key_help();
+  } else if (code == table_key) {
+    show_record_table();
   }
 }
 
-// A file dropped on the window: loaded as F1 loads it, drawn from its first shape.
+// A file dropped on the window: loaded as F1 loads it, drawn from its first shape. A drawing is
+// refused and the shape shown stays.
 void take_drop() {
   if (const auto path = platform::take_dropped_file()) {
-    address = 0;
+    if (!files::is_drawing_name(*path)) address = 0;
     load_file(path->c_str());
   }
 }

@@ -25,6 +25,7 @@ constexpr KeyEntry key_table[] = {
     {SDL_SCANCODE_UP, scan::Up, true},       {SDL_SCANCODE_LEFT, scan::Left, true},
     {SDL_SCANCODE_RIGHT, scan::Right, true}, {SDL_SCANCODE_DOWN, scan::Down, true},
     {SDL_SCANCODE_DELETE, scan::Delete, true},
+    {SDL_SCANCODE_PAGEUP, scan::PageUp, true}, {SDL_SCANCODE_PAGEDOWN, scan::PageDown, true},
     {SDL_SCANCODE_RETURN, return_code, false}, {SDL_SCANCODE_KP_ENTER, return_code, false},
     {SDL_SCANCODE_BACKSPACE, 8, false},      {SDL_SCANCODE_TAB, 9, false},
     {SDL_SCANCODE_ESCAPE, 27, false},

@@ -37,6 +37,13 @@ TEST(KeyMap, SpecialKeysGiveTheirPcCodes) {
   }
 }
 
+TEST(KeyMap, PageKeysGiveTheirPcCodesWithOrWithoutModifiers) {
+  EXPECT_EQ(key_codes(key(SDL_SCANCODE_PAGEUP, SDLK_PAGEUP)), (std::vector<int>{0, 73}));
+  EXPECT_EQ(key_codes(key(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN)), (std::vector<int>{0, 81}));
+  EXPECT_EQ(key_codes(key(SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN, KMOD_LSHIFT)),
+            (std::vector<int>{0, 81}));
+}
+
 TEST(KeyMap, ModifiersKeypadAndKeySymbols) {
   const struct {
     const char* what;

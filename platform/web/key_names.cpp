@@ -24,6 +24,7 @@ constexpr KeyEntry key_table[] = {
     {"ArrowUp", scan::Up, true},     {"ArrowLeft", scan::Left, true},
     {"ArrowRight", scan::Right, true}, {"ArrowDown", scan::Down, true},
     {"Delete", scan::Delete, true},
+    {"PageUp", scan::PageUp, true},  {"PageDown", scan::PageDown, true},
     {"Enter", return_code, false},   {"Backspace", 8, false},     {"Tab", 9, false},
     {"Escape", 27, false},
 };

@@ -34,6 +34,12 @@ TEST(WebKeyNames, KeysGiveTheDesktopsCodes) {
   }
 }
 
+TEST(WebKeyNames, PageKeysGiveTheDesktopsCodes) {
+  EXPECT_EQ(key_codes("PageUp", 0), (std::vector<int>{0, 73}));
+  EXPECT_EQ(key_codes("PageDown", 0), (std::vector<int>{0, 81}));
+  EXPECT_EQ(key_codes("PageDown", shift), (std::vector<int>{0, 81}));
+}
+
 TEST(WebKeyNames, ModifiersAsOnTheDesktop) {
   const struct {
     const char* what;

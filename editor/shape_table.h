@@ -1,0 +1,19 @@
+// The `t` key: the current shape's records, the ones the `e` key writes (the stored coordinates,
+// in both configurations), shown as a table over the screen, and the count of its vectors whose
+// length wraps, which the window title names.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vexdraw {
+
+// The table's rows, one per record, each with the warnings it needs.
+std::vector<std::string> shape_table_rows();
+
+// Shows the table a page at a time (Page Down / Page Up); any other key closes it.
+void show_shape_table();
+
+// The vectors of the current shape of 255 pixels or more.
+int wrapping_vector_count();
+
+}  // namespace vexdraw

@@ -6,6 +6,7 @@
 
 #include "editor/globals.h"
 #include "editor/screen.h"
+#include "editor/store.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "svg/drawing_shape.h"
@@ -32,7 +33,7 @@ void take_in_drawing(const char* path) {
     redraw();
     return;
   }
-  bank.reset_shape(current);
+  reset_shape();  // ends the selection with the shape it was on
   for (std::size_t k = 0; k < made.points.size(); ++k)
     for (int i = 0; i < 3; ++i) vectorlist[current][k][i] = made.points[k][i];
   last_vector[current] = static_cast<int16>(made.points.size());

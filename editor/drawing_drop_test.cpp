@@ -11,6 +11,7 @@
 #include "editor/globals.h"
 #include "editor/history.h"
 #include "editor/scenario.h"
+#include "editor/selection.h"
 #include "platform/keyboard.h"
 
 namespace vexdraw {
@@ -70,6 +71,24 @@ TEST_F(DrawingDrop, BecomesTheCurrentShapeAsOneUndoStepWithoutAQuestion) {
   EXPECT_EQ(last_vector[2], 2);
   EXPECT_EQ(vectorlist[2][1][0], 264);
   EXPECT_EQ(vectorlist[2][1][1], 144);
+}
+
+// The dropped drawing replaces the points the selection was on, so the selection ends with them,
+// even where the old points would read as a run of points inserted after the selected one (an
+// empty shape's start point, which the drawing starts at too).
+TEST_F(DrawingDrop, EndsTheSelection) {
+  write_file("square.svg", square_svg);
+  Script selected;
+  rest(selected, rest_x, rest_y, 2);
+  rest(selected.key('\t'), rest_x, rest_y, 2);
+  run_editor(selected);
+  ASSERT_EQ(selected_point(), 0);
+
+  Script dropped = selected;
+  rest(dropped.drop("square.svg"), rest_x, rest_y, 3);
+  run_editor(dropped);
+  ASSERT_EQ(last_vector[0], 11);
+  EXPECT_EQ(selected_point(), -1);
 }
 
 TEST_F(DrawingDrop, ARefusedDrawingLeavesTheShapeAndSaysWhy) {

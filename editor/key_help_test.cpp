@@ -11,6 +11,7 @@
 #include "editor/scenario.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
+#include "platform/text_overlay.h"
 #include "tests/support/key_list.h"
 
 namespace vexdraw {
@@ -97,4 +98,9 @@ TEST(KeyHelpList, NamesThePointEditsAndTheirKeys) {
 }
 
 }  // namespace
+// Every line of the list is on the screen: a line past the box's foot would be left out.
+TEST(KeyHelpList, FitsOneBox) {
+  EXPECT_LE(key_help_lines().size(), static_cast<std::size_t>(platform::overlay_line_room()));
+}
+
 }  // namespace vexdraw

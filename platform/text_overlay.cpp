@@ -54,7 +54,7 @@ struct Box {
 };
 
 Box box_for(std::size_t longest, std::size_t lines) {
-  const int most_lines = (screen_height - 2 * margin - 2) / line_height;
+  const int most_lines = overlay_line_room();
   const int shown = std::min(static_cast<int>(lines), most_lines);
   const int width = std::min(static_cast<int>(longest) * 8 + 2 * margin + 2, screen_width);
   const int height = shown * line_height + 2 * margin + 2;
@@ -93,6 +93,8 @@ int next_scan_code() {
 }
 
 }  // namespace
+
+int overlay_line_room() { return (screen_height - 2 * margin - 2) / line_height; }
 
 void show_overlay(std::span<const OverlayLine> lines) {
   const auto kept = std::make_unique<Framebuffer>(framebuffer());  // console text painted first

@@ -14,6 +14,9 @@ struct OverlayLine {
   bool heading = false;  // drawn in yellow (14); other lines in white (15)
 };
 
+// How many lines one box holds: a longer list passed to show_overlay loses its last lines.
+int overlay_line_room();
+
 // Shows `lines` (an empty text is an empty line) until a key; lines longer than the screen
 // allows are cut at its edge, and lines past its foot are left out.
 void show_overlay(std::span<const OverlayLine> lines);

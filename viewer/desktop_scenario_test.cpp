@@ -113,4 +113,10 @@ TEST(KeyHelpList, NamesEveryKeyOfTheBuildAndTheMouseAndDesktopActions) {
 }
 
 }  // namespace
+// Every line of the list is on the screen: a line past the box's foot would be left out.
+TEST(KeyHelpList, FitsOneBox) {
+  EXPECT_LE(key_help_lines().size(), static_cast<std::size_t>(platform::overlay_line_room()));
+}
+
 }  // namespace vexview
+#include "platform/text_overlay.h"

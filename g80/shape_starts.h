@@ -16,7 +16,7 @@ template <class Found>
 void for_each_shape_start(std::span<const std::uint8_t> bytes, std::uint16_t first, Found found) {
   for (std::size_t i = (record_size - first % record_size) % record_size; i < bytes.size();
        i += record_size) {
-    if ((bytes[i] & g80::end_flag) != 0) found(static_cast<std::uint16_t>(first + i + record_size));
+    if (decode_flags(bytes[i]).end) found(static_cast<std::uint16_t>(first + i + record_size));
   }
 }
 

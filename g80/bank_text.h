@@ -39,6 +39,10 @@ struct BankStop {
 // read; the line of that non-number goes to `stop` when one is given.
 BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank, BankStop* stop = nullptr);
 
+// Whether `file` holds nothing but signed decimal numbers and white space, and at least one
+// digit: the text of a bank, which no ROM image is taken for.
+bool holds_only_numbers(std::span<const std::uint8_t> file);
+
 // The message for a bank that stopped at `stop`: "NAME: not a shape bank: line N is 'TEXT', not
 // a number", with the likely cause when the line is the font converter's console output.
 std::string stop_message(const char* name, const BankStop& stop);

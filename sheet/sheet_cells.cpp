@@ -89,11 +89,7 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
 }
 
 std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {
-  std::vector<std::size_t> starts{0};
-  g80::for_each_shape_start(image, 0, [&](std::uint16_t start) {
-    if (start != 0 && start < image.size()) starts.push_back(start);
-  });
-  return starts;
+  return g80::shape_start_list(image);
 }
 
 }  // namespace vexsheet

@@ -6,11 +6,13 @@
 // near or below 0) are those of the real encoding.
 #include "g80/shape_rip.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "g80/record_rule.h"
@@ -72,35 +74,29 @@ struct Pen {
   int x, y;
 };
 
-// The best point found so far: nearest the rule's pen, ties to the smaller |dy|, then |dx|,
-// then the smaller dy and dx themselves, so that the choice never depends on the search order.
+// How near a point Q reached from P lies to the rule's pen: nearest first, ties to the smaller
+// |dy|, then |dx|, then the smaller dy and dx themselves, so that the choice never depends on the
+// order of the search.
+using Rank = std::array<long long, 5>;
+Rank rank_of(Pen from, Pen q, Pen target) {
+  const long long ex = q.x - target.x, ey = q.y - target.y;
+  const int dx = q.x - from.x, dy = q.y - from.y;
+  return {ex * ex + ey * ey, std::abs(dy), std::abs(dx), dy, dx};
+}
+
+// The best point found so far.
 struct Choice {
   bool found = false;
-  int x = 0, y = 0;
-  long long distance = 0;
+  Pen to{};
+  Rank rank{};
+  bool exact = false;  // its record has the length and angle searched for
 
-  void consider(Pen from, int x_to, int y_to, Pen target) {
-    const long long ex = x_to - target.x, ey = y_to - target.y;
-    const long long d = ex * ex + ey * ey;
-    const int dx = x_to - from.x, dy = y_to - from.y;
-    if (found) {
-      const int bx = x - from.x, by = y - from.y;
-      if (d != distance) {
-        if (d > distance) return;
-      } else if (std::abs(dy) != std::abs(by)) {
-        if (std::abs(dy) > std::abs(by)) return;
-      } else if (std::abs(dx) != std::abs(bx)) {
-        if (std::abs(dx) > std::abs(bx)) return;
-      } else if (dy != by) {
-        if (dy > by) return;
-      } else if (dx >= bx) {
-        return;
-      }
-    }
+  void consider(Pen from, Pen q, Pen target) {
+    const Rank r = rank_of(from, q, target);
+    if (found && !(r < rank)) return;
     found = true;
-    x = x_to;
-    y = y_to;
-    distance = d;
+    to = q;
+    rank = r;
   }
 };
 
@@ -109,20 +105,26 @@ bool fits(int v) {
          v <= std::numeric_limits<std::int16_t>::max();
 }
 
-// The points from P whose differences of magnitudes are the pairs of one bucket.
-void consider_bucket(std::span<const std::array<std::int16_t, 2>> pairs, Pen p, Pen target,
-                     Choice& choice) {
+// Calls visit(Q) for each point Q from P whose differences of magnitudes are a pair of the
+// bucket.
+template <class Visit>
+void bucket_points(std::span<const std::array<std::int16_t, 2>> pairs, Pen p, Visit visit) {
   for (const auto& pair : pairs) {
     const int mx = std::abs(p.x) - pair[0], my = std::abs(p.y) - pair[1];
     if (mx < 0 || my < 0 || !fits(mx) || !fits(my)) continue;
     for (const int x : {mx, -mx}) {
       for (const int y : {my, -my}) {
-        choice.consider(p, x, y, target);
+        visit(Pen{x, y});
         if (my == 0) break;
       }
       if (mx == 0) break;
     }
   }
+}
+
+void consider_bucket(std::span<const std::array<std::int16_t, 2>> pairs, Pen p, Pen target,
+                     Choice& choice) {
+  bucket_points(pairs, p, [&](Pen q) { choice.consider(p, q, target); });
 }
 
 int circle_difference(int a, int b) {
@@ -146,12 +148,121 @@ Choice search(Pen p, int length, int angle, Pen target) {
         }
         if (a1 == a2) break;
       }
-      if (choice.found) return choice;
+      if (choice.found) {
+        choice.exact = da == 0 && dl == 0;
+        return choice;
+      }
     }
   }
   // The pair (0, 0) stands for P itself at every position, so the search always ends above.
-  return Choice{true, p.x, p.y, 0};
+  return Choice{true, p, {}, false};
 }
+
+// The points of a shape, one per record: the nearest exact point of each record where there is
+// one, and the closest record's point where no point anywhere makes it. Near the axes, where the
+// encoder's differences of magnitudes rule some steps out, that choice can leave a later record
+// that some point makes with no exact point from where the shape then stands; then the shape's
+// points are searched as a whole: every point reachable by exact steps so far is kept (the
+// nearest `widest` of them by their summed distances from the rule's pens), and the path of the
+// nearest that reaches the end is taken. Where no path does, the points are the nearest ones.
+class PointChoice {
+ public:
+  PointChoice(std::span<const Record> records, Pen start) : records_(records), start_(start) {
+    Pen pen = start;
+    for (const Record& r : records) {
+      const Motion m = record_motion(r.data(), 0, 1.0f);
+      if (!m.skipped) pen = {pen.x + m.step_x(), pen.y + m.step_y()};
+      pens_.push_back(pen);
+    }
+    if (!nearest_each()) whole_paths();
+  }
+
+  const std::vector<Pen>& points() const { return points_; }
+
+ private:
+  static constexpr std::size_t widest = 256;
+
+  // The nearest point of each record; false when a record that some point makes had none.
+  bool nearest_each() {
+    const StepTable& table = step_table();
+    bool exact = true;
+    Pen p = start_;
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+      const RecordFields f = decode_record(records_[k].data());
+      if (f.vector) {
+        const Choice c = search(p, f.length, f.angle, pens_[k]);
+        if (!c.exact && !table.bucket(f.length, f.angle).empty()) exact = false;
+        p = c.to;
+      }
+      points_.push_back(p);
+    }
+    return exact;
+  }
+
+  struct State {
+    Pen at;
+    long long cost;  // summed squared distances from the rule's pens
+    int from;        // the state of the record before, -1 for the start
+  };
+
+  void whole_paths() {
+    const StepTable& table = step_table();
+    std::vector<std::vector<State>> steps;
+    std::vector<State> now{{start_, 0, -1}};
+    for (std::size_t k = 0; k < records_.size(); ++k) {
+      const RecordFields f = decode_record(records_[k].data());
+      std::vector<State> next;
+      for (std::size_t i = 0; i < now.size(); ++i) {
+        const State& s = now[i];
+        const auto from = static_cast<int>(i);
+        const auto cost = [&](Pen q) { return s.cost + rank_of(s.at, q, pens_[k])[0]; };
+        if (!f.vector) {
+          next.push_back({s.at, s.cost, from});
+        } else if (table.bucket(f.length, f.angle).empty()) {
+          const Pen q = search(s.at, f.length, f.angle, pens_[k]).to;
+          next.push_back({q, cost(q), from});
+        } else {
+          bucket_points(table.bucket(f.length, f.angle), s.at, [&](Pen q) {
+            next.push_back({q, cost(q), from});
+          });
+        }
+      }
+      if (next.empty()) return;  // no exact path: the nearest points stay
+      keep_nearest(next);
+      steps.push_back(now);
+      now = std::move(next);
+    }
+    steps.push_back(now);
+    int state = 0;
+    for (std::size_t k = records_.size(); k-- > 0;) {
+      const State& s = steps[k + 1][static_cast<std::size_t>(state)];
+      points_[k] = s.at;
+      state = s.from;
+    }
+  }
+
+  // One state per point, the cheapest, and of those the `widest` cheapest, cheapest first.
+  static void keep_nearest(std::vector<State>& states) {
+    const auto by_point = [](const State& a, const State& b) {
+      return std::tie(a.at.x, a.at.y, a.cost) < std::tie(b.at.x, b.at.y, b.cost);
+    };
+    std::stable_sort(states.begin(), states.end(), by_point);
+    states.erase(std::unique(states.begin(), states.end(),
+                             [](const State& a, const State& b) {
+                               return a.at.x == b.at.x && a.at.y == b.at.y;
+                             }),
+                 states.end());
+    std::stable_sort(states.begin(), states.end(), [](const State& a, const State& b) {
+      return std::tie(a.cost, a.at.y, a.at.x) < std::tie(b.cost, b.at.y, b.at.x);
+    });
+    if (states.size() > widest) states.resize(widest);
+  }
+
+  std::span<const Record> records_;
+  Pen start_;
+  std::vector<Pen> pens_;    // the rule's pen after each record
+  std::vector<Pen> points_;  // the point each record makes
+};
 
 }  // namespace
 
@@ -166,29 +277,24 @@ int ripped_colour(std::uint8_t flags, bool& changed) {
   return exact > 0 ? exact : nearest_editor_colour(f.colour, 1);
 }
 
-RippedShape rip_shape(std::span<const Record> records) {
+RippedShape rip_shape(std::span<const Record> records, std::int16_t x, std::int16_t y) {
   RippedShape shape;
   shape.count = 1;
-  shape.points[0][0] = start_x;
-  shape.points[0][1] = start_y;
-  Pen point{start_x, start_y}, pen{start_x, start_y};
+  shape.points[0][0] = x;
+  shape.points[0][1] = y;
+  if (records.size() > most_ripped_records) records = records.first(most_ripped_records);
+  const PointChoice choice(records, Pen{x, y});
+  Pen point{x, y};
   const int n = static_cast<int>(records.size());
-  for (int k = 0; k < n && k < most_ripped_records; ++k) {
+  for (int k = 0; k < n; ++k) {
     const Record& r = records[static_cast<std::size_t>(k)];
     const RecordFields fields = decode_record(r.data());
     RippedRecord& made = shape.records[k];
     const int colour = ripped_colour(r[0], made.colour_changed);
     const bool last = k == n - 1;
     made.end_changed = fields.end != last;
-    Pen to = point;
-    if (!fields.vector) {
-      made.not_vector = true;
-    } else {
-      const Motion m = record_motion(r.data(), 0, 1.0f);
-      pen = {pen.x + m.step_x(), pen.y + m.step_y()};
-      const Choice choice = search(point, fields.length, fields.angle, pen);
-      to = {choice.x, choice.y};
-    }
+    const Pen to = choice.points()[static_cast<std::size_t>(k)];
+    made.not_vector = !fields.vector;
     const Record again =
         compute_record(static_cast<std::int16_t>(point.x), static_cast<std::int16_t>(point.y),
                        static_cast<std::int16_t>(to.x), static_cast<std::int16_t>(to.y),

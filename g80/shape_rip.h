@@ -40,8 +40,9 @@ struct RippedShape {
 };
 
 // The points of the shape whose records are `records` (at most most_ripped_records), starting at
-// (start_x, start_y).
-RippedShape rip_shape(std::span<const Record> records);
+// (x, y): a bank's start point unless said otherwise.
+RippedShape rip_shape(std::span<const Record> records, std::int16_t x = start_x,
+                      std::int16_t y = start_y);
 
 // The editor colour a record's first byte asks for: the one whose CLUT value it carries when
 // its beam is on, colour 0 when it is off; a code outside CLUT with the beam on takes the nearest

@@ -149,9 +149,11 @@ std::vector<g80::Record> shape_at(std::span<const std::uint8_t> image, std::size
   return records;
 }
 
+// "vexrip: warning: 2 shapes WHY left out, at 0400, 0410".
 void warn_left_out(const std::vector<std::size_t>& addresses, const char* why) {
   if (addresses.empty()) return;
-  std::fprintf(stderr, "vexrip: warning: %zu %s left out, at", addresses.size(), why);
+  std::fprintf(stderr, "vexrip: warning: %zu shape%s %s left out, at", addresses.size(),
+               addresses.size() == 1 ? "" : "s", why);
   for (std::size_t i = 0; i < addresses.size(); ++i)
     std::fprintf(stderr, "%s %.4zX", i == 0 ? "" : ",", addresses[i]);
   std::fputc('\n', stderr);
@@ -186,8 +188,8 @@ Rip rip(std::span<const std::uint8_t> image) {
     made.shapes.back().place(made.bank, s);
     made.map.push_back({s, static_cast<std::uint32_t>(start), std::move(records)});
   }
-  warn_left_out(too_long, "shapes of more than 99 records are");
-  warn_left_out(too_many, "shapes after the 78th are");
+  warn_left_out(too_long, "of more than 99 records");
+  warn_left_out(too_many, "after the 78th");
   return made;
 }
 

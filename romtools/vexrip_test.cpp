@@ -343,6 +343,7 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
   changed_image[13] = 0x0C;
   fixture("changed.bin", changed_image);
   fixture("long.bin", Bytes(65537, 0x80));
+  fixture("zeros.bin", Bytes(400, 0x00));  // one shape of 100 records, without an end flag
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -357,6 +358,10 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
        {"long.bin", "new.g80"},
        "vexrip: long.bin is longer than 65536 bytes, more than a ROM address space holds; nothing "
        "was written\n"},
+      {VEXRIP,
+       {"zeros.bin", "new.g80"},
+       "vexrip: warning: 1 shape of more than 99 records left out, at 0000\nvexrip: zeros.bin has "
+       "no shape of at most 99 records; nothing was written\n"},
       {VEXRIP,
        {"--at", "0,15", "rom.bin", "new.g80"},
        "vexrip: address 15 is past the end of rom.bin (24 bytes): no record starts there; nothing "

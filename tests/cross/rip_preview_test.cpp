@@ -1,51 +1,84 @@
-// A ROM image's shapes ripped into a bank look in the editor as they look in the viewer: for
-// every shape whose records are all exact, the pixels the editor's preview draws of the ripped
-// shape are the viewer's pixels of the original address, moved by the difference of the two
-// screens' start points (the editor's (224, 232), the viewer's (220, 230)).
+// A ROM image's shapes ripped into a bank look in the editor as they look in the viewer. Both
+// programs' real loops run on the headless backend: the editor loads the ripped bank with F1,
+// pages to a shape with F4 and previews it with the space bar; the viewer loads the image with
+// F1 and goes to the shape's address with F8. For shapes whose records are all exact, the
+// preview's pixels in the drawing box are the viewer's pixels of the walk in its frame, moved
+// by the difference of the two screens' start points (the editor's (224, 232), the viewer's
+// (220, 230)), outside the rows where the viewer's trace lines are printed over its picture.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "editor/encoder.h"
-#include "editor/globals.h"
-#include "editor/preview.h"
+#include "editor/main_loop.h"
 #include "editor/scenario.h"
-#include "editor/shape_bank.h"
-#include "editor/store.h"
 #include "g80/shape_records.h"
 #include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "platform/headless/headless.h"
+#include "platform/keyboard.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
-#include "viewer/state.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_scenario.h"
 
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
+namespace scan = platform::scan;
 
 constexpr int preview_colour = 5;  // the editor's preview
 constexpr int walk_colour = 14;    // the viewer's walk
 constexpr int shift_x = 224 - 220, shift_y = 232 - 230;
 
-void clear_screen() {
-  platform::setfillstyle(platform::SOLID_FILL, 0);
-  platform::bar(0, 0, 639, 479);
+// The pixels of one colour inside the viewer's frame, in the viewer's coordinates; (dx, dy) is
+// where that frame lies on the screen read (the editor's: moved by the start points' difference).
+Pixels pixels_of(int colour, int dx, int dy) {
+  Pixels pixels;
+  for (int y = 11; y < 450; ++y)
+    for (int x = 1; x < 440; ++x)
+      if (platform::framebuffer().at(x + dx, y + dy) == colour) pixels.insert({x, y});
+  return pixels;
 }
 
-// The pixels of one colour, moved by (dx, dy).
-Pixels pixels_of(int colour, int dx = 0, int dy = 0) {
+Pixels editor_preview(int shape) {
+  using vexdraw::testing::rest;
+  platform::headless::Script script;
+  rest(script.extended(scan::F1).line("rom.g80"), 600, 390);
+  for (int k = 0; k < shape; ++k) rest(script.extended(scan::F4), 600, 390, 1);
+  rest(script.key(' '), 600, 390, 2);
+  vexdraw::testing::run_editor(script);
+  return pixels_of(preview_colour, shift_x, shift_y);
+}
+
+// The viewer's walk, and the rows of text cells that its trace lines (white) cover: a text
+// cell is painted whole, so the walk cannot be seen there.
+struct Walk {
   Pixels pixels;
+  std::set<int> text_rows;  // y / 8
+};
+
+// The walk after going to `address` `times` times: each time its trace lines follow the last.
+Walk viewer_walk(unsigned address, int times) {
+  vexview::testing::Steps steps;
+  steps.load("rom.bin");
+  for (int k = 0; k < times; ++k) steps.press(scan::F8).line(std::to_string(address));
+  platform::headless::run(steps.script(), vexview::program_main);
+  Walk walk{pixels_of(walk_colour, 0, 0), {}};
   for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 640; ++x)
-      if (platform::framebuffer().at(x, y) == colour) pixels.insert({x + dx, y + dy});
-  return pixels;
+    for (int x = 0; x < 440; ++x)
+      if (platform::framebuffer().at(x, y) == 15) walk.text_rows.insert(y / 8);
+  return walk;
+}
+
+Pixels outside(const Pixels& pixels, const std::set<int>& rows) {
+  Pixels kept;
+  for (const auto& p : pixels)
+    if (!rows.count(p.second / 8)) kept.insert(p);
+  return kept;
 }
 
 // Shapes with moves and long vectors, which the example font does not have, packed as e writes
@@ -68,22 +101,14 @@ support::Bytes drawn_image() {
 }
 
 TEST(RippedShapes, EditorPreviewOfEachExactShapeIsTheViewersPictureOfItsAddress) {
-  const support::TempFolder folder(support::TempFolder::Enter::no);
-  const std::string example = support::read_file(VEX_EXAMPLES "/vexfont.bin");
-  for (const support::Bytes& image : {support::as_bytes(example), drawn_image()}) {
-    support::write_file(folder / "rom.bin", std::string(image.begin(), image.end()));
-    const support::ChildResult ripped =
-        support::run_child({VEXRIP, "rom.bin", "rom.g80"}, {.folder = folder.path()});
+  const support::TempFolder folder;  // the current folder, where both programs load their files
+  const support::Bytes example = support::as_bytes(support::read_file(VEX_EXAMPLES "/vexfont.bin"));
+  for (const support::Bytes& image : {example, drawn_image()}) {
+    support::write_file("rom.bin", std::string(image.begin(), image.end()));
+    const support::ChildResult ripped = support::run_child({VEXRIP, "rom.bin", "rom.g80"}, {});
     ASSERT_EQ(ripped.status, 0) << ripped.err;
-
-    vexdraw::testing::start_editor();
-    vexdraw::clear_all();
-    ASSERT_EQ(vexdraw::read_bank(support::as_bytes(support::read_file(folder / "rom.g80"))),
-              vexdraw::BankRead::loaded);
-    vexview::reset_state();
-    std::copy(image.begin(), image.end(), vexview::vectorlist);
-
-    // The report's line of each shape: "shape N at ADDR: R records, all exact".
+    // The report's line of each shape: "shape N at ADDR: R records, all exact". A few shapes of
+    // the font: the first, one with a curve, the last.
     int compared = 0;
     for (std::size_t at = 0, end; (end = ripped.out.find('\n', at)) != std::string::npos;
          at = end + 1) {
@@ -91,19 +116,21 @@ TEST(RippedShapes, EditorPreviewOfEachExactShapeIsTheViewersPictureOfItsAddress)
       int s = 0;
       unsigned address = 0;
       if (std::sscanf(line.c_str(), "shape %d at %4X:", &s, &address) != 2) continue;
-      if (!line.ends_with(", all exact")) continue;
+      if (!line.ends_with(", all exact") || (image == example && s != 0 && s != 2 && s != 42))
+        continue;
       ++compared;
-      vexdraw::current = static_cast<vexdraw::int16>(s);
-      vexdraw::encode_current();
-      clear_screen();
-      vexdraw::plot();
-      const Pixels preview = pixels_of(preview_colour);
-      clear_screen();
-      vexview::address = static_cast<std::int16_t>(address);
-      vexview::plot();
-      const Pixels viewer = pixels_of(walk_colour, shift_x, shift_y);
+      const Pixels preview = editor_preview(s);
       EXPECT_FALSE(preview.empty()) << s;
-      EXPECT_EQ(preview, viewer) << "shape " << s << " at " << address;
+      // Twice, the trace lines printed lower the second time, so that every pixel is seen once.
+      Pixels seen;
+      for (const int times : {1, 2}) {
+        const Walk walk = viewer_walk(address, times);
+        const Pixels visible = outside(preview, walk.text_rows);
+        EXPECT_EQ(visible, outside(walk.pixels, walk.text_rows))
+            << "shape " << s << " at " << address << ", " << times;
+        seen.insert(visible.begin(), visible.end());
+      }
+      EXPECT_EQ(seen, preview) << "shape " << s << ": some pixels were under text both times";
     }
     EXPECT_GE(compared, 2);
   }

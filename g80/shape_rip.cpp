@@ -27,7 +27,8 @@ constexpr int reach = 255;  // the longest difference whose length can stay unde
 
 int bucket_of(int length, int angle) { return angle * lengths + length; }
 
-int angle_of(const Record& r) { return (r[3] & 3) * 256 + r[2]; }
+// The angle of a record the encoder made (its high byte is below 4).
+int angle_of(const Record& r) { return decode_record(r.data()).angle; }
 
 // The (adj, opp) pairs of every length and angle byte, as one list sorted by bucket.
 class StepTable {

@@ -1,9 +1,11 @@
 // Records back into points: a shape's G-80 records made into the points of a bank's shape, each
 // point chosen so that the editor's encoder, at that point's own position, gives back the
 // record's length and angle bytes. Among the whole-pixel steps that do, the one nearest the pen
-// of the drawing rule is taken; where none does (a short vector has few whole-pixel
-// directions), the step whose record comes closest, angle first and then length. The colour is
-// the editor colour whose CLUT value the record carries, or the nearest one.
+// of the drawing rule is taken, unless that leaves a later record without the exact step it has
+// elsewhere (near the axes), when the shape's exact paths are searched whole; where no step does
+// (a short vector has few whole-pixel directions), the step whose record comes closest, angle
+// first and then length. Steps are looked for under 256 pixels, where the length byte does not
+// wrap. The colour is the editor colour whose CLUT value the record carries, or the nearest one.
 #pragma once
 #include <cstdint>
 #include <span>

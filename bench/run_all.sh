@@ -11,7 +11,7 @@ bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
   echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
   exit 2
 }
-for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet redraw_bench bare_window; do
+for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet vexrip vexpack redraw_bench bare_window; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build the Release programs first)" >&2; exit 2; }
 done
 
@@ -35,6 +35,7 @@ run env SDL_RENDER_DRIVER=software "$here/startup_time.sh" "$bin"
 run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
 run "$here/sheet_bounds.sh" "$bin"
+run "$here/rip_round_trip.sh" "$bin"
 # The web pages, when they are built (./run web --build).
 if [ -f "$here/../build/web/vexdraw.wasm" ]; then
   run "$here/web_pages.sh" "$here/../build/web" "$bin"

@@ -166,6 +166,17 @@ bool holds_bank_text(std::span<const std::uint8_t> bytes) {
   return text_only && read_number(file, first_count);
 }
 
+bool holds_only_numbers(std::span<const std::uint8_t> file) {
+  bool digit = false;
+  for (const std::uint8_t byte : file) {
+    if (std::isdigit(byte))
+      digit = true;
+    else if (!std::isspace(byte) && byte != '+' && byte != '-')
+      return false;
+  }
+  return digit;
+}
+
 std::string stop_message(const char* name, const BankStop& stop) {
   std::string text = std::string(name) + ": not a shape bank: line " + std::to_string(stop.line) +
                      " is '" + stop.text + "', not a number";

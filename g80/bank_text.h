@@ -46,6 +46,10 @@ BankRead read_bank(std::span<const std::uint8_t> file, Bank& bank, BankStop* sto
 // is an empty file. (A file that is gives a read that may still stop at a line of text.)
 bool holds_bank_text(std::span<const std::uint8_t> file);
 
+// Whether `file` holds nothing but signed decimal numbers and white space, and at least one
+// digit: the text of a bank, which no ROM image is taken for.
+bool holds_only_numbers(std::span<const std::uint8_t> file);
+
 // The message for a bank that stopped at `stop`: "NAME: not a shape bank: line N is 'TEXT', not
 // a number", with the likely cause when the line is the font converter's console output.
 std::string stop_message(const char* name, const BankStop& stop);

@@ -10,7 +10,7 @@ namespace {
 
 // Differences of magnitudes: for the drawing area's non-negative coordinates, the vector from Q
 // back to P.
-double adjacent(std::int16_t px, std::int16_t qx) { return std::abs(px) - std::abs(qx); }
+int adjacent(std::int16_t px, std::int16_t qx) { return std::abs(px) - std::abs(qx); }
 
 }  // namespace
 
@@ -22,10 +22,14 @@ double vector_length(std::int16_t px, std::int16_t py, std::int16_t qx, std::int
 
 Record compute_record(std::int16_t px, std::int16_t py, std::int16_t qx, std::int16_t qy,
                       std::int16_t colour, bool last) {
-  const double adj = adjacent(px, qx);
-  const double opp = adjacent(py, qy);
+  return record_of_differences(adjacent(px, qx), adjacent(py, qy), colour, last);
+}
+
+Record record_of_differences(int adj_pixels, int opp_pixels, std::int16_t colour, bool last) {
+  const double adj = adj_pixels;
+  const double opp = opp_pixels;
   const double theta = (opp == 0 && adj == 0) ? 0.0 : std::atan2(opp, adj);
-  const double length = vector_length(px, py, qx, qy);
+  const double length = std::sqrt(opp * opp + adj * adj);
   const double a = (encoder_pi * 3 / 2 + theta) / (2 * encoder_pi) * 1024;
   const int angle = static_cast<int>(a);
 

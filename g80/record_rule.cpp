@@ -3,20 +3,23 @@
 
 #include <cmath>
 
+#include "g80/record.h"
+
 namespace g80 {
 
 Motion record_motion(const std::uint8_t* record, std::int16_t angle_offset, float zoom, double pi,
                      bool skip_invalid) {
+  const RecordFields fields = decode_record(record);
   Motion m{};
-  m.beam_on = (record[0] & 0x01) != 0;
-  if (skip_invalid && record[3] >= 4) {
+  m.beam_on = fields.beam;
+  if (skip_invalid && !fields.vector) {
     m.skipped = true;
     return m;
   }
-  m.ends = (record[0] & 0x80) != 0;
+  m.ends = fields.end;
   const auto angle = static_cast<std::int16_t>(record[3] * 256 + (record[2] + angle_offset));
   m.theta = angle * ((2.0 * pi) / 1024.0);
-  const double length = record[1];
+  const double length = fields.length;
   m.dx = (std::sin(m.theta) * length) * static_cast<double>(zoom);
   m.dy = ((std::cos(m.theta) * -1.0) * length) * static_cast<double>(zoom);
   return m;

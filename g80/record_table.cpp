@@ -1,18 +1,13 @@
 // The rows of the record table, formatted with snprintf so that every column keeps its width.
 #include "g80/record_table.h"
 
-#include <array>
 #include <cstdio>
+
+#include "g80/colours.h"
 
 namespace g80 {
 
 namespace {
-
-// The editor's palette colours, in the order of its indices (the order of CLUT).
-constexpr std::array<std::string_view, 16> palette_names = {
-    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
-    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
-    "light red", "light magenta", "yellow",    "white"};
 
 constexpr std::uint8_t colour_bits = 0x7E;
 
@@ -26,8 +21,8 @@ std::string wrap_warning(int pixels) {
 
 std::string record_colour_name(std::uint8_t flags) {
   const std::uint8_t bits = flags & colour_bits;
-  for (std::size_t i = 0; i < CLUT.size(); ++i)
-    if (CLUT[i] == bits) return std::string(palette_names[i]);
+  const int colour = editor_colour_of(bits >> 1);
+  if (colour >= 0) return palette[colour].name;
   char name[16];
   std::snprintf(name, sizeof name, "code %02X", unsigned{bits} >> 1);
   return name;

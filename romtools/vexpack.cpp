@@ -1,7 +1,8 @@
 // vexpack, the bank packer: reads a shape bank as the editor loads it, encodes every shape that
 // has a vector with the editor's ROM export records, packs them back to back into one image and
-// writes the table of their start addresses as assembler data lines or as a C header. The
-// outputs replace their files only when everything was written.
+// writes the table of their start addresses as assembler data lines or as a C header. With
+// --into it puts the shapes back into an image instead (pack_into.cpp). The outputs replace
+// their files only when everything was written.
 #include "romtools/vexpack.h"
 
 #include <cctype>
@@ -9,10 +10,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
@@ -28,10 +32,12 @@ const char* bank_name;
 const char* image_name;
 const char* table_name;
 std::uint16_t base;
+const char* into_name;
+const char* map_name;
+std::vector<FreeRange> free_ranges;
 
 g80::Bank bank;
-std::uint8_t image[image_capacity];
-int image_size;
+std::vector<std::uint8_t> image;
 int packed_count;
 std::int16_t packed_shape[shape_count];
 std::uint16_t packed_start[shape_count];
@@ -44,6 +50,7 @@ using romtools::status_normal;
 
 constexpr char usage[] =
     "Usage: vexpack [--base ADDR] BANK.g80 OUT.bin [TABLE]\n"
+    "       vexpack --into IMAGE.bin --map MAP [--free FROM-TO]... BANK.g80 OUT.bin [TABLE]\n"
     "Packs every shape of the shape bank BANK.g80 that has at least one vector, in shape order,\n"
     "back to back into the ROM image OUT.bin: for each shape exactly the records that the\n"
     "editor's e key exports. Then writes the start address of each packed shape to TABLE, or\n"
@@ -53,9 +60,19 @@ constexpr char usage[] =
     "  as a C header when TABLE ends in .h, NAME being TABLE's file name without .h:\n"
     "      #define NAME_COUNT <shapes>\n"
     "      static const unsigned short NAME_offsets[NAME_COUNT] = { 0xXXXX, ... };\n"
+    "With --into, OUT.bin starts as the bytes of IMAGE.bin, and the shapes of the map that\n"
+    "vexrip wrote go back where they came from: a shape whose e encoding is that of its rip\n"
+    "keeps its original bytes; a changed one is written at its address in place of the old,\n"
+    "when it has no more records and shares its bytes with no other mapped shape. The bank's\n"
+    "other shapes with vectors go back to back into the --free ranges. MAP is rewritten for\n"
+    "OUT.bin (which may be IMAGE.bin itself), and the table lists every mapped and placed shape.\n"
     "Options:\n"
     "  --base ADDR  ROM address of the image's first byte, hexadecimal 0 to FFFF (0x allowed),\n"
     "               added to every table entry; 0 by default\n"
+    "  --into IMAGE the ROM image the bank's shapes were ripped from\n"
+    "  --map MAP    the shape map vexrip wrote (with --into)\n"
+    "  --free FROM-TO  hexadecimal addresses, both included, of a range of IMAGE that the\n"
+    "               shapes not in the map may fill (with --into; repeatable)\n"
     "  -h, --help   print this text\n"
     "  --version    print the version\n"
     "A vector of 255 pixels or more is packed with its wrapped length and reported as a warning\n"
@@ -74,9 +91,25 @@ bool parse_base(const char* text) {
   return true;
 }
 
-// The one option with a value; -h, --help and --version are the command line's own.
+// FROM-TO, two hexadecimal addresses of at most four digits, FROM not above TO.
+bool parse_free(const char* text) {
+  const std::string_view range = text;
+  const std::size_t dash = range.find('-');
+  std::uint32_t from, to;
+  if (dash == std::string_view::npos || !cli::read_hex(range.substr(0, dash), 4, from) ||
+      !cli::read_hex(range.substr(dash + 1), 4, to) || from > to)
+    return false;
+  free_ranges.push_back({from, to});
+  return true;
+}
+
+// The options with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
-    {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"}};
+    {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"},
+    {"--into", [](const char* name) { return (into_name = name), true; }, "--into needs a name"},
+    {"--map", [](const char* name) { return (map_name = name), true; }, "--map needs a name"},
+    {"--free", parse_free,
+     "--free needs a range FROM-TO of hexadecimal addresses, FROM not above TO, not '%s'"}};
 
 // No output may take the place of the bank or of the other output, however they are spelled.
 bool names_distinct() {
@@ -87,7 +120,13 @@ bool names_distinct() {
     const char* other_role;
   } pairs[] = {{image_name, "image", bank_name, "shape bank"},
                {table_name, "table", bank_name, "shape bank"},
-               {image_name, "image", table_name, "table"}};
+               {image_name, "image", table_name, "table"},
+               {image_name, "image", map_name, "map"},
+               {map_name, "map", bank_name, "shape bank"},
+               {table_name, "table", map_name, "map"},
+               {table_name, "table", into_name, "image read"},
+               {into_name, "image read", bank_name, "shape bank"},
+               {into_name, "image read", map_name, "map"}};
   for (const auto& pair : pairs) {
     if (pair.output == nullptr || pair.other == nullptr) continue;
     if (!files::same_file(pair.output, pair.other)) continue;
@@ -106,6 +145,8 @@ bool read_bank_file() {
   return why.empty();
 }
 
+}  // namespace
+
 void warn_wraps(int s) {
   for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s))
     std::fprintf(stderr,
@@ -114,21 +155,22 @@ void warn_wraps(int s) {
                  s, wrap.point, wrap.pixels, (wrap.pixels + 1) % 256);
 }
 
+namespace {
+
 void pack() {
-  image_size = 0;
+  image.clear();
   packed_count = 0;
   for (int s = 0; s < shape_count; ++s) {
     const g80::ShapeRecords list = g80::shape_records(bank, s);
     if (list.count == 0) continue;
     packed_shape[packed_count] = static_cast<std::int16_t>(s);
-    packed_start[packed_count] = static_cast<std::uint16_t>(base + image_size);
+    packed_start[packed_count] = static_cast<std::uint16_t>(base + image.size());
     packed_records[packed_count] = static_cast<std::int16_t>(list.count);
     ++packed_count;
-    for (const g80::Record& record : list)
-      for (const std::uint8_t byte : record) image[image_size++] = byte;
+    for (const g80::Record& record : list) image.insert(image.end(), record.begin(), record.end());
     warn_wraps(s);
   }
-  if (base + image_size > 0x10000)
+  if (base + image.size() > 0x10000)
     std::fprintf(stderr,
                  "vexpack: warning: the image runs past address FFFF; the table's "
                  "addresses wrap to 0\n");
@@ -153,7 +195,7 @@ std::string header_name(const char* name, bool upper) {
 }
 
 void assembler_table(std::FILE* out) {
-  std::fprintf(out, "; vexpack: %d shapes, %d bytes, base h'%.4X\n", packed_count, image_size,
+  std::fprintf(out, "; vexpack: %d shapes, %zu bytes, base h'%.4X\n", packed_count, image.size(),
                base);
   for (int i = 0; i < packed_count; ++i)
     std::fprintf(out, "\t.dw\th'%.4X\t; shape %d, records %d\n", packed_start[i], packed_shape[i],
@@ -163,8 +205,8 @@ void assembler_table(std::FILE* out) {
 void header_table(std::FILE* out, const char* name) {
   const std::string macro = header_name(name, true);
   const std::string array = header_name(name, false);
-  std::fprintf(out, "/* vexpack: %d shapes, %d bytes, base 0x%.4X */\n", packed_count, image_size,
-               base);
+  std::fprintf(out, "/* vexpack: %d shapes, %zu bytes, base 0x%.4X */\n", packed_count,
+               image.size(), base);
   std::fprintf(out, "#ifndef %s_H\n#define %s_H\n\n", macro.c_str(), macro.c_str());
   std::fprintf(out, "#define %s_COUNT %d\n\n", macro.c_str(), packed_count);
   std::fprintf(out, "/* The ROM address of each packed shape, in shape order. */\n");
@@ -202,53 +244,74 @@ int failed_save(const files::SaveResult& result, const char* name, const std::st
   return program.fail("writing %s failed (%s)%s", name, std::strerror(result.error), rest.c_str());
 }
 
-// What a failure to put an output in place left: what is left of the output when it was written
-// in place and emptied, then `besides` (the other output); or `unchanged`.
-std::string left(const files::SaveResult& result, const std::string& besides,
-                 const std::string& unchanged) {
-  return "; " +
-         (result.old_content_lost ? files::what_is_kept(result) + "; " + besides : unchanged);
+std::span<const std::uint8_t> bytes_of(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// Both outputs are written beside their targets before either replaces its file. An output
-// written in place (a file of several links) is emptied only when it is put in place.
-int write_outputs() {
-  constexpr char nothing_changed[] = "; no output file was changed";
-  files::Save image_save(image_name, files::Specials::write_through);
-  const files::SaveResult image_staged = image_save.stage({image, std::size_t(image_size)});
-  if (!image_staged.saved()) return failed_save(image_staged, image_name, nothing_changed);
-  const std::string table = table_text();
-  if (table_name != nullptr) {
-    files::Save table_save(table_name, files::Specials::write_through);
-    const files::SaveResult table_staged =
-        table_save.stage({reinterpret_cast<const std::uint8_t*>(table.data()), table.size()});
-    if (!table_staged.saved()) return failed_save(table_staged, table_name, nothing_changed);
-    const files::SaveResult image_put = image_save.commit();
-    if (!image_put.saved())
-      return failed_save(
-          image_put, image_name,
-          left(image_put, "the table was not changed", "no output file was changed"));
-    const files::SaveResult table_put = table_save.commit();
-    const std::string image_written = "the image " + std::string(image_name) + " was written";
-    if (!table_put.saved())
-      return failed_save(
-          table_put, table_name,
-          left(table_put, image_written, "the table was not changed; " + image_written));
-    return status_normal;
+struct Output {
+  const char* role;  // "image", "map", "table"
+  const char* name;
+  std::span<const std::uint8_t> bytes;
+};
+
+// What a failure to put output `failed` in place left, as the message's tail: what is left of it
+// when it was written in place and emptied (or that it was not changed), what became of the
+// outputs after it (not changed, or the table on standard output) and which outputs before it
+// were written.
+std::string left(const files::SaveResult& result, const std::vector<Output>& outputs,
+                 std::size_t failed, bool table_on_stdout) {
+  std::vector<std::string> parts;
+  if (!result.old_content_lost) {
+    if (failed == 0) return "; no output file was changed";
+    parts.push_back("the " + std::string(outputs[failed].role) + " was not changed");
   }
-  std::fputs(table.c_str(), stdout);
-  if (program.end_stdout() != status_normal) return status_failed;
-  const files::SaveResult image_put = image_save.commit();
-  if (image_put.saved()) return status_normal;
-  return failed_save(
-      image_put, image_name,
-      left(image_put, "the table went to standard output", "no output file was changed"));
+  for (std::size_t j = failed + 1; j < outputs.size(); ++j)
+    parts.push_back("the " + std::string(outputs[j].role) + " was not changed");
+  if (table_on_stdout && result.old_content_lost)
+    parts.push_back("the table went to standard output");
+  for (std::size_t j = 0; j < failed; ++j)
+    parts.push_back("the " + std::string(outputs[j].role) + " " + outputs[j].name + " was written");
+  std::string text = "; ";
+  if (result.old_content_lost) text += files::what_is_kept(result);
+  for (std::size_t k = 0; k < parts.size(); ++k)
+    text += (k == 0 && !result.old_content_lost ? "" : "; ") + parts[k];
+  return text;
+}
+
+// Every output is written beside its target before any replaces its file; then they are put in
+// place in order, the image first. `map` is the map's new text with --into. An output written in
+// place (a file of several links) is emptied only when it is put in place.
+int write_outputs(const std::string* map) {
+  constexpr char nothing_changed[] = "; no output file was changed";
+  const std::string table = table_text();
+  std::vector<Output> outputs{{"image", image_name, image}};
+  if (map != nullptr) outputs.push_back({"map", map_name, bytes_of(*map)});
+  if (table_name != nullptr) outputs.push_back({"table", table_name, bytes_of(table)});
+  std::vector<std::unique_ptr<files::Save>> saves;
+  for (const Output& output : outputs) {
+    saves.push_back(std::make_unique<files::Save>(output.name, files::Specials::write_through));
+    const files::SaveResult staged = saves.back()->stage(output.bytes);
+    if (!staged.saved()) return failed_save(staged, output.name, nothing_changed);
+  }
+  if (table_name == nullptr) {
+    std::fputs(table.c_str(), stdout);
+    if (program.end_stdout() != status_normal) return status_failed;
+  }
+  for (std::size_t i = 0; i < saves.size(); ++i) {
+    const files::SaveResult put = saves[i]->commit();
+    if (!put.saved())
+      return failed_save(put, outputs[i].name, left(put, outputs, i, table_name == nullptr));
+  }
+  return status_normal;
 }
 
 }  // namespace
 
 int run(int argc, char** argv) {
   base = 0;
+  into_name = nullptr;
+  map_name = nullptr;
+  free_ranges.clear();
   const char* names[3] = {};
   if (const std::optional<int> ended =
           cli::read_command_line(program, usage, argc, argv, options, names, 2,
@@ -257,11 +320,20 @@ int run(int argc, char** argv) {
   bank_name = names[0];
   image_name = names[1];
   table_name = names[2];
+  if ((into_name == nullptr) != (map_name == nullptr))
+    return program.fail("--into and --map go together: the image and the map vexrip made of it");
+  if (into_name == nullptr && !free_ranges.empty())
+    return program.fail("--free places shapes in an image given with --into");
   if (!names_distinct() || !read_bank_file()) return status_failed;
+  if (into_name != nullptr) {
+    std::string new_map;
+    if (!pack_into(new_map)) return status_failed;
+    return write_outputs(&new_map);
+  }
   pack();
   if (packed_count == 0)
     return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
-  return write_outputs();
+  return write_outputs(nullptr);
 }
 
 }  // namespace vexpack

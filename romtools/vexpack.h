@@ -1,7 +1,10 @@
 // vexpack, the bank packer: every shape of a shape bank that has a vector, as the records the
 // editor's ROM export writes, back to back in one ROM image, with a table of where each begins.
+// With --into it puts a bank's shapes back into the ROM image they were ripped from instead.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "g80/bank.h"
 
@@ -14,18 +17,31 @@ extern const char* bank_name;
 extern const char* image_name;
 extern const char* table_name;  // null: the table goes to standard output
 extern std::uint16_t base;
+extern const char* into_name;  // --into: the image the shapes go back into; null without it
+extern const char* map_name;   // --map: the shape map, read and rewritten
+
+// --free FROM-TO: where the shapes that are not in the map may go, both ends included.
+struct FreeRange {
+  std::uint32_t from, to;
+};
+extern std::vector<FreeRange> free_ranges;
 
 // The bank read, fresh from its start before the file was read over it.
 extern g80::Bank bank;
 
 // The packed image and the table of the shapes in it, in shape order.
-constexpr int image_capacity = shape_count * (g80::max_points - 1) * 4;
-extern std::uint8_t image[image_capacity];
-extern int image_size;
+extern std::vector<std::uint8_t> image;
 extern int packed_count;
 extern std::int16_t packed_shape[shape_count];   // the bank's number of each packed shape
 extern std::uint16_t packed_start[shape_count];  // its ROM address: base plus its image offset
 extern std::int16_t packed_records[shape_count];
+
+// The warnings of the vectors of shape `s` of the bank whose length wraps.
+void warn_wraps(int s);
+
+// --into: the image with the bank's changed and new shapes put in, the table of every mapped
+// and placed shape, and the map's new text. False after a message when it cannot be done.
+bool pack_into(std::string& new_map);
 
 // The whole run; returns the exit status.
 int run(int argc, char** argv);

@@ -41,7 +41,7 @@ Rgb palette_colour(int index) {
   const Rgb look_colours_in_order[] = {look().paper,     look().ink, look().move_ink,
                                        look().frame_ink, start_ink,  warning_ink};
   if (index < look_colours) return look_colours_in_order[index];
-  return hardware_colour(static_cast<std::uint8_t>(index - first_code));
+  return g80::hardware_rgb(static_cast<std::uint8_t>(index - first_code));
 }
 
 // One band of the sheet's rows. Drawing takes sheet positions and keeps to the band.

@@ -39,8 +39,7 @@ bool chain(Cell& cell, Point& pen, const std::uint8_t* record) {
   const g80::Motion m = g80::record_motion(record, 0, 1.0f);
   if (m.skipped) return true;
   const Point to{pen.x + m.step_x(), pen.y + m.step_y()};
-  cell.steps.push_back(
-      {pen.x, pen.y, to.x, to.y, m.beam_on, static_cast<std::uint8_t>((record[0] >> 1) & 0x3F)});
+  cell.steps.push_back({pen.x, pen.y, to.x, to.y, m.beam_on, g80::decode_flags(record[0]).colour});
   take_position(cell, to.x, to.y);
   pen = to;
   return !m.ends;
@@ -78,7 +77,8 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
     Point pen{0, 0};
     Cell cell = started_cell(label, pen);
     g80::walk_records(image, static_cast<std::ptrdiff_t>(start), [&](const std::uint8_t* record) {
-      if (record[3] >= 4 || record[1] == 0) cell.marks.push_back(pen);
+      const g80::RecordFields fields = g80::decode_record(record);
+      if (!fields.vector || fields.length == 0) cell.marks.push_back(pen);
       return chain(cell, pen, record);
     });
     records += static_cast<std::size_t>(cell.records);
@@ -89,11 +89,7 @@ std::size_t rom_cells(std::span<const std::uint8_t> image, std::span<const std::
 }
 
 std::vector<std::size_t> shape_starts(std::span<const std::uint8_t> image) {
-  std::vector<std::size_t> starts{0};
-  g80::for_each_shape_start(image, 0, [&](std::uint16_t start) {
-    if (start != 0 && start < image.size()) starts.push_back(start);
-  });
-  return starts;
+  return g80::shape_start_list(image);
 }
 
 }  // namespace vexsheet

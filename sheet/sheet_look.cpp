@@ -2,7 +2,7 @@
 #include <array>
 #include <cstdio>
 
-#include "g80/record.h"
+#include "g80/colours.h"
 #include "sheet/sheet_cells.h"
 #include "sheet/sheet_writers.h"
 
@@ -12,24 +12,11 @@ bool colour_sheet = true;
 
 const Look& look() { return colour_sheet ? colour_look : mono_look; }
 
-Rgb hardware_colour(std::uint8_t code) {
-  const auto level = [code](int shift) {
-    return static_cast<unsigned char>(85 * ((code >> shift) & 3));
-  };
-  return {level(4), level(2), level(0)};
-}
-
 namespace {
 
-// The editor's palette colours, in the order of its indices (the order of g80::CLUT).
-constexpr std::array<const char*, 16> palette_names = {
-    "black",     "blue",          "green",     "cyan",       "red",         "magenta",
-    "brown",     "light grey",    "dark grey", "light blue", "light green", "light cyan",
-    "light red", "light magenta", "yellow",    "white"};
-
 std::string colour_name(std::uint8_t code) {
-  for (std::size_t i = 0; i < g80::CLUT.size(); ++i)
-    if (g80::CLUT[i] >> 1 == code) return palette_names[i];
+  const int colour = g80::editor_colour_of(code);
+  if (colour >= 0) return g80::hardware_name(colour);
   char name[16];
   std::snprintf(name, sizeof name, "code %02X", unsigned{code});
   return name;

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "g80/bank.h"
+#include "g80/colours.h"
 
 namespace vexsheet {
 
 // The sheet's look, shared by both forms.
-struct Rgb {
-  unsigned char red, green, blue;
-};
+using g80::Rgb;
 
 // Whether the sheet shows the beam-on lines in their records' colours on a black ground, as the
 // hardware draws them (the default), or in black on white paper.
@@ -31,13 +30,14 @@ const Look& look();  // as colour_sheet says
 constexpr Rgb start_ink{32, 160, 32};  // where the pen starts
 constexpr Rgb warning_ink{208, 0, 0};  // marks on suspicious records
 
-// A record's 6-bit colour code (its first byte's bits 6..1) as the hardware shows it: two bits
-// each of red (code bits 5-4), green (3-2) and blue (1-0), each step a third of full intensity.
-constexpr int colour_codes = 64;
-Rgb hardware_colour(std::uint8_t code);
+// A record's 6-bit colour code (its first byte's bits 6..1) is shown as the hardware shows it:
+// two bits each of red (code bits 5-4), green (3-2) and blue (1-0), each step a third of full
+// intensity (g80::hardware_rgb).
+using g80::colour_codes;
 
 // The colours of the beam-on lines of every cell, in code order, each named as the editor's
-// palette names the colour that encodes to it, or "code XX" (hexadecimal) for one that no
+// palette names the colour that encodes to it (with what the hardware shows instead, where that
+// differs), or "code XX" (hexadecimal) for one that no
 // editor colour gives.
 struct LegendEntry {
   std::uint8_t code;

@@ -72,7 +72,7 @@ void step_line(std::string& svg, const Placement& p, const Step& s) {
       s.beam ? "beam" : "move", p.x(s.x0), p.y(s.y0), p.x(s.x1), p.y(s.y1));
   if (s.beam)
     add(svg, "stroke=\"%s\" stroke-width=\"1.5\" stroke-linecap=\"round\"/>\n",
-        colour(colour_sheet ? hardware_colour(s.colour) : look().ink).c_str());
+        colour(colour_sheet ? g80::hardware_rgb(s.colour) : look().ink).c_str());
   else
     add(svg, "stroke=\"%s\" stroke-width=\"1\" stroke-dasharray=\"%d %d\"/>\n",
         colour(look().move_ink).c_str(), dash_on, dash_off);
@@ -113,7 +113,7 @@ void legend_line(std::string& svg, const std::string& title) {
   bool first = true;
   for (const LegendEntry& entry : legend()) {
     const std::string name = (first ? "" : ", ") + entry.name;
-    text_line(svg, "legend", x, label_y, hardware_colour(entry.code), name);
+    text_line(svg, "legend", x, label_y, g80::hardware_rgb(entry.code), name);
     x += 8.0 * name.size();
     first = false;
   }
@@ -132,7 +132,7 @@ void stored_shapes(std::string& svg, const g80::Bank& bank) {
       d += (k == 0 ? "" : " ") + std::string(move ? "M" : "L") + std::to_string(p[0]) + " " +
            std::to_string(p[1]);
       colours += (k == 0 ? "" : " ") + std::to_string(p[2]);
-      if (!move && ink == "none") ink = colour(hardware_colour(g80::CLUT[p[2]] >> 1));
+      if (!move && ink == "none") ink = colour(g80::hardware_rgb(g80::colour_code_of(p[2])));
     }
     svg += "<path data-shape=\"" + std::to_string(s) + "\" data-colours=\"" + colours + "\" d=\"" +
            d + "\" fill=\"none\" stroke=\"" + ink + "\"/>\n";

@@ -123,14 +123,7 @@ bool read_input() {
 bool is_bank() {
   if (!given_starts.empty()) return false;
   if (ends_with(input_name, ".g80")) return true;
-  bool digit = false;
-  for (const std::uint8_t byte : input.bytes) {
-    if (std::isdigit(byte))
-      digit = true;
-    else if (!std::isspace(byte) && byte != '+' && byte != '-')
-      return false;
-  }
-  return digit;
+  return g80::holds_only_numbers(input.bytes);
 }
 
 bool bank_from_input() {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "g80/colours.h"
 #include "platform/font.h"
 #include "tests/support/tool_test.h"
 
@@ -317,10 +318,12 @@ TEST_F(VexsheetTest, OneShapeIsTitledInTheSingularAndTheTitleFitsThePicture) {
 
 // By default, and with --colour (the last of --mono and --colour decides), each beam-on line has
 // its record's colour on a black ground: yellow (14) is red 3, green 2, blue 2 in thirds of full
-// intensity, light red (12) red 3 alone. The title line's legend names both, each in its colour.
+// intensity, which is pink, light red (12) red 3 alone. The title line's legend names both, each
+// in its colour, and says that the editor's yellow is pink there.
 TEST_F(VexsheetTest, ColourSheetDrawsEachLineInItsRecordsColourOnBlack) {
   fixture("two.g80", as_bytes("3\n100\n100\n0\n110\n100\n14\n110\n110\n12\n"));
-  const std::string title_line = "two.g80: 1 shape of a shape bank  colours: light red, yellow";
+  const std::string title_line =
+      "two.g80: 1 shape of a shape bank  colours: light red, yellow (pink on the hardware)";
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{}, {"--colour"}, {"--mono", "--colour"}}) {
     std::vector<std::string> svg_run = options, png_run = options;
@@ -336,7 +339,8 @@ TEST_F(VexsheetTest, ColourSheetDrawsEachLineInItsRecordsColourOnBlack) {
               std::string::npos);
     EXPECT_NE(svg.find("fill=\"#ffffff\">colours: </text>"), std::string::npos);
     EXPECT_NE(svg.find("fill=\"#ff0000\">light red</text>"), std::string::npos);
-    EXPECT_NE(svg.find("fill=\"#ffaaaa\">, yellow</text>"), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ffaaaa\">, yellow (pink on the hardware)</text>"),
+              std::string::npos);
     const std::string cell = cell_of(svg, 0);
     EXPECT_NE(cell.find("<line data-kind=\"beam\" x1=\"10.00\" y1=\"60.00\" x2=\"150.00\" "
                         "y2=\"60.00\" stroke=\"#ffaaaa\""),
@@ -361,6 +365,32 @@ TEST_F(VexsheetTest, ColourLegendNamesOtherCodesByNumber) {
   const std::string svg = read_text(folder / "one.svg");
   EXPECT_NE(svg.find("fill=\"#000055\">code 01</text>"), std::string::npos);
   EXPECT_NE(cell_of(svg, 0).find("stroke=\"#000055\""), std::string::npos);
+}
+
+// The legend names every editor colour as the editor's palette does, and the two that the
+// hardware shows as another colour with that colour: brown (code red 2, green 2) is olive and
+// yellow (red 3, green 2, blue 2) is pink. Entries come in the order of their codes.
+TEST_F(VexsheetTest, ColourLegendSaysWhichEditorColoursLookOtherOnTheHardware) {
+  std::vector<std::uint8_t> rom;
+  for (std::size_t i = 1; i < g80::CLUT.size(); ++i) {
+    const bool last = i + 1 == g80::CLUT.size();
+    rom.insert(rom.end(),
+               {static_cast<std::uint8_t>(g80::CLUT[i] | (last ? 0x81 : 0x01)), 0x0B, 0x00, 0x00});
+  }
+  fixture("all.bin", rom);
+  ASSERT_EQ(run(VEXSHEET, {"all.bin", "all.svg"}).status, 0);
+  const std::string svg = read_text(folder / "all.svg");
+  const std::string legend =  // in code order
+      "blue, light blue, green, cyan, light green, light cyan, dark grey, red, magenta, brown "
+      "(olive on the hardware), light grey, light red, light magenta, yellow (pink on the "
+      "hardware), white";
+  std::string shown;  // the legend's texts in a row, each drawn in its own colour
+  for (std::size_t at = svg.find("data-kind=\"legend\""); at != std::string::npos;
+       at = svg.find("data-kind=\"legend\"", at + 1)) {
+    const std::size_t text = svg.find('>', at) + 1;
+    shown += svg.substr(text, svg.find('<', text) - text);
+  }
+  EXPECT_EQ(shown, "colours: " + legend);
 }
 
 TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {

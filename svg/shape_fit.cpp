@@ -8,7 +8,6 @@
 
 #include "g80/bank.h"
 #include "g80/record.h"
-#include "platform/framebuffer.h"
 
 namespace vexsvg {
 
@@ -151,12 +150,12 @@ MadeShape build(const std::vector<Run>& runs, double tolerance) {
 }  // namespace
 
 int nearest_colour(Rgb colour) {
-  const auto& palette = platform::default_palette();
   int best = 1;
   long best_distance = -1;
   for (int i = 1; i <= g80::max_colour; ++i) {
-    const long dr = long{palette[i].red} - colour.red, dg = long{palette[i].green} - colour.green,
-               db = long{palette[i].blue} - colour.blue;
+    const g80::Rgb& screen = g80::palette[static_cast<std::size_t>(i)].screen;
+    const long dr = long{screen.red} - colour.red, dg = long{screen.green} - colour.green,
+               db = long{screen.blue} - colour.blue;
     const long distance = dr * dr + dg * dg + db * db;
     if (best_distance < 0 || distance < best_distance) best = i, best_distance = distance;
   }

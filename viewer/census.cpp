@@ -10,9 +10,10 @@ namespace vexview {
 
 namespace {
 
+// The older viewer counts the colour bits unshifted: twice the code.
 int colour_code(std::uint8_t flags) {
-  const int bits = flags & 0x7E;
-  return settings::colour_code_shift ? bits >> 1 : bits;
+  const int code = g80::decode_flags(flags).colour;
+  return settings::colour_code_shift ? code : code << 1;
 }
 
 }  // namespace
@@ -28,7 +29,7 @@ void census() {
     const std::uint8_t flags = vectorlist[i];
     const int code = colour_code(flags);
     if (code < colour_codes) colors[code] = true;
-    if ((flags & 0x80) != 0) return;
+    if (g80::decode_flags(flags).end) return;
   }
 }
 

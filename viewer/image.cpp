@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include "files/whole_file.h"
+#include "g80/record.h"
 #include "viewer/state.h"
 
 namespace vexview {
@@ -12,7 +13,6 @@ namespace vexview {
 namespace {
 
 constexpr int scan_stride = settings::byte_scan ? 1 : 4;
-constexpr int end_flag = 0x80;
 constexpr int lowest_address = 0;
 
 int digit_value(char c) {
@@ -50,8 +50,10 @@ ReadImage read_image(const char* name) {
 
 bool is_boundary(int i) {
   if (i < 0 || i >= settings::image_size) return false;
-  if (!settings::byte_scan) return (vectorlist[i] & end_flag) != 0;
-  return i + 3 < settings::image_size && (vectorlist[i] & end_flag) != 0 && vectorlist[i + 3] < 4;
+  if (!settings::byte_scan) return g80::decode_flags(vectorlist[i]).end;
+  if (i + 3 >= settings::image_size) return false;
+  const g80::RecordFields fields = g80::decode_record(&vectorlist[i]);
+  return fields.end && fields.vector;
 }
 
 std::int16_t next_shape_address() {

@@ -8,8 +8,14 @@ _vex_complete() {
   local options="-h --help --version"
   case "$1" in
     vexpack)
-      options="--base $options"
-      [ "$prev" = --base ] && return 0  # a hexadecimal address
+      options="--base --into --map --free $options"
+      case "$prev" in
+        --base | --free) return 0 ;;  # a hexadecimal address or range
+      esac
+      ;;
+    vexrip)
+      options="--at $options"
+      [ "$prev" = --at ] && return 0  # hexadecimal addresses
       ;;
     vexsheet)
       options="--at --colour --mono $options"
@@ -36,4 +42,4 @@ _vex_complete() {
   return 0
 }
 
-complete -F _vex_complete vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet vexsvg
+complete -F _vex_complete vexprobe vexlist vexhex vexmap vexpack vexrip vexfont vexsheet vexsvg

@@ -21,7 +21,7 @@ namespace {
 enum class Takes {
   first_argument,  // vexlist, vexhex: the first argument
   font_argument,   // vexfont: input [output]
-  input_and_out,   // vexpack, vexsheet, vexsvg: input and output names
+  input_and_out,   // vexpack, vexrip, vexsheet, vexsvg: input and output names
   dialogue,        // vexprobe: the name is asked on standard input
   nothing,         // vexmap: reads no file, refuses any argument
   window,          // the window programs: files are named in the window
@@ -44,6 +44,7 @@ const Program programs[] = {
     {"vexhex", VEXHEX, Takes::first_argument, nullptr},
     {"vexmap", VEXMAP, Takes::nothing, nullptr},
     {"vexpack", VEXPACK, Takes::input_and_out, "out.bin"},
+    {"vexrip", VEXRIP, Takes::input_and_out, "out.g80"},
     {"vexfont", VEXFONT, Takes::font_argument, nullptr},
     {"vexsheet", VEXSHEET, Takes::input_and_out, "out.svg"},
     {"vexsvg", VEXSVG, Takes::input_and_out, "out.g80"},

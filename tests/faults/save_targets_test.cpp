@@ -35,6 +35,7 @@
 #include "tests/support/temp_folder.h"
 #ifndef EDITOR_ONLY
 #include "romtools/vexpack.h"
+#include "romtools/vexrip.h"
 #include "sheet/vexsheet.h"
 #include "svg/vexsvg.h"
 #include "viewer/viewer.h"
@@ -64,6 +65,8 @@ struct Report {
 const char* const bank_input = "../bank.g80";
 [[maybe_unused]] const char* const font_input = "../font.chr";  // not in the editor-only build
 [[maybe_unused]] const char* const drawing_input = "../drawing.svg";
+[[maybe_unused]] const char* const rom_input = "../rom.bin";     // and rom.g80, rom.map
+[[maybe_unused]] const char* const ripped_input = "../rom.g80";  // vexrip's bank of rom.bin
 
 constexpr int rest_x = 600, rest_y = 390;  // the editor's pointer, away from every button
 
@@ -137,6 +140,23 @@ const Program programs[] = {
      true},
     {"converted drawing (vexsvg)", ".g80", false, console_save(vexsvg::run, "vexsvg"),
      drawing_input, true},
+    {"ripped bank (vexrip)", ".g80", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexrip::run, {"vexrip", in, t, "/dev/null"});
+     },
+     rom_input, true},
+    {"shape map (vexrip)", ".map", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexrip::run, {"vexrip", in, "/dev/null", t});
+     },
+     rom_input, true},
+    // The map is rewritten as it was: the bank is the image's unchanged rip.
+    {"patched image (vexpack --into)", ".bin", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexpack::run, {"vexpack", "--into", rom_input, "--map", "../rom.map", in,
+                                         t, "/dev/null"});
+     },
+     ripped_input, true},
 #endif
 };
 
@@ -419,6 +439,11 @@ class SaveTargets : public ::testing::TestWithParam<Target> {
     write_file("font.chr", std::string(font.begin(), font.end()));
     write_file("drawing.svg",
                "<svg xmlns='http://www.w3.org/2000/svg'><line x2='9' stroke='red'/></svg>\n");
+    write_file("rom.bin", std::string("\x7f\x0b\xff\x03\xff\x0b\xff\x00\x83\x0b\x00\x00", 12));
+#ifndef EDITOR_ONLY
+    ASSERT_EQ(console_run(vexrip::run, {"vexrip", "rom.bin", "rom.g80", "rom.map"}).status, 0);
+    chmod("rom.map", 0666);  // rewritten in place by the user nobody, whom this folder refuses
+#endif
     fs::create_directory("disk");
   }
   void TearDown() override { umask(umask_); }

@@ -12,7 +12,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$VEX_BUILD" --prefix "$prefix" > /dev/null
 
 window="vexdraw vexdraw16 vexview vexview10"
-console="vexprobe vexlist vexhex vexmap vexpack vexfont vexsheet vexsvg"
+console="vexprobe vexlist vexhex vexmap vexpack vexrip vexfont vexsheet vexsvg"
 for program in $window $console; do
   [ -x "$prefix/bin/$program" ] || fail "$program is not installed in bin"
   version=$("$prefix/bin/$program" --version) || fail "$program --version failed"
@@ -54,8 +54,9 @@ completions=$(cd "$prefix" && bash -c '
   complete_words vexpack --b
   complete_words vexpack ban
   complete_words vexhex --ver
-  complete_words vexprobe ban')
-expected=$(printf '%s\n' --base bank.g80 --version "")
+  complete_words vexprobe ban
+  complete_words vexrip --a')
+expected=$(printf '%s\n' --base bank.g80 --version "" --at)
 [ "$completions" = "$expected" ] || fail "completions were: $completions"
 
 for file in vexfont.chr vexfont.g80 vexfont.bin; do

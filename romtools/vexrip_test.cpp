@@ -1,0 +1,430 @@
+// vexrip and vexpack --into, run as processes: images that the encoder made come back exact;
+// images of arbitrary records come back byte for byte through an unchanged rip; an edited shape
+// changes only its own bytes, into e's bytes for it; new shapes go into free ranges; and every
+// refusal and bad input ends with its message and nothing written.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "g80/bank_text.h"
+#include "g80/shape_records.h"
+#include "tests/support/tool_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A bank of shapes as the editor draws them: from the start point, inside the drawing box, of
+// short or long vectors and every colour; some shapes left at their start point.
+g80::Bank drawn_bank(unsigned seed) {
+  std::mt19937 random(seed);
+  g80::Bank bank = g80::Bank::fresh();
+  for (int s = 0; s < g80::shape_count; ++s) {
+    if (random() % 4 == 0) continue;
+    const int count = 2 + static_cast<int>(random() % 99);
+    const int reach = s % 2 == 0 ? 10 : 150;
+    bank.counts[s] = static_cast<std::int16_t>(count);
+    for (int k = 1; k < count; ++k) {
+      const std::int16_t* before = bank.points[s][k - 1];
+      std::int16_t* p = bank.points[s][k];
+      const auto step = [&] { return static_cast<int>(random() % (2 * reach + 1)) - reach; };
+      p[0] = static_cast<std::int16_t>(std::clamp(before[0] + step(), 0, 447));
+      p[1] = static_cast<std::int16_t>(std::clamp(before[1] + step(), 0, 463));
+      p[2] = static_cast<std::int16_t>(random() % 16);
+    }
+  }
+  return bank;
+}
+
+// Records of every kind one after another: any length, angle and first byte, now and then one
+// that is not a vector (whose end flag vexprobe still counts as a shape's end), each shape ended
+// by an end flag.
+Bytes arbitrary_image(unsigned seed) {
+  std::mt19937 random(seed);
+  Bytes image;
+  const int shapes = 5 + static_cast<int>(random() % 30);
+  for (int s = 0; s < shapes; ++s) {
+    const int records = 1 + static_cast<int>(random() % 99);
+    for (int k = 0; k < records; ++k) {
+      const bool vector = random() % 20 != 0;
+      auto flags = static_cast<std::uint8_t>(random() & 0x7F);
+      if (!vector && random() % 3 == 0) flags |= 0x80;
+      if (k == records - 1) flags |= 0x80;
+      image.push_back(flags);
+      image.push_back(static_cast<std::uint8_t>(random()));
+      image.push_back(static_cast<std::uint8_t>(random()));
+      image.push_back(static_cast<std::uint8_t>(vector ? random() % 4 : 4 + random() % 252));
+    }
+  }
+  return image;
+}
+
+class VexripTest : public ToolTest {
+ protected:
+  g80::Bank read_bank_file(const std::string& name) {
+    g80::Bank bank = g80::Bank::fresh();
+    EXPECT_EQ(g80::read_bank(as_bytes(read_text(folder / name)), bank), g80::BankRead::loaded);
+    return bank;
+  }
+  void write_bank(const std::string& name, const g80::Bank& bank) {
+    fixture(name, as_bytes(g80::bank_text(bank)));
+  }
+  Bytes bytes_of(const std::string& name) { return as_bytes(read_text(folder / name)); }
+  ToolResult rip(const std::vector<std::string>& arguments) { return run(VEXRIP, arguments); }
+  ToolResult into(const std::string& image, const std::string& bank, const std::string& out,
+                  std::vector<std::string> more = {}, const std::string& table = "") {
+    std::vector<std::string> arguments{"--into", image, "--map", "rip.map"};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    arguments.insert(arguments.end(), {bank, out});
+    if (!table.empty()) arguments.push_back(table);
+    return run(VEXPACK, arguments);
+  }
+};
+
+TEST_F(VexripTest, ImagesTheEncoderMadeComeBackAsExactPointsEveryOne) {
+  for (unsigned seed = 1; seed <= 8; ++seed) {
+    SCOPED_TRACE(seed);
+    write_bank("drawn.g80", drawn_bank(seed));
+    ASSERT_EQ(run(VEXPACK, {"drawn.g80", "drawn.bin", "/dev/null"}).status, 0);
+    const ToolResult ripped = rip({"drawn.bin", "rip.g80"});
+    ASSERT_EQ(ripped.status, 0) << ripped.err;
+    EXPECT_EQ(ripped.out.find("not exact ("), std::string::npos) << ripped.out;
+    EXPECT_NE(ripped.out.find(" records, 0 not exact: rip.g80 and rip.map\n"), std::string::npos);
+    ASSERT_EQ(run(VEXPACK, {"rip.g80", "again.bin", "/dev/null"}).status, 0);
+    EXPECT_EQ(bytes_of("again.bin"), bytes_of("drawn.bin"));
+  }
+}
+
+TEST_F(VexripTest, ArbitraryRecordsComeBackByteForByteThroughAnUnchangedRip) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    fixture("rom.bin", arbitrary_image(seed));
+    const ToolResult ripped = rip({"rom.bin", "rip.g80"});
+    ASSERT_EQ(ripped.status, 0) << ripped.err;
+    const std::string map = read_text(folder / "rip.map");
+    const ToolResult packed = into("rom.bin", "rip.g80", "out.bin");
+    ASSERT_EQ(packed.status, 0) << packed.err << packed.out;
+    EXPECT_EQ(bytes_of("out.bin"), bytes_of("rom.bin"));
+    EXPECT_EQ(read_text(folder / "rip.map"), map);
+  }
+}
+
+// The map names each shape's number, address and bytes; the report each shape's records and
+// what is not exact; a shape moved whole (as the editor's o does) is unchanged.
+TEST_F(VexripTest, MapAndReportOfASmallImage) {
+  fixture("small.bin", {0x7F, 0x0B, 0xFF, 0x03, 0xFF, 0x0B, 0xFF, 0x00,  // 10 up, 10 right
+                        0x83, 0x0B, 0x00, 0x00});  // 10 up at angle 0, colour code 1
+  const ToolResult ripped = rip({"small.bin", "small.g80"});
+  EXPECT_EQ(ripped.status, 0);
+  EXPECT_EQ(ripped.out,
+            "shape 0 at 0000: 2 records, all exact\n"
+            "shape 1 at 0008: 1 record, 1 not exact (steps 1, colours 1, not vectors 0, end flags "
+            "0), largest difference: angle 0, length 153\n"
+            "2 shapes, 3 records, 1 not exact: small.g80 and small.map\n");
+  EXPECT_EQ(ripped.err, "");
+  EXPECT_EQ(read_text(folder / "small.map"),
+            "vex shape map 1\nshape 0 at 0000: 7F0BFF03 FF0BFF00\nshape 1 at 0008: 830B0000\n");
+  g80::Bank bank = read_bank_file("small.g80");
+  EXPECT_EQ(bank.counts[0], 3);
+  EXPECT_EQ((std::vector<int>{bank.points[0][1][0], bank.points[0][1][1], bank.points[0][1][2]}),
+            (std::vector<int>{224, 222, 15}));
+  EXPECT_EQ(bank.counts[2], 1);
+  for (int k = 0; k < 3; ++k) bank.points[0][k][0] += 7, bank.points[0][k][1] += 3;
+  write_bank("moved.g80", bank);
+  fs::rename(folder / "small.map", folder / "rip.map");
+  const ToolResult packed = into("small.bin", "moved.g80", "out.bin", {"--base", "4000"});
+  EXPECT_EQ(packed.status, 0) << packed.err;
+  EXPECT_EQ(bytes_of("out.bin"), bytes_of("small.bin"));
+  EXPECT_EQ(packed.out,
+            "; vexpack: 2 shapes, 12 bytes, base h'4000\n\t.dw\th'4000\t; shape 0, records 2\n"
+            "\t.dw\th'4008\t; shape 1, records 1\n");
+}
+
+// One edited point changes only its own shape's bytes, into what e writes for it; the map then
+// holds them, so that the next round starts from the new image with the same map.
+TEST_F(VexripTest, AnEditedPointChangesOnlyItsShapesBytesIntoEsBytes) {
+  write_bank("drawn.g80", drawn_bank(3));
+  ASSERT_EQ(run(VEXPACK, {"drawn.g80", "drawn.bin", "/dev/null"}).status, 0);
+  ASSERT_EQ(rip({"drawn.bin", "rip.g80"}).status, 0);
+  g80::Bank bank = read_bank_file("rip.g80");
+  const int edited = 5;
+  ASSERT_GT(bank.counts[edited], 3);
+  bank.points[edited][2][0] += 4;
+  bank.points[edited][2][1] -= 2;
+  bank.points[edited][3][2] = 12;
+  write_bank("edited.g80", bank);
+  const std::string map_before = read_text(folder / "rip.map");
+  const ToolResult packed = into("drawn.bin", "edited.g80", "out.bin", {}, "table.inc");
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  const g80::ShapeRecords records = g80::shape_records(bank, edited);
+  unsigned address = 0;
+  ASSERT_EQ(std::sscanf(map_before.c_str() + map_before.find("\nshape 5 at "),
+                        "\nshape 5 at %4X:", &address),
+            1);
+  EXPECT_NE(read_text(folder / "table.inc").find("; shape 5, records"), std::string::npos);
+  Bytes expected = bytes_of("drawn.bin");
+  for (int k = 0; k < records.count; ++k)
+    std::copy(records.records[k].begin(), records.records[k].end(),
+              expected.begin() + address + 4 * k);
+  EXPECT_EQ(bytes_of("out.bin"), expected);
+  EXPECT_NE(expected, bytes_of("drawn.bin"));
+  // The second round: the same bank into the new image changes nothing more.
+  ASSERT_EQ(into("out.bin", "edited.g80", "out.bin").status, 0);
+  EXPECT_EQ(bytes_of("out.bin"), expected);
+}
+
+// The bank's other shapes go back to back into the free ranges, in shape order, each where it
+// fits; the table and the rewritten map name them.
+TEST_F(VexripTest, NewShapesFillTheFreeRanges) {
+  Bytes image{0x7F, 0x0B, 0xFF, 0x03, 0xFF, 0x0B, 0xFF, 0x00};
+  image.resize(64, 0x00);
+  fixture("rom.bin", image);
+  ASSERT_EQ(rip({"--at", "0", "rom.bin", "rip.g80", "rip.map"}).status, 0);
+  g80::Bank bank = read_bank_file("rip.g80");
+  for (const int s : {3, 9}) {
+    bank.counts[s] = static_cast<std::int16_t>(s == 3 ? 4 : 2);  // 3 and 1 records
+    for (int k = 1; k < bank.counts[s]; ++k)
+      bank.points[s][k][0] = static_cast<std::int16_t>(224 + 10 * k), bank.points[s][k][2] = 9;
+  }
+  write_bank("more.g80", bank);
+  const ToolResult packed =
+      into("rom.bin", "more.g80", "rom.bin", {"--free", "10-1B", "--free", "0x20-3f"});
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  Bytes expected = image;
+  const auto put = [&](int s, std::size_t at) {
+    for (const g80::Record& r : g80::shape_records(bank, s))
+      std::copy(r.begin(), r.end(), expected.begin() + static_cast<std::ptrdiff_t>(at)), at += 4;
+  };
+  put(3, 0x10);  // 12 bytes fill 10-1B
+  put(9, 0x20);  // no room left there
+  EXPECT_EQ(bytes_of("rom.bin"), expected);
+  EXPECT_EQ(packed.out,
+            "; vexpack: 3 shapes, 64 bytes, base h'0000\n\t.dw\th'0000\t; shape 0, records 2\n"
+            "\t.dw\th'0010\t; shape 3, records 3\n\t.dw\th'0020\t; shape 9, records 1\n");
+  const std::string map = read_text(folder / "rip.map");
+  EXPECT_NE(map.find("\nshape 3 at 0010: "), std::string::npos) << map;
+  EXPECT_NE(map.find("\nshape 9 at 0020: "), std::string::npos) << map;
+  // The patched image and its map are where the next round starts: nothing changes.
+  ASSERT_EQ(into("rom.bin", "more.g80", "again.bin").status, 0);
+  EXPECT_EQ(bytes_of("again.bin"), expected);
+}
+
+TEST_F(VexripTest, ShapesPastTheBankOrLongerThanAShapeAreLeftOutAndNamed) {
+  Bytes image;
+  for (int k = 0; k < 100; ++k) image.insert(image.end(), {0x7F, 0x02, 0x00, 0x01});
+  image.insert(image.end(), {0xFF, 0x02, 0x00, 0x01});  // a shape of 101 records at 0000
+  for (int s = 0; s < 80; ++s) image.insert(image.end(), {0xFF, 0x0B, 0x00, 0x02});
+  fixture("many.bin", image);
+  const ToolResult ripped = rip({"many.bin", "many.g80"});
+  EXPECT_EQ(ripped.status, 0);
+  EXPECT_EQ(ripped.err,
+            "vexrip: warning: 1 shape of more than 99 records left out, at 0000\n"
+            "vexrip: warning: 2 shapes after the 78th left out, at 02CC, 02D0\n");
+  EXPECT_NE(ripped.out.find("shape 0 at 0194: 1 record, all exact\n"), std::string::npos);
+  EXPECT_NE(ripped.out.find("shape 77 at 02C8: 1 record, all exact\n78 shapes"), std::string::npos);
+}
+
+class VexripRefusalTest : public VexripTest {
+ protected:
+  void SetUp() override {
+    // Shape 0 of two records, whose second is not a vector but carries an end flag, so that
+    // shape 1 starts inside it; then shape 2, a short one.
+    image_ = {0x7F, 0x0B, 0xFF, 0x03, 0x80, 0x00, 0x00, 0x09, 0xFF, 0x0B, 0xFF, 0x00,
+              0x7F, 0x0B, 0x00, 0x02, 0xFF, 0x0B, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00};
+    fixture("rom.bin", image_);
+    ASSERT_EQ(rip({"--at", "0,8,C", "rom.bin", "rip.g80"}).status, 0);
+    map_ = read_text(folder / "rip.map");
+    ASSERT_EQ(map_,
+              "vex shape map 1\nshape 0 at 0000: 7F0BFF03 80000009 FF0BFF00\n"
+              "shape 1 at 0008: FF0BFF00\nshape 2 at 000C: 7F0B0002 FF0B0003\n");
+    bank_ = read_bank_file("rip.g80");
+    fixture("old.bin", as_bytes("old image"));
+    fixture("empty.bin", {});
+    fixture("bank.txt", as_bytes("2\n224\n232\n0\n230\n232\n15\n"));
+    fixture("other.map", as_bytes("vex shape map 1\nshape 0 at FFF0: 7F0BFF03\n"));
+    fixture("bad.map", as_bytes("vex shape map 1\nshape 0 at 00: 7F0BFF03\n"));
+    fixture("text.map", as_bytes("hello\n"));
+  }
+
+  // What a bank changed by `change` gets from vexpack --into rom.bin.
+  ToolResult changed(const std::function<void(g80::Bank&)>& change,
+                     std::vector<std::string> more = {}) {
+    g80::Bank bank = bank_;
+    change(bank);
+    write_bank("changed.g80", bank);
+    return into("rom.bin", "changed.g80", "old.bin", more);
+  }
+
+  void expect_nothing_written(const std::string& what) {
+    EXPECT_EQ(bytes_of("rom.bin"), image_) << what;
+    EXPECT_EQ(read_text(folder / "old.bin"), "old image") << what;
+    EXPECT_EQ(read_text(folder / "rip.map"), map_) << what;
+    EXPECT_FALSE(fs::exists(folder / "new.g80")) << what;
+    EXPECT_FALSE(fs::exists(folder / "new.map")) << what;
+  }
+
+  Bytes image_;
+  std::string map_;
+  g80::Bank bank_;
+};
+
+TEST_F(VexripRefusalTest, VexpackIntoRefusesWhatItCannotPutBack) {
+  const auto add_point = [](int s) {
+    return [s](g80::Bank& b) {
+      b.points[s][b.counts[s]][0] = 300, b.points[s][b.counts[s]][1] = 100;
+      b.points[s][b.counts[s]][2] = 15, ++b.counts[s];
+    };
+  };
+  const auto move_point = [](int s) { return [s](g80::Bank& b) { b.points[s][1][0] += 3; }; };
+  const struct {
+    const char* what;
+    std::function<void(g80::Bank&)> change;
+    std::vector<std::string> more;
+    const char* message;
+  } cases[] = {
+      {"more records than its room",
+       add_point(2),
+       {},
+       "vexpack: shape 2 at 000C is changed but cannot be written: it needs 3 records, more than "
+       "the 2 of its room; nothing was written\n"},
+      {"bytes shared",
+       move_point(1),
+       {},
+       "vexpack: shape 1 at 0008 is changed but cannot be written: its bytes are shared with "
+       "shape 0 at 0000, which it would overwrite; nothing was written\n"},
+      {"no vector left",
+       [](g80::Bank& b) { b.reset_shape(2); },
+       {},
+       "vexpack: shape 2 at 000C is changed but cannot be written: it has no vector now, and a "
+       "shape cannot be taken out of the image; nothing was written\n"},
+      {"a new shape and no free range",
+       add_point(4),
+       {},
+       "vexpack: shape 4 (1 records) is not in rip.map and no --free range is given for it; "
+       "nothing was written\n"},
+      {"a new shape that does not fit",
+       add_point(4),
+       {"--free", "14-16"},
+       "vexpack: shape 4 (1 records) is not in rip.map and does not fit in what is left of the "
+       "--free ranges; nothing was written\n"},
+      {"a free range over a mapped shape",
+       add_point(4),
+       {"--free", "10-17"},
+       "vexpack: --free 0010-0017 overlaps shape 2 at 000C of the map; nothing was written\n"},
+      {"a free range past the end",
+       add_point(4),
+       {"--free", "14-18"},
+       "vexpack: --free 0014-0018 passes the end of rom.bin (24 bytes); the image does not grow; "
+       "nothing was written\n"},
+      {"two free ranges over each other",
+       add_point(4),
+       {"--free", "14-17", "--free", "16-17"},
+       "vexpack: --free 0016-0017 overlaps --free 0014-0017; nothing was written\n"},
+      {"a backward free range",
+       add_point(4),
+       {"--free", "17-14"},
+       "vexpack: --free needs a range FROM-TO of hexadecimal addresses, FROM not above TO, not "
+       "'17-14'\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = changed(c.change, c.more);
+    EXPECT_EQ(result.status, 1) << c.what;
+    EXPECT_EQ(result.err, c.message) << c.what;
+    EXPECT_EQ(result.out, "") << c.what;
+    expect_nothing_written(c.what);
+  }
+}
+
+TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
+  Bytes changed_image = image_;
+  changed_image[13] = 0x0C;
+  fixture("changed.bin", changed_image);
+  fixture("long.bin", Bytes(65537, 0x80));
+  fixture("zeros.bin", Bytes(400, 0x00));  // one shape of 100 records, without an end flag
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {VEXRIP, {"empty.bin", "new.g80"}, "vexrip: empty.bin is empty; nothing to rip\n"},
+      {VEXRIP,
+       {"bank.txt", "new.g80"},
+       "vexrip: bank.txt holds only numbers, as a shape bank does: it is not a ROM image; nothing "
+       "was written\n"},
+      {VEXRIP,
+       {"long.bin", "new.g80"},
+       "vexrip: long.bin is longer than 65536 bytes, more than a ROM address space holds; nothing "
+       "was written\n"},
+      {VEXRIP,
+       {"zeros.bin", "new.g80"},
+       "vexrip: warning: 1 shape of more than 99 records left out, at 0000\nvexrip: zeros.bin has "
+       "no shape of at most 99 records; nothing was written\n"},
+      {VEXRIP,
+       {"--at", "0,15", "rom.bin", "new.g80"},
+       "vexrip: address 15 is past the end of rom.bin (24 bytes): no record starts there; nothing "
+       "was written\n"},
+      {VEXRIP,
+       {"--at", "0,x", "rom.bin", "new.g80"},
+       "vexrip: --at needs hexadecimal addresses separated by commas, not '0,x'\n"},
+      {VEXRIP, {"missing.bin", "new.g80"}, "vexrip: missing.bin: No such file or directory\n"},
+      {VEXRIP,
+       {"rom.bin", "./rom.bin"},
+       "vexrip: the ROM image rom.bin and the shape bank ./rom.bin are the same file; nothing was "
+       "written\n"},
+      {VEXRIP,
+       {"rom.bin", "new.g80", "new.g80"},
+       "vexrip: the shape bank new.g80 and the map new.g80 are the same file; nothing was "
+       "written\n"},
+      {VEXRIP,
+       {"rom.bin", "rip.map.g80", "rom.bin"},
+       "vexrip: the ROM image rom.bin and the map rom.bin are the same file; nothing was "
+       "written\n"},
+      {VEXPACK,
+       {"--into", "changed.bin", "--map", "rip.map", "rip.g80", "old.bin"},
+       "vexpack: shape 2 at 000C: changed.bin does not hold the map's bytes there, it is not the "
+       "image the map was made from; nothing was written\n"},
+      {VEXPACK,
+       {"--into", "empty.bin", "--map", "rip.map", "rip.g80", "old.bin"},
+       "vexpack: empty.bin is empty, not a ROM image; nothing was written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "--map", "text.map", "rip.g80", "old.bin"},
+       "vexpack: text.map is not a shape map: it does not start with 'vex shape map 1'; nothing "
+       "was written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "--map", "bad.map", "rip.g80", "old.bin"},
+       "vexpack: bad.map is not a shape map: line 2: the address is not four hexadecimal digits "
+       "and ':'; nothing was written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "--map", "other.map", "rip.g80", "old.bin"},
+       "vexpack: shape 0 at FFF0: the map's records run past the end of rom.bin (24 bytes); "
+       "nothing was written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "--map", "rip.map", "rip.g80", "rip.g80"},
+       "vexpack: the image rip.g80 and the shape bank rip.g80 are the same file; nothing was "
+       "written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "--map", "rip.map", "rip.g80", "./rip.map"},
+       "vexpack: the image ./rip.map and the map rip.map are the same file; nothing was "
+       "written\n"},
+      {VEXPACK,
+       {"--into", "rom.bin", "rip.g80", "old.bin"},
+       "vexpack: --into and --map go together: the image and the map vexrip made of it\n"},
+      {VEXPACK,
+       {"--free", "0-3", "rip.g80", "old.bin"},
+       "vexpack: --free places shapes in an image given with --into\n"},
+  };
+  for (const auto& c : cases) {
+    std::string what = c.program == std::string(VEXRIP) ? "vexrip " : "vexpack ";
+    for (const std::string& a : c.arguments) what += a + " ";
+    const ToolResult result = run(c.program, c.arguments);
+    EXPECT_EQ(result.status, 1) << what;
+    EXPECT_EQ(result.err, c.message) << what;
+    EXPECT_EQ(result.out, "") << what;
+    expect_nothing_written(what);
+  }
+}
+
+}  // namespace

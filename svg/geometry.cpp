@@ -22,16 +22,42 @@ double flatness(Vec p0, Vec c1, Vec c2, Vec p3) {
 // reaches whole pixels asks of a curve that fits in 16-bit coordinates.
 constexpr int deepest_halving = 18;
 
-void flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
-                   int depth) {
+// False when `out` would hold more than `most` points.
+bool flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
+                   int depth, std::size_t most) {
   if (depth >= deepest_halving || !(flatness(p0, c1, c2, p3) > tolerance)) {
+    if (out.size() >= most) return false;
     out.push_back(p3);
-    return;
+    return true;
   }
   const Vec a = lerp(p0, c1, 0.5), b = lerp(c1, c2, 0.5), c = lerp(c2, p3, 0.5);
   const Vec ab = lerp(a, b, 0.5), bc = lerp(b, c, 0.5), mid = lerp(ab, bc, 0.5);
-  flatten_cubic(out, p0, a, ab, mid, tolerance, depth + 1);
-  flatten_cubic(out, mid, bc, c, p3, tolerance, depth + 1);
+  return flatten_cubic(out, p0, a, ab, mid, tolerance, depth + 1, most) &&
+         flatten_cubic(out, mid, bc, c, p3, tolerance, depth + 1, most);
+}
+
+// One coordinate of a cubic at t.
+double cubic_at(double p0, double c1, double c2, double p3, double t) {
+  const double u = 1 - t;
+  return u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3;
+}
+
+// The t in (0, 1) where one coordinate of a cubic turns: the roots of its derivative.
+int turning_points(double p0, double c1, double c2, double p3, double t[2]) {
+  const double a = -p0 + 3 * c1 - 3 * c2 + p3, b = 2 * (p0 - 2 * c1 + c2), c = c1 - p0;
+  double roots[2];
+  int n = 0;
+  if (std::fabs(a) < 1e-12 * (std::fabs(b) + std::fabs(c))) {
+    if (b != 0) roots[n++] = -c / b;
+  } else if (const double disc = b * b - 4 * a * c; disc >= 0) {
+    const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    if (q != 0) roots[n++] = c / q;
+    roots[n++] = q / a;
+  }
+  int inside = 0;
+  for (int i = 0; i < n; ++i)
+    if (roots[i] > 0 && roots[i] < 1) t[inside++] = roots[i];
+  return inside;
 }
 
 double angle_between(Vec u, Vec v) {
@@ -125,16 +151,46 @@ void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x
 }
 
 std::vector<Vec> flatten(const Subpath& subpath, double tolerance) {
-  std::vector<Vec> out{subpath.start};
+  std::vector<Vec> out;
+  flatten_into(out, subpath, tolerance, static_cast<std::size_t>(-1));
+  return out;
+}
+
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
+                  std::size_t most) {
+  if (out.size() >= most) return false;
+  out.push_back(subpath.start);
   Vec at = subpath.start;
   for (const Segment& s : subpath.segments) {
-    if (s.line)
+    if (s.line) {
+      if (out.size() >= most) return false;
       out.push_back(s.to);
-    else
-      flatten_cubic(out, at, s.c1, s.c2, s.to, tolerance, 0);
+    } else if (!flatten_cubic(out, at, s.c1, s.c2, s.to, tolerance, 0, most)) {
+      return false;
+    }
     at = s.to;
   }
-  return out;
+  return true;
+}
+
+void take_curves(Box& box, const Subpath& subpath) {
+  box.take(subpath.start);
+  Vec at = subpath.start;
+  for (const Segment& s : subpath.segments) {
+    box.take(s.to);
+    if (!s.line) {
+      double tx[2], ty[2];
+      const int nx = turning_points(at.x, s.c1.x, s.c2.x, s.to.x, tx);
+      const int ny = turning_points(at.y, s.c1.y, s.c2.y, s.to.y, ty);
+      for (int i = 0; i < nx; ++i)
+        box.take({cubic_at(at.x, s.c1.x, s.c2.x, s.to.x, tx[i]),
+                  cubic_at(at.y, s.c1.y, s.c2.y, s.to.y, tx[i])});
+      for (int i = 0; i < ny; ++i)
+        box.take({cubic_at(at.x, s.c1.x, s.c2.x, s.to.x, ty[i]),
+                  cubic_at(at.y, s.c1.y, s.c2.y, s.to.y, ty[i])});
+    }
+    at = s.to;
+  }
 }
 
 void Box::take(Vec p) {

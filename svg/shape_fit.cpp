@@ -70,7 +70,24 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
   return below;
 }
 
+// Not-a-number fails too.
 bool fits_16_bits(Vec p) { return std::fabs(p.x) <= 32767 && std::fabs(p.y) <= 32767; }
+
+bool all_finite(const Subpath& s) {
+  const auto finite = [](Vec p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+  return finite(s.start) &&
+         std::all_of(s.segments.begin(), s.segments.end(), [&](const Segment& g) {
+           return finite(g.c1) && finite(g.c2) && finite(g.to);
+         });
+}
+
+// The error is measured against a flattening this many times finer in tolerance, which holds up to
+// about three times the points; it gets a bound of its own.
+constexpr std::size_t finer_points = 4;
+
+constexpr char too_many_flattened[] =
+    "the curves flatten to more than 4000000 points at this tolerance and scale; nothing "
+    "converted";
 
 class ShapeBuilder {
  public:
@@ -179,23 +196,10 @@ Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing
   if (!placing.fit)
     return Matrix::translate(g80::start_x, g80::start_y) *
            Matrix::scale(placing.scale, placing.scale);
-  Box hull;
-  for (const Figure& f : figures)
-    for (const Subpath& s : f.outline) {
-      hull.take(s.start);
-      for (const Segment& seg : s.segments) {
-        hull.take(seg.c1);
-        hull.take(seg.c2);
-        hull.take(seg.to);
-      }
-    }
-  if (hull.empty) return Matrix::translate(g80::start_x, g80::start_y);
-  // The curves' own box, from a flattening fine against the control points' box.
-  const double extent = std::max(hull.max_x - hull.min_x, hull.max_y - hull.min_y);
   Box box;
   for (const Figure& f : figures)
-    for (const Subpath& s : f.outline)
-      for (const Vec& p : flatten(s, extent > 0 ? extent * 1e-5 : 1)) box.take(p);
+    for (const Subpath& s : f.outline) take_curves(box, s);
+  if (box.empty) return Matrix::translate(g80::start_x, g80::start_y);
   const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
   const double scale = w == 0 && h == 0 ? 1
                        : w == 0         ? 2 * half_box / h
@@ -209,6 +213,7 @@ Shapes make_shapes(const std::vector<Figure>& figures,
                    const std::vector<std::vector<std::size_t>>& groups, const Placing& placing) {
   Shapes out;
   const Matrix m = placing_matrix(figures, placing);
+  std::size_t points = 0, fine_points = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     std::vector<Run> runs;
     for (const std::size_t index : groups[g]) {
@@ -216,15 +221,24 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       const int colour = nearest_colour(figure.colour);
       for (const Subpath& subpath : figure.outline) {
         const Subpath mapped = transformed(subpath, m);
-        Run run{
-            flatten(mapped, placing.tolerance), flatten(mapped, placing.tolerance / 8), colour, {}};
-        for (const Vec& p : run.points)
-          if (!std::isfinite(p.x) || !std::isfinite(p.y) || !fits_16_bits(p)) {
-            out.failure =
-                "the drawing reaches beyond the editor's 16-bit coordinates at this "
-                "scale; nothing converted";
-            return out;
-          }
+        Box box;
+        take_curves(box, mapped);
+        if (!all_finite(mapped) || !fits_16_bits({box.min_x, box.min_y}) ||
+            !fits_16_bits({box.max_x, box.max_y})) {
+          out.failure =
+              "the drawing reaches beyond the editor's 16-bit coordinates at this "
+              "scale; nothing converted";
+          return out;
+        }
+        Run run{{}, {}, colour, {}};
+        if (!flatten_into(run.points, mapped, placing.tolerance, most_flattened_points - points) ||
+            !flatten_into(run.fine, mapped, placing.tolerance / 8,
+                          finer_points * most_flattened_points - fine_points)) {
+          out.failure = too_many_flattened;
+          return out;
+        }
+        points += run.points.size();
+        fine_points += run.fine.size();
         runs.push_back(std::move(run));
       }
     }

@@ -54,6 +54,7 @@ constexpr const char* undrawn_elements[] = {"text",  "image",  "foreignObject", 
 constexpr long most_elements = 1000000;
 constexpr long most_segments = 4000000;
 constexpr int deepest_nesting = 256;
+constexpr char too_many_segments[] = "more than four million segments to draw; nothing converted";
 
 struct Paint {
   enum class Kind { none, colour, current } kind = Kind::none;
@@ -437,13 +438,13 @@ class Reader {
     const Paint& fill = is_svg_element(node, "line") ? none : s.fill;
     const Paint& paint = s.stroke.kind != Paint::Kind::none ? s.stroke : fill;
     if (paint.kind == Paint::Kind::none) return;
-    Figure figure{{}, paint.kind == Paint::Kind::current ? s.color : paint.rgb, context.layer};
-    for (const Subpath& subpath : outline) {
+    for (Subpath& subpath : outline) {
       segments_ += static_cast<long>(subpath.segments.size());
-      figure.outline.push_back(transformed(subpath, context.ctm));
+      subpath = transformed(subpath, context.ctm);
     }
-    if (segments_ > most_segments)
-      fail(node, "more than four million segments to draw; nothing converted");
+    if (segments_ > most_segments) fail(node, too_many_segments);
+    Figure figure{std::move(outline), paint.kind == Paint::Kind::current ? s.color : paint.rgb,
+                  context.layer};
     out_.figures.push_back(std::move(figure));
   }
 
@@ -525,7 +526,8 @@ std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Viewport
   const auto len = [&](const char* attr, Axis axis) { return length(node, attr, axis, vp, 0); };
   if (name == "path") {
     const std::string d = attribute(node, "d").value_or("");
-    PathData path = read_path_data(d);
+    // Reading stops past the segments left to draw: a path that long is refused when drawn.
+    PathData path = read_path_data(d, static_cast<std::size_t>(most_segments - segments_));
     if (!path.problem.empty())
       warn(node, "<path> d, offset " + std::to_string(path.error_offset) + ": " + path.problem +
                      "; the path is drawn up to there");

@@ -206,12 +206,17 @@ void Box::take(Vec p) {
   max_y = std::max(max_y, p.y);
 }
 
-double distance_to_segment(Vec p, Vec a, Vec b) {
+Vec offset_to_segment(Vec p, Vec a, Vec b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  return {p.x - (a.x + t * dx), p.y - (a.y + t * dy)};
+}
+
+double distance_to_segment(Vec p, Vec a, Vec b) {
+  const Vec o = offset_to_segment(p, a, b);
+  return std::hypot(o.x, o.y);
 }
 
 }  // namespace vexsvg

@@ -72,6 +72,9 @@ struct Box {
 // points).
 void take_curves(Box& box, const Subpath& subpath);
 
+// From p to the nearest point of the segment from a to b: the distance, and the offset whose
+// length it is.
 double distance_to_segment(Vec p, Vec a, Vec b);
+Vec offset_to_segment(Vec p, Vec a, Vec b);
 
 }  // namespace vexsvg

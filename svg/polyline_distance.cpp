@@ -39,7 +39,8 @@ void for_cells(Vec a, Vec b, double x0, double y0, double cell, int cols, int ro
 
 }  // namespace
 
-PolylineDistance::PolylineDistance(const std::vector<Vec>& line) : line_(line) {
+PolylineDistance::PolylineDistance(const std::vector<Vec>& line, std::size_t queries)
+    : line_(line) {
   if (line.size() < 2) return;
   Box box;
   double length = 0;
@@ -49,8 +50,10 @@ PolylineDistance::PolylineDistance(const std::vector<Vec>& line) : line_(line) {
   }
   const double n = static_cast<double>(line.size() - 1);
   const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
-  // About one cell per segment, whether the segments spread over an area or lie along a line.
-  cell_ = std::max({std::sqrt(w * h / n), length / n, std::max(w, h) / 4096});
+  // About one cell per segment, whether the segments spread over an area or lie along a line;
+  // up to 16 per segment when many more points will be measured than there are segments.
+  const double finer = std::sqrt(std::clamp(static_cast<double>(queries) / n, 1.0, 16.0));
+  cell_ = std::max({std::sqrt(w * h / n), length / n, std::max(w, h) / 4096}) / finer;
   if (!(cell_ > 0)) cell_ = 1;
   x0_ = box.min_x;
   y0_ = box.min_y;
@@ -65,6 +68,7 @@ PolylineDistance::PolylineDistance(const std::vector<Vec>& line) : line_(line) {
     });
   for (std::size_t c = 0; c < cells; ++c) starts_[c + 1] += starts_[c];
   segments_.resize(starts_[cells]);
+  measured_by_.assign(line.size() - 1, 0);
   std::vector<std::uint32_t> filled(starts_.begin(), starts_.end() - 1);
   std::fill(last.begin(), last.end(), std::numeric_limits<std::uint32_t>::max());
   for (std::uint32_t i = 0; i + 1 < line.size(); ++i)
@@ -77,12 +81,19 @@ void PolylineDistance::visit_cell(int col, int row, Vec p, double& best) const {
   const std::size_t c = static_cast<std::size_t>(row) * cols_ + col;
   for (std::uint32_t k = starts_[c]; k < starts_[c + 1]; ++k) {
     const std::uint32_t i = segments_[k];
-    best = std::min(best, distance_to_segment(p, line_[i], line_[i + 1]));
+    if (measured_by_[i] == query_) continue;
+    measured_by_[i] = query_;
+    const Vec o = offset_to_segment(p, line_[i], line_[i + 1]);
+    // The exact distance only for a segment that may be nearer than the best so far (the margin
+    // covers the rounding of the square against the distance's own).
+    if (o.x * o.x + o.y * o.y <= best * best * (1 + 1e-9))
+      best = std::min(best, std::hypot(o.x, o.y));
   }
 }
 
 double PolylineDistance::to(Vec p) const {
   if (line_.size() == 1) return std::hypot(p.x - line_[0].x, p.y - line_[0].y);
+  if (++query_ == 0) std::fill(measured_by_.begin(), measured_by_.end(), query_++);
   // The query's cell, which may lie outside the grid.
   const double fx = std::floor((p.x - x0_) / cell_), fy = std::floor((p.y - y0_) / cell_);
   const long cx = static_cast<long>(std::clamp(fx, -1e9, 1e9)),
@@ -124,7 +135,7 @@ double separation(const std::vector<Vec>& a, const std::vector<Vec>& b) {
       }
       return most;
     }
-    const PolylineDistance index(line);
+    const PolylineDistance index(line, from.size());
     for (const Vec& p : from) most = std::max(most, index.to(p));
     return most;
   };

@@ -20,7 +20,7 @@ constexpr double half_box = 223;
 
 struct Run {
   std::vector<Vec> points;  // editor pixels, unrounded
-  std::vector<Vec> fine;    // the same outline flattened finer, to measure the error against
+  Subpath mapped;           // the outline in editor pixels, flattened finer to measure the error
   int colour;
   std::vector<double> kept_below;  // filled when the shape must be simplified
 };
@@ -80,10 +80,6 @@ bool all_finite(const Subpath& s) {
            return finite(g.c1) && finite(g.c2) && finite(g.to);
          });
 }
-
-// The error is measured against a flattening this many times finer in tolerance, which holds up to
-// about three times the points; it gets a bound of its own.
-constexpr std::size_t finer_points = 4;
 
 constexpr char too_many_flattened[] =
     "the curves flatten to more than 4000000 points at this tolerance and scale; nothing "
@@ -163,7 +159,9 @@ MadeShape build(const std::vector<Run>& runs, double tolerance,
 
 // The farthest the drawn points of the shape built at `tolerance` stray from the outline, or
 // the outline from them.
-double largest_error(const std::vector<Run>& runs, double tolerance) {
+// The outline is flattened eight times finer for it, one run at a time: that holds at most about
+// three times the run's points, as each halving of a curve brings it four times nearer.
+double largest_error(const std::vector<Run>& runs, double tolerance, double flattening) {
   double error = 0;
   std::vector<Vec> drawn;
   for (const Run& run : runs) {
@@ -172,7 +170,7 @@ double largest_error(const std::vector<Run>& runs, double tolerance) {
       drawn.push_back({double(std::lround(p.x)), double(std::lround(p.y))});
       return true;
     });
-    error = std::max(error, separation(run.fine, drawn));
+    error = std::max(error, separation(flatten(run.mapped, flattening / 8), drawn));
   }
   return error;
 }
@@ -213,14 +211,14 @@ Shapes make_shapes(const std::vector<Figure>& figures,
                    const std::vector<std::vector<std::size_t>>& groups, const Placing& placing) {
   Shapes out;
   const Matrix m = placing_matrix(figures, placing);
-  std::size_t points = 0, fine_points = 0;
+  std::size_t points = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     std::vector<Run> runs;
     for (const std::size_t index : groups[g]) {
       const Figure& figure = figures[index];
       const int colour = nearest_colour(figure.colour);
       for (const Subpath& subpath : figure.outline) {
-        const Subpath mapped = transformed(subpath, m);
+        Subpath mapped = transformed(subpath, m);
         Box box;
         take_curves(box, mapped);
         if (!all_finite(mapped) || !fits_16_bits({box.min_x, box.min_y}) ||
@@ -230,15 +228,13 @@ Shapes make_shapes(const std::vector<Figure>& figures,
               "scale; nothing converted";
           return out;
         }
-        Run run{{}, {}, colour, {}};
-        if (!flatten_into(run.points, mapped, placing.tolerance, most_flattened_points - points) ||
-            !flatten_into(run.fine, mapped, placing.tolerance / 8,
-                          finer_points * most_flattened_points - fine_points)) {
+        Run run{{}, std::move(mapped), colour, {}};
+        if (!flatten_into(run.points, run.mapped, placing.tolerance,
+                          most_flattened_points - points)) {
           out.failure = too_many_flattened;
           return out;
         }
         points += run.points.size();
-        fine_points += run.fine.size();
         runs.push_back(std::move(run));
       }
     }
@@ -274,7 +270,7 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       out.failure = why;
       return out;
     }
-    shape.largest_error = largest_error(runs, shape.simplified_to);
+    shape.largest_error = largest_error(runs, shape.simplified_to, placing.tolerance);
     out.shapes.push_back(std::move(shape));
   }
   return out;

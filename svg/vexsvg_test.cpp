@@ -689,4 +689,46 @@ TEST_F(VexsvgTest, ALongWalkKeepsItsSimplifiedPoints) {
   }
 }
 
+// Past the bounds on what is drawn a drawing is refused with the reason and nothing written:
+// curves that flatten to more points than a drawing may hold (huge curves in the outline, many
+// large circles at a fine tolerance), and a path of more segments than may be drawn, read no
+// further than the bound (the same path undrawn costs nothing).
+TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
+  std::string huge;
+  for (int i = 0; i < 20; ++i) huge += "M0 0 C9e30 0 -9e30 9e30 1 1 ";
+  fixture("in.svg", as_bytes(document("<path stroke='#fff' d='" + huge + "'/>")));
+  const ToolResult outline = run(VEXSVG, {"--outline", "in.svg"});
+  EXPECT_EQ(outline.status, 1);
+  EXPECT_EQ(outline.out, "");
+  EXPECT_EQ(outline.err,
+            "vexsvg: in.svg: the curves flatten to more than 4000000 points at this tolerance; "
+            "nothing printed\n");
+
+  std::string circles, uses;
+  for (int i = 0; i < 40; ++i) {
+    circles += "<circle r='16000' cx='" + std::to_string(i) + "' stroke='#fff' fill='none'/>";
+    uses += "<use href='#g' y='" + std::to_string(i) + "'/>";
+  }
+  const Converted fine = convert(document("<defs><g id='g'>" + circles + "</g></defs>" + uses),
+                                 {"--scale", "1", "--tolerance", "0.01"});
+  EXPECT_EQ(fine.result.status, 1);
+  EXPECT_EQ(fine.result.err,
+            "vexsvg: in.svg: the curves flatten to more than 4000000 points at this tolerance "
+            "and scale; nothing converted\n");
+  EXPECT_FALSE(fine.written);
+
+  std::string d = "M0 0";
+  d.reserve(8000010);
+  for (int i = 0; i < 4000001; ++i) d += "h1";
+  const Converted drawn = convert(document("<path stroke='#fff' d='" + d + "'/>"));
+  EXPECT_EQ(drawn.result.status, 1);
+  EXPECT_EQ(drawn.result.err,
+            "vexsvg: in.svg:2: more than four million segments to draw; nothing converted\n");
+  EXPECT_FALSE(drawn.written);
+  const Converted undrawn =
+      convert(document("<path fill='none' d='" + d + "'/><line x2='5' stroke='#fff'/>"));
+  EXPECT_EQ(undrawn.result.status, 0) << undrawn.result.err;
+  EXPECT_EQ(points(undrawn.bank, 0), (std::vector<Pt>{start, at(5, 0, 15)}));
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // composed, use references followed, each drawing element turned into an outline.
 #include "svg/svg_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -72,8 +74,30 @@ struct Context {
   Matrix ctm;
   Style style;
   Viewport viewport;
+  double font_size = 16;
   int layer = 0;
   int depth = 0;
+};
+
+// The geometry properties that a style may set as well as the attribute (SVG 2).
+constexpr const char* geometry_properties[] = {"x",  "y", "width", "height", "cx",
+                                               "cy", "r", "rx",    "ry"};
+
+// font-size keywords, in pixels, and the step of larger and smaller.
+struct FontKeyword {
+  std::string_view name;
+  double pixels;
+};
+constexpr FontKeyword font_keywords[] = {{"xx-small", 9},  {"x-small", 10},  {"small", 13},
+                                         {"medium", 16},   {"large", 18},    {"x-large", 24},
+                                         {"xx-large", 32}, {"xxx-large", 48}};
+constexpr double font_step = 1.2;
+
+// A value given for a property, and whether it came from CSS (a style attribute or rule) or
+// from the presentation attribute.
+struct Given {
+  std::string value;
+  bool css;
 };
 
 std::string_view text_of(const xmlChar* text) {
@@ -96,7 +120,13 @@ class Reader {
     collect(root);
     Context context;
     context.viewport = root_viewport(root);
+    window_ = root_window(root);
+    context.font_size = root_font_size_ = font_size(root, context);
     context.style = computed(root, Style{}, nullptr);
+    // A root of no width or height shows nothing.
+    for (const char* side : {"width", "height"})
+      if (const auto size = given_length(root, side, Axis::other, context, false); size == 0.0)
+        return;
     int layer = 0;
     try {
       for (xmlNode* child = root->children; child != nullptr; child = child->next) {
@@ -152,6 +182,66 @@ class Reader {
       }
       collect(node->children);
     }
+  }
+
+  // The root's own size, which the viewport units refer to (a browser window of that size).
+  Viewport root_window(const xmlNode* root) {
+    Viewport window{300, 150};
+    const Viewport none{};
+    if (const auto w = attribute(root, "width"))
+      if (const auto v = read_length(*w, Axis::x, none); v && *v > 0) window.width = *v;
+    if (const auto h = attribute(root, "height"))
+      if (const auto v = read_length(*h, Axis::y, none); v && *v > 0) window.height = *v;
+    return window;
+  }
+
+  Relative relative(const Context& context) const {
+    return {context.viewport, context.font_size, root_font_size_, window_};
+  }
+
+  // The element's style attribute and the style sheet's rules that match it, read once for the
+  // element whose properties are being read.
+  void declare(const xmlNode* node) {
+    if (node == declared_for_) return;
+    declared_for_ = node;
+    inline_style_ = read_declarations(attribute(node, "style").value_or(""));
+    rules_ = sheet_.empty()
+                 ? std::vector<const Declaration*>{}
+                 : sheet_.matching(text_of(node->name), attribute(node, "id").value_or(""),
+                                   attribute(node, "class").value_or(""));
+  }
+
+  // The values given for a property, the strongest first, each with where it came from.
+  std::vector<Given> property_values(const xmlNode* node, const char* property) {
+    declare(node);
+    std::vector<Given> values;
+    for (auto d = inline_style_.rbegin(); d != inline_style_.rend(); ++d)
+      if (d->name == property) values.push_back({d->value, true});
+    for (auto d = rules_.rbegin(); d != rules_.rend(); ++d)
+      if ((*d)->name == property) values.push_back({(*d)->value, true});
+    if (const auto value = attribute(node, property)) values.push_back({*value, false});
+    return values;
+  }
+
+  // font-size, from the parent's (em and percentages refer to it); 16 pixels at the root.
+  double font_size(const xmlNode* node, const Context& parent) {
+    Relative base = relative(parent);
+    base.viewport = {};
+    for (const Given& given : property_values(node, "font-size")) {
+      const std::string_view v = given.value;
+      if (v == "inherit") break;
+      for (const FontKeyword& k : font_keywords)
+        if (v == k.name) return k.pixels;
+      if (v == "larger") return parent.font_size * font_step;
+      if (v == "smaller") return parent.font_size / font_step;
+      if (v.ends_with("%")) {
+        if (const auto p = read_length(v.substr(0, v.size() - 1), Axis::other, base); p && *p >= 0)
+          return parent.font_size * *p / 100;
+        continue;
+      }
+      if (const auto size = read_length(v, Axis::other, base); size && *size >= 0) return *size;
+    }
+    return parent.font_size;
   }
 
   Viewport root_viewport(const xmlNode* root) {
@@ -240,15 +330,10 @@ class Reader {
   // The element's style from its parent's: each property from the strongest value that is
   // valid; a value that is not valid is reported and the next one tried.
   Style computed(const xmlNode* node, const Style& parent, bool* display_none) {
-    const std::vector<Declaration> inline_style =
-        read_declarations(attribute(node, "style").value_or(""));
-    const std::vector<const Declaration*> rules =
-        sheet_.empty() ? std::vector<const Declaration*>{}
-                       : sheet_.matching(text_of(node->name), attribute(node, "id").value_or(""),
-                                         attribute(node, "class").value_or(""));
     Style style = parent;
     const auto each = [&](const char* property, const std::function<bool(std::string_view)>& take) {
-      for (const std::string& value : given_values(node, property, inline_style, rules)) {
+      for (const Given& given : property_values(node, property)) {
+        const std::string& value = given.value;
         if (value == "inherit" || take(value)) return;
         warn(node, tag(node) + " " + property + "='" + value.substr(0, 40) +
                        "' is not a valid value; the next one given, or the default, is used");
@@ -280,15 +365,75 @@ class Reader {
     return style;
   }
 
-  // A length attribute, or its default when it is missing or not a length.
-  double length(const xmlNode* node, const char* name, Axis axis, const Viewport& viewport,
+  // A length given to the element: a geometry property set by CSS (the strongest valid value;
+  // auto, or `negative_is_auto` and below 0, stands for none given) or the attribute, reported
+  // when it is not a length; nothing when none is given.
+  std::optional<double> given_length(const xmlNode* node, const char* name, Axis axis,
+                                     const Context& context, bool negative_is_auto) {
+    const bool geometry =
+        std::any_of(std::begin(geometry_properties), std::end(geometry_properties),
+                    [&](const char* g) { return std::strcmp(g, name) == 0; });
+    std::vector<Given> values;
+    if (geometry) {
+      values = property_values(node, name);
+    } else if (auto text = attribute(node, name)) {
+      values.push_back({std::move(*text), false});
+    }
+    for (const Given& given : values) {
+      if (given.css && given.value == "inherit") continue;
+      if (given.value == "auto") return std::nullopt;
+      if (const auto value = read_length(given.value, axis, relative(context))) {
+        if (negative_is_auto && *value < 0) return std::nullopt;
+        return *value;
+      }
+      if (!given.css)
+        warn(node, tag(node) + " " + name + "='" + given.value.substr(0, 40) +
+                       "' is not a length; its default is used");
+    }
+    return std::nullopt;
+  }
+
+  // A length, or its default when none is given.
+  double length(const xmlNode* node, const char* name, Axis axis, const Context& context,
                 double fallback) {
-    const auto text = attribute(node, name);
-    if (!text) return fallback;
-    if (const auto value = read_length(*text, axis, viewport)) return *value;
-    warn(node, tag(node) + " " + name + "='" + text->substr(0, 40) +
-                   "' is not a length; its default is used");
-    return fallback;
+    return given_length(node, name, axis, context, false).value_or(fallback);
+  }
+
+  // The transform of the element: the CSS property over the attribute; an attribute that is not
+  // a transform list is reported and ignored.
+  std::optional<Matrix> element_transform(const xmlNode* node, const Context& context) {
+    for (const Given& given : property_values(node, "transform")) {
+      if (given.css) {
+        if (const auto m = read_css_transform(given.value, relative(context))) return m;
+        continue;
+      }
+      if (const auto m = read_transform(given.value)) return m;
+      warn(node, tag(node) + " transform='" + given.value.substr(0, 40) +
+                     "' is not a transform list; it is ignored");
+    }
+    return std::nullopt;
+  }
+
+  // Whether the conditional attributes let the element be drawn, as a browser set to English
+  // decides: systemLanguage when one of its tags is English, requiredExtensions never (no
+  // extension is known), requiredFeatures always.
+  bool passes_conditions(const xmlNode* node) const {
+    if (attribute(node, "requiredExtensions")) return false;
+    const auto languages = attribute(node, "systemLanguage");
+    if (!languages) return true;
+    std::string_view list = *languages;
+    while (!list.empty()) {
+      const std::size_t comma = list.find(',');
+      std::string_view language = list.substr(0, comma);
+      while (!language.empty() && is_svg_space(language.front())) language.remove_prefix(1);
+      const std::string_view primary = language.substr(0, language.find_first_of("- \t\r\n"));
+      if (primary.size() == 2 && std::tolower(static_cast<unsigned char>(primary[0])) == 'e' &&
+          std::tolower(static_cast<unsigned char>(primary[1])) == 'n')
+        return true;
+      if (comma == std::string_view::npos) break;
+      list.remove_prefix(comma + 1);
+    }
+    return false;
   }
 
   void count_element(const xmlNode* node, Context& context) {
@@ -312,24 +457,61 @@ class Reader {
       warn(node, tag(node) + " is not drawn");
       return;
     }
+    if (!passes_conditions(node)) return;
     Context context = parent;
     count_element(node, context);
     bool display_none = false;
     context.style = computed(node, parent.style, &display_none);
     if (display_none) return;
-    if (const auto text = attribute(node, "transform")) {
-      if (const auto m = read_transform(*text))
-        context.ctm = context.ctm * *m;
-      else
-        warn(node, tag(node) + " transform='" + text->substr(0, 40) +
-                       "' is not a transform list; it is ignored");
+    context.font_size = font_size(node, parent);
+    const std::optional<Matrix> local = element_transform(node, context);
+    if (!local) return draw_content(node, context);
+    // The transform turns about its origin, in the reference box that transform-box names: the
+    // nearest viewport (from its user space's origin), or the element's own bounding box, which
+    // is known only once its content is drawn.
+    Origin origin;
+    for (const Given& given : property_values(node, "transform-origin"))
+      if (const auto o = read_transform_origin(given.value, relative(context))) {
+        origin = *o;
+        break;
+      }
+    bool own_box = false;
+    for (const Given& given : property_values(node, "transform-box"))
+      if (given.value == "view-box" || given.value == "fill-box" || given.value == "stroke-box" ||
+          given.value == "content-box" || given.value == "border-box") {
+        own_box = given.value != "view-box";
+        break;
+      }
+    const auto turned = [&](const Box& box) {
+      const Vec o{box.min_x + origin.x_fraction * (box.max_x - box.min_x) + origin.x_offset,
+                  box.min_y + origin.y_fraction * (box.max_y - box.min_y) + origin.y_offset};
+      return Matrix::translate(o.x, o.y) * *local * Matrix::translate(-o.x, -o.y);
+    };
+    if (!own_box) {
+      context.ctm = context.ctm * turned({0, 0, context.viewport.width, context.viewport.height});
+      return draw_content(node, context);
     }
+    const std::size_t first = out_.figures.size();
+    const Matrix outer = context.ctm;
+    context.ctm = Matrix{};
+    draw_content(node, context);
+    Box box;
+    for (std::size_t i = first; i < out_.figures.size(); ++i)
+      for (const Subpath& subpath : out_.figures[i].outline) take_curves(box, subpath);
+    if (box.empty) return;
+    const Matrix m = outer * turned(box);
+    for (std::size_t i = first; i < out_.figures.size(); ++i)
+      for (Subpath& subpath : out_.figures[i].outline) subpath = transformed(subpath, m);
+  }
+
+  // What the element draws, in the context its own properties made.
+  void draw_content(const xmlNode* node, Context& context) {
     const std::string_view name = text_of(node->name);
     if (name == "g" || name == "a") {
       draw_children(node, context);
     } else if (name == "switch") {
       for (const xmlNode* child = node->children; child != nullptr; child = child->next)
-        if (child->type == XML_ELEMENT_NODE) {
+        if (child->type == XML_ELEMENT_NODE && passes_conditions(child)) {
           draw(child, context);
           break;
         }
@@ -337,7 +519,7 @@ class Reader {
       draw_viewport(node, context, std::nullopt, std::nullopt);
     } else if (name == "use") {
       draw_use(node, context);
-    } else if (std::optional<Outline> outline = shape_outline(node, context.viewport)) {
+    } else if (std::optional<Outline> outline = shape_outline(node, context)) {
       add_figure(node, *outline, context);
     } else {
       warn(node, tag(node) + " is not an element that vexsvg draws; skipped");
@@ -348,14 +530,12 @@ class Reader {
   // replace the target's).
   void draw_viewport(const xmlNode* node, Context context, std::optional<double> width,
                      std::optional<double> height) {
-    const double x =
-        is_svg_element(node, "svg") ? length(node, "x", Axis::x, context.viewport, 0) : 0;
-    const double y =
-        is_svg_element(node, "svg") ? length(node, "y", Axis::y, context.viewport, 0) : 0;
+    const double x = is_svg_element(node, "svg") ? length(node, "x", Axis::x, context, 0) : 0;
+    const double y = is_svg_element(node, "svg") ? length(node, "y", Axis::y, context, 0) : 0;
     const double w =
-        width.value_or(length(node, "width", Axis::x, context.viewport, context.viewport.width));
+        width.value_or(length(node, "width", Axis::x, context, context.viewport.width));
     const double h =
-        height.value_or(length(node, "height", Axis::y, context.viewport, context.viewport.height));
+        height.value_or(length(node, "height", Axis::y, context, context.viewport.height));
     if (!(w > 0) || !(h > 0)) return;
     std::optional<ViewBox> box;
     if (const auto text = attribute(node, "viewBox")) {
@@ -400,26 +580,20 @@ class Reader {
         warn(node, "<use> refers to itself through other use elements; skipped");
         return;
       }
-    const double x = length(node, "x", Axis::x, context.viewport, 0);
-    const double y = length(node, "y", Axis::y, context.viewport, 0);
+    const double x = length(node, "x", Axis::x, context, 0);
+    const double y = length(node, "y", Axis::y, context, 0);
     context.ctm = context.ctm * Matrix::translate(x, y);
     std::optional<double> width, height;
-    if (attribute(node, "width")) width = length(node, "width", Axis::x, context.viewport, 0);
-    if (attribute(node, "height")) height = length(node, "height", Axis::y, context.viewport, 0);
+    width = given_length(node, "width", Axis::x, context, false);
+    height = given_length(node, "height", Axis::y, context, false);
     using_.push_back(target);
-    if (is_svg_element(target, "symbol")) {
+    if (is_svg_element(target, "symbol") || is_svg_element(target, "svg")) {
       Context inside = context;
       count_element(target, inside);
       bool display_none = false;
       inside.style = computed(target, context.style, &display_none);
-      if (!display_none) draw_viewport(target, inside, width, height);
-    } else if (is_svg_element(target, "svg")) {
-      Context inside = context;
-      count_element(target, inside);
-      bool display_none = false;
-      inside.style = computed(target, context.style, &display_none);
-      if (const auto text = attribute(target, "transform"))
-        if (const auto m = read_transform(*text)) inside.ctm = inside.ctm * *m;
+      inside.font_size = font_size(target, context);
+      if (const auto m = element_transform(target, inside)) inside.ctm = inside.ctm * *m;
       if (!display_none) draw_viewport(target, inside, width, height);
     } else {
       draw(target, context);
@@ -427,7 +601,7 @@ class Reader {
     using_.pop_back();
   }
 
-  std::optional<Outline> shape_outline(const xmlNode* node, const Viewport& vp);
+  std::optional<Outline> shape_outline(const xmlNode* node, const Context& context);
   Outline polygon_outline(const xmlNode* node, bool closed);
 
   void add_figure(const xmlNode* node, Outline& outline, const Context& context) {
@@ -450,6 +624,11 @@ class Reader {
 
   SvgRead& out_;
   const std::string& file_;
+  Viewport window_;
+  double root_font_size_ = 16;
+  const xmlNode* declared_for_ = nullptr;
+  std::vector<Declaration> inline_style_;
+  std::vector<const Declaration*> rules_;
   std::map<std::string, const xmlNode*> ids_;
   StyleSheet sheet_;
   std::vector<const xmlNode*> using_;
@@ -521,11 +700,33 @@ Outline Reader::polygon_outline(const xmlNode* node, bool closed) {
   return {subpath};
 }
 
-std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Viewport& vp) {
+// The d property: path("...") in CSS (or none), else the attribute.
+std::string path_data_of(const std::vector<Given>& values) {
+  for (const Given& given : values) {
+    if (!given.css) return given.value;
+    std::string_view v = given.value;
+    if (v == "none") return "";
+    if (!v.starts_with("path(") || !v.ends_with(")")) continue;
+    v = v.substr(5, v.size() - 6);
+    while (!v.empty() && is_svg_space(v.front())) v.remove_prefix(1);
+    while (!v.empty() && is_svg_space(v.back())) v.remove_suffix(1);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      return std::string(v.substr(1, v.size() - 2));
+  }
+  return "";
+}
+
+std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Context& context) {
   const std::string_view name = text_of(node->name);
-  const auto len = [&](const char* attr, Axis axis) { return length(node, attr, axis, vp, 0); };
+  const auto len = [&](const char* attr, Axis axis) {
+    return length(node, attr, axis, context, 0);
+  };
+  // A radius below 0 is invalid and stands for auto, the other radius.
+  const auto radius = [&](const char* attr, Axis axis) {
+    return given_length(node, attr, axis, context, true);
+  };
   if (name == "path") {
-    const std::string d = attribute(node, "d").value_or("");
+    const std::string d = path_data_of(property_values(node, "d"));
     // Reading stops past the segments left to draw: a path that long is refused when drawn.
     PathData path = read_path_data(d, static_cast<std::size_t>(most_segments - segments_));
     if (!path.problem.empty())
@@ -544,20 +745,18 @@ std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Viewport
     return Outline{ellipse_path(len("cx", Axis::x), len("cy", Axis::y), r, r)};
   }
   if (name == "ellipse") {
-    double rx = len("rx", Axis::x), ry = len("ry", Axis::y);
-    if (!attribute(node, "rx")) rx = ry;
-    if (!attribute(node, "ry")) ry = rx;
+    const std::optional<double> given_rx = radius("rx", Axis::x), given_ry = radius("ry", Axis::y);
+    const double rx = given_rx.value_or(given_ry.value_or(0)),
+                 ry = given_ry.value_or(given_rx.value_or(0));
     if (!(rx > 0) || !(ry > 0)) return Outline{};
     return Outline{ellipse_path(len("cx", Axis::x), len("cy", Axis::y), rx, ry)};
   }
   if (name == "rect") {
     const double w = len("width", Axis::x), h = len("height", Axis::y);
     if (!(w > 0) || !(h > 0)) return Outline{};
-    const bool has_rx = attribute(node, "rx").has_value(),
-               has_ry = attribute(node, "ry").has_value();
-    double rx = len("rx", Axis::x), ry = len("ry", Axis::y);
-    if (has_rx && !has_ry) ry = rx;
-    if (has_ry && !has_rx) rx = ry;
+    const std::optional<double> given_rx = radius("rx", Axis::x), given_ry = radius("ry", Axis::y);
+    double rx = given_rx.value_or(given_ry.value_or(0)),
+           ry = given_ry.value_or(given_rx.value_or(0));
     rx = std::min(std::max(rx, 0.0), w / 2);
     ry = std::min(std::max(ry, 0.0), h / 2);
     return Outline{rect_path(len("x", Axis::x), len("y", Axis::y), w, h, rx, ry)};

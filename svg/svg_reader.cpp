@@ -83,6 +83,14 @@ struct Context {
 constexpr const char* geometry_properties[] = {"x",  "y", "width", "height", "cx",
                                                "cy", "r", "rx",    "ry"};
 
+// Of those, the sizes and radii, which CSS takes only at 0 or above.
+constexpr const char* never_negative[] = {"width", "height", "r", "rx", "ry"};
+
+bool named(std::span<const char* const> names, const char* name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
 // font-size keywords, in pixels, and the step of larger and smaller.
 struct FontKeyword {
   std::string_view name;
@@ -383,6 +391,8 @@ class Reader {
       if (given.css && given.value == "inherit") continue;
       if (given.value == "auto") return std::nullopt;
       if (const auto value = read_length(given.value, axis, relative(context))) {
+        // Sizes and radii below 0 are invalid in CSS: the next value given counts.
+        if (given.css && *value < 0 && named(never_negative, name)) continue;
         if (negative_is_auto && *value < 0) return std::nullopt;
         return *value;
       }

@@ -731,4 +731,45 @@ TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
   EXPECT_EQ(points(undrawn.bank, 0), (std::vector<Pt>{start, at(5, 0, 15)}));
 }
 
+// Lengths in every unit, with the font size inherited and the root's font size and viewport;
+// the units that depend on a font's shapes at their fixed ratios to the font size (no font is
+// read). Each case is a line from the origin to (x, 0).
+TEST_F(VexsvgTest, LengthsTakeEveryUnit) {
+  const struct {
+    const char* x2;
+    int x;
+  } cases[] = {{"40Q", 38},   {"1rem", 20}, {"2vw", 8},   {"10vh", 30}, {"5vmin", 15},
+               {"5vmax", 20}, {"3vi", 12},  {"3vb", 9},   {"1em", 30},  {"2ex", 30},
+               {"2ch", 30},   {"1ic", 30},  {"1cap", 21}, {"1lh", 36},  {"1rlh", 24}};
+  for (const auto& c : cases) {
+    const Converted converted = convert(
+        document("<g font-size='150%'><line x2='" + std::string(c.x2) + "' stroke='#fff'/></g>",
+                 "width='400' height='300' font-size='20'"));
+    ASSERT_EQ(converted.result.status, 0) << c.x2 << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)})) << c.x2;
+  }
+}
+
+// systemLanguage, requiredExtensions and requiredFeatures decide what a switch draws (its first
+// child that passes) and whether any element is drawn, as a browser set to English decides.
+TEST_F(VexsvgTest, ConditionalAttributesChooseWhatIsDrawn) {
+  const struct {
+    std::string body;
+    int x;  // the line drawn, to (x, 0)
+  } cases[] = {
+      {"<switch><line systemLanguage='fr' x2='1'/><line systemLanguage='de, EN-gb' x2='2'/>"
+       "</switch>",
+       2},
+      {"<switch><line systemLanguage='' x2='1'/><line requiredExtensions='' x2='2'/>"
+       "<line requiredFeatures='http://www.w3.org/TR/SVG11/feature#Shape' x2='3'/></switch>",
+       3},
+      {"<line systemLanguage='fr' x2='1'/><line systemLanguage='en' x2='4'/>", 4},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(document("<g stroke='#fff'>" + c.body + "</g>"));
+    ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)})) << c.body;
+  }
+}
+
 }  // namespace

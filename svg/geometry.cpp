@@ -13,9 +13,19 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 Vec lerp(Vec p, Vec q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
-// How far the control points stray from the chord: the curve lies within this of the chord.
-double flatness(Vec p0, Vec c1, Vec c2, Vec p3) {
-  return std::max(distance_to_segment(c1, p0, p3), distance_to_segment(c2, p0, p3));
+// Whether a control point strays farther than `tolerance` from the chord (the curve lies within
+// the farther one's distance of the chord). The squared distance decides unless it lies within
+// rounding of the tolerance's square; there the distance itself does, as it always has.
+bool farther(Vec c, Vec p0, Vec p3, double tolerance) {
+  const Vec o = offset_to_segment(c, p0, p3);
+  const double square = o.x * o.x + o.y * o.y, limit = tolerance * tolerance;
+  if (square > limit * (1 + 1e-9)) return true;
+  if (square < limit * (1 - 1e-9)) return false;
+  return std::hypot(o.x, o.y) > tolerance;
+}
+
+bool flat(Vec p0, Vec c1, Vec c2, Vec p3, double tolerance) {
+  return !(farther(c1, p0, p3, tolerance) || farther(c2, p0, p3, tolerance));
 }
 
 // Curves are halved until flat; 18 halvings give 262144 pieces, more than any tolerance that
@@ -25,7 +35,7 @@ constexpr int deepest_halving = 18;
 // False when `out` would hold more than `most` points.
 bool flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
                    int depth, std::size_t most) {
-  if (depth >= deepest_halving || !(flatness(p0, c1, c2, p3) > tolerance)) {
+  if (depth >= deepest_halving || flat(p0, c1, c2, p3, tolerance)) {
     if (out.size() >= most) return false;
     out.push_back(p3);
     return true;
@@ -156,41 +166,71 @@ std::vector<Vec> flatten(const Subpath& subpath, double tolerance) {
   return out;
 }
 
-bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
-                  std::size_t most) {
+namespace {
+
+// The flattening and the box of a subpath whose points `map` gives (unchanged, or mapped by a
+// matrix on the way, so that no mapped copy of a long outline is made).
+template <typename Map>
+bool flatten_mapped(std::vector<Vec>& out, const Subpath& subpath, Map map, double tolerance,
+                    std::size_t most) {
   if (out.size() >= most) return false;
-  out.push_back(subpath.start);
-  Vec at = subpath.start;
+  Vec at = map(subpath.start);
+  out.push_back(at);
   for (const Segment& s : subpath.segments) {
+    const Vec to = map(s.to);
     if (s.line) {
       if (out.size() >= most) return false;
-      out.push_back(s.to);
-    } else if (!flatten_cubic(out, at, s.c1, s.c2, s.to, tolerance, 0, most)) {
+      out.push_back(to);
+    } else if (!flatten_cubic(out, at, map(s.c1), map(s.c2), to, tolerance, 0, most)) {
       return false;
     }
-    at = s.to;
+    at = to;
   }
   return true;
 }
 
-void take_curves(Box& box, const Subpath& subpath) {
-  box.take(subpath.start);
-  Vec at = subpath.start;
+template <typename Map>
+void take_mapped(Box& box, const Subpath& subpath, Map map) {
+  Vec at = map(subpath.start);
+  box.take(at);
   for (const Segment& s : subpath.segments) {
-    box.take(s.to);
+    const Vec to = map(s.to);
+    box.take(to);
     if (!s.line) {
+      const Vec c1 = map(s.c1), c2 = map(s.c2);
       double tx[2], ty[2];
-      const int nx = turning_points(at.x, s.c1.x, s.c2.x, s.to.x, tx);
-      const int ny = turning_points(at.y, s.c1.y, s.c2.y, s.to.y, ty);
+      const int nx = turning_points(at.x, c1.x, c2.x, to.x, tx);
+      const int ny = turning_points(at.y, c1.y, c2.y, to.y, ty);
       for (int i = 0; i < nx; ++i)
-        box.take({cubic_at(at.x, s.c1.x, s.c2.x, s.to.x, tx[i]),
-                  cubic_at(at.y, s.c1.y, s.c2.y, s.to.y, tx[i])});
+        box.take(
+            {cubic_at(at.x, c1.x, c2.x, to.x, tx[i]), cubic_at(at.y, c1.y, c2.y, to.y, tx[i])});
       for (int i = 0; i < ny; ++i)
-        box.take({cubic_at(at.x, s.c1.x, s.c2.x, s.to.x, ty[i]),
-                  cubic_at(at.y, s.c1.y, s.c2.y, s.to.y, ty[i])});
+        box.take(
+            {cubic_at(at.x, c1.x, c2.x, to.x, ty[i]), cubic_at(at.y, c1.y, c2.y, to.y, ty[i])});
     }
-    at = s.to;
+    at = to;
   }
+}
+
+Vec same(Vec p) { return p; }
+
+}  // namespace
+
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
+                  std::size_t most) {
+  return flatten_mapped(out, subpath, same, tolerance, most);
+}
+
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, const Matrix& m, double tolerance,
+                  std::size_t most) {
+  return flatten_mapped(
+      out, subpath, [&m](Vec p) { return m.apply(p); }, tolerance, most);
+}
+
+void take_curves(Box& box, const Subpath& subpath) { take_mapped(box, subpath, same); }
+
+void take_curves(Box& box, const Subpath& subpath, const Matrix& m) {
+  take_mapped(box, subpath, [&m](Vec p) { return m.apply(p); });
 }
 
 void Box::take(Vec p) {

@@ -57,10 +57,13 @@ std::vector<Vec> flatten(const Subpath& subpath, double tolerance);
 // (and `out` cut there) when it would hold more.
 bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
                   std::size_t most);
+// The same for the subpath mapped by `m` (as transformed(subpath, m) would give it).
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, const Matrix& m, double tolerance,
+                  std::size_t most);
 
 // The most points that the flattening of one drawing gives: a drawing that needs more (curves
 // far larger than the tolerance, or a great many of them) is refused rather than flattened.
-constexpr std::size_t most_flattened_points = 4000000;
+constexpr std::size_t most_flattened_points = 2000000;
 
 struct Box {
   double min_x, min_y, max_x, max_y;
@@ -71,6 +74,7 @@ struct Box {
 // The box of the subpath's lines and curves themselves (a curve's extremes, not its control
 // points).
 void take_curves(Box& box, const Subpath& subpath);
+void take_curves(Box& box, const Subpath& subpath, const Matrix& m);
 
 // From p to the nearest point of the segment from a to b: the distance, and the offset whose
 // length it is.

@@ -20,7 +20,7 @@ constexpr double half_box = 223;
 
 struct Run {
   std::vector<Vec> points;  // editor pixels, unrounded
-  Subpath mapped;           // the outline in editor pixels, flattened finer to measure the error
+  const Subpath* outline;   // in root user space: mapped and flattened finer for the error
   int colour;
   std::vector<double> kept_below;  // filled when the shape must be simplified
 };
@@ -73,8 +73,12 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
 // Not-a-number fails too.
 bool fits_16_bits(Vec p) { return std::fabs(p.x) <= 32767 && std::fabs(p.y) <= 32767; }
 
-bool all_finite(const Subpath& s) {
-  const auto finite = [](Vec p) { return std::isfinite(p.x) && std::isfinite(p.y); };
+// Whether the subpath's points mapped by m are all finite.
+bool all_finite(const Subpath& s, const Matrix& m) {
+  const auto finite = [&m](Vec p) {
+    p = m.apply(p);
+    return std::isfinite(p.x) && std::isfinite(p.y);
+  };
   return finite(s.start) &&
          std::all_of(s.segments.begin(), s.segments.end(), [&](const Segment& g) {
            return finite(g.c1) && finite(g.c2) && finite(g.to);
@@ -82,7 +86,7 @@ bool all_finite(const Subpath& s) {
 }
 
 constexpr char too_many_flattened[] =
-    "the curves flatten to more than 4000000 points at this tolerance and scale; nothing "
+    "the curves flatten to more than two million points at this tolerance and scale; nothing "
     "converted";
 
 class ShapeBuilder {
@@ -161,7 +165,8 @@ MadeShape build(const std::vector<Run>& runs, double tolerance,
 // the outline from them.
 // The outline is flattened eight times finer for it, one run at a time: that holds at most about
 // three times the run's points, as each halving of a curve brings it four times nearer.
-double largest_error(const std::vector<Run>& runs, double tolerance, double flattening) {
+double largest_error(const std::vector<Run>& runs, double tolerance, const Matrix& m,
+                     double flattening) {
   double error = 0;
   std::vector<Vec> drawn;
   for (const Run& run : runs) {
@@ -170,7 +175,9 @@ double largest_error(const std::vector<Run>& runs, double tolerance, double flat
       drawn.push_back({double(std::lround(p.x)), double(std::lround(p.y))});
       return true;
     });
-    error = std::max(error, separation(flatten(run.mapped, flattening / 8), drawn));
+    std::vector<Vec> fine;
+    flatten_into(fine, *run.outline, m, flattening / 8, static_cast<std::size_t>(-1));
+    error = std::max(error, separation(fine, drawn));
   }
   return error;
 }
@@ -218,18 +225,18 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       const Figure& figure = figures[index];
       const int colour = nearest_colour(figure.colour);
       for (const Subpath& subpath : figure.outline) {
-        Subpath mapped = transformed(subpath, m);
-        Box box;
-        take_curves(box, mapped);
-        if (!all_finite(mapped) || !fits_16_bits({box.min_x, box.min_y}) ||
+        // Fitted, the drawing lies inside the drawing box.
+        Box box{0, 0, 0, 0};
+        if (!placing.fit) take_curves(box, subpath, m);
+        if (!all_finite(subpath, m) || !fits_16_bits({box.min_x, box.min_y}) ||
             !fits_16_bits({box.max_x, box.max_y})) {
           out.failure =
               "the drawing reaches beyond the editor's 16-bit coordinates at this "
               "scale; nothing converted";
           return out;
         }
-        Run run{{}, std::move(mapped), colour, {}};
-        if (!flatten_into(run.points, run.mapped, placing.tolerance,
+        Run run{{}, &subpath, colour, {}};
+        if (!flatten_into(run.points, subpath, m, placing.tolerance,
                           most_flattened_points - points)) {
           out.failure = too_many_flattened;
           return out;
@@ -270,7 +277,7 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       out.failure = why;
       return out;
     }
-    shape.largest_error = largest_error(runs, shape.simplified_to, placing.tolerance);
+    shape.largest_error = largest_error(runs, shape.simplified_to, m, placing.tolerance);
     out.shapes.push_back(std::move(shape));
   }
   return out;

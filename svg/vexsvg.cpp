@@ -168,7 +168,7 @@ int print_outline(const std::vector<Figure>& figures) {
     for (const Subpath& subpath : figure.outline) {
       if (!flatten_into(points, subpath, placing.tolerance, most_flattened_points))
         return program.fail(
-            "%s: the curves flatten to more than 4000000 points at this tolerance; nothing "
+            "%s: the curves flatten to more than two million points at this tolerance; nothing "
             "printed",
             in_name);
       ends.push_back(points.size());

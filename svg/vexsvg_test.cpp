@@ -701,7 +701,7 @@ TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
   EXPECT_EQ(outline.status, 1);
   EXPECT_EQ(outline.out, "");
   EXPECT_EQ(outline.err,
-            "vexsvg: in.svg: the curves flatten to more than 4000000 points at this tolerance; "
+            "vexsvg: in.svg: the curves flatten to more than two million points at this tolerance; "
             "nothing printed\n");
 
   std::string circles, uses;
@@ -713,7 +713,7 @@ TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
                                  {"--scale", "1", "--tolerance", "0.01"});
   EXPECT_EQ(fine.result.status, 1);
   EXPECT_EQ(fine.result.err,
-            "vexsvg: in.svg: the curves flatten to more than 4000000 points at this tolerance "
+            "vexsvg: in.svg: the curves flatten to more than two million points at this tolerance "
             "and scale; nothing converted\n");
   EXPECT_FALSE(fine.written);
 

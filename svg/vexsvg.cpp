@@ -159,6 +159,14 @@ std::vector<std::vector<std::size_t>> shape_groups(const std::vector<Figure>& fi
   return groups;
 }
 
+// The number as printf's "%.4f" writes it (std::to_chars gives the same digits, faster for the
+// long ones of huge coordinates).
+void append_fixed(std::string& out, double value) {
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+  out.append(text, end);
+}
+
 // The outline is flattened whole before anything is printed, so that one past the bound on
 // flattened points is refused with no output.
 int print_outline(const std::vector<Figure>& figures) {
@@ -178,10 +186,15 @@ int print_outline(const std::vector<Figure>& figures) {
     std::printf("colour #%02x%02x%02x\n", figure.colour.red, figure.colour.green,
                 figure.colour.blue);
     for (std::size_t k = 0; k < figure.outline.size(); ++k, from = ends[subpath++]) {
-      for (std::size_t i = from; i < ends[subpath]; ++i)
-        std::printf("%s%c %.4f %.4f", i == from ? "" : " ", i == from ? 'M' : 'L', points[i].x,
-                    points[i].y);
-      std::printf("\n");
+      std::string line;
+      for (std::size_t i = from; i < ends[subpath]; ++i) {
+        line += i == from ? "M " : " L ";
+        append_fixed(line, points[i].x);
+        line += ' ';
+        append_fixed(line, points[i].y);
+      }
+      line += '\n';
+      std::fwrite(line.data(), 1, line.size(), stdout);
     }
   }
   return program.end_stdout();

@@ -11,6 +11,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "svg/attribute_values.h"
 #include "svg/number_scanner.h"
@@ -53,7 +55,7 @@ constexpr const char* undrawn_elements[] = {"text",  "image",  "foreignObject", 
 
 // More elements than this drawn in all (use references can multiply a small file's elements)
 // and the document is refused; likewise for more segments in all.
-constexpr long most_elements = 1000000;
+constexpr long most_elements = 200000;
 constexpr long most_segments = 4000000;
 constexpr int deepest_nesting = 256;
 constexpr char too_many_segments[] = "more than four million segments to draw; nothing converted";
@@ -100,6 +102,14 @@ constexpr FontKeyword font_keywords[] = {{"xx-small", 9},  {"x-small", 10},  {"s
                                          {"medium", 16},   {"large", 18},    {"x-large", 24},
                                          {"xx-large", 32}, {"xxx-large", 48}};
 constexpr double font_step = 1.2;
+
+// What an element declares: its attributes without a namespace, its style attribute's
+// declarations and the style sheet's rules that match it.
+struct Declared {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<Declaration> inline_style;
+  std::vector<const Declaration*> rules;
+};
 
 // A value given for a property, and whether it came from CSS (a style attribute or rule) or
 // from the presentation attribute.
@@ -207,27 +217,58 @@ class Reader {
     return {context.viewport, context.font_size, root_font_size_, window_};
   }
 
-  // The element's style attribute and the style sheet's rules that match it, read once for the
-  // element whose properties are being read.
-  void declare(const xmlNode* node) {
-    if (node == declared_for_) return;
+  // The element's attributes without a namespace, its style attribute and the style sheet's
+  // rules that match it: read once for the element being drawn, and kept for the elements that
+  // use references draw (each instance of them reads the same).
+  const Declared& declared(const xmlNode* node) {
+    if (node == declared_for_) return *declared_;
     declared_for_ = node;
-    inline_style_ = read_declarations(attribute(node, "style").value_or(""));
-    rules_ = sheet_.empty()
-                 ? std::vector<const Declaration*>{}
-                 : sheet_.matching(text_of(node->name), attribute(node, "id").value_or(""),
-                                   attribute(node, "class").value_or(""));
+    if (using_.empty()) {
+      declare(node, current_);
+      declared_ = &current_;
+    } else {
+      const auto [found, added] = instances_.try_emplace(node);
+      if (added) declare(node, found->second);
+      declared_ = &found->second;
+    }
+    return *declared_;
+  }
+
+  void declare(const xmlNode* node, Declared& d) const {
+    d.attributes.clear();
+    for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
+      if (a->ns != nullptr) continue;
+      xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
+      d.attributes.emplace_back(std::string(text_of(a->name)), std::string(text_of(value)));
+      xmlFree(value);
+    }
+    d.inline_style = read_declarations(own_attribute(d, "style").value_or(""));
+    d.rules = sheet_.empty()
+                  ? std::vector<const Declaration*>{}
+                  : sheet_.matching(text_of(node->name), own_attribute(d, "id").value_or(""),
+                                    own_attribute(d, "class").value_or(""));
+  }
+
+  static std::optional<std::string> own_attribute(const Declared& d, std::string_view name) {
+    for (const auto& [n, value] : d.attributes)
+      if (n == name) return value;
+    return std::nullopt;
+  }
+
+  // An attribute without a namespace, from what declared() read.
+  std::optional<std::string> own_attribute(const xmlNode* node, std::string_view name) {
+    return own_attribute(declared(node), name);
   }
 
   // The values given for a property, the strongest first, each with where it came from.
   std::vector<Given> property_values(const xmlNode* node, const char* property) {
-    declare(node);
+    const Declared& d = declared(node);
     std::vector<Given> values;
-    for (auto d = inline_style_.rbegin(); d != inline_style_.rend(); ++d)
-      if (d->name == property) values.push_back({d->value, true});
-    for (auto d = rules_.rbegin(); d != rules_.rend(); ++d)
-      if ((*d)->name == property) values.push_back({(*d)->value, true});
-    if (const auto value = attribute(node, property)) values.push_back({*value, false});
+    for (auto i = d.inline_style.rbegin(); i != d.inline_style.rend(); ++i)
+      if (i->name == property) values.push_back({i->value, true});
+    for (auto i = d.rules.rbegin(); i != d.rules.rend(); ++i)
+      if ((*i)->name == property) values.push_back({(*i)->value, true});
+    if (auto value = own_attribute(d, property)) values.push_back({std::move(*value), false});
     return values;
   }
 
@@ -384,7 +425,7 @@ class Reader {
     std::vector<Given> values;
     if (geometry) {
       values = property_values(node, name);
-    } else if (auto text = attribute(node, name)) {
+    } else if (auto text = own_attribute(node, name)) {
       values.push_back({std::move(*text), false});
     }
     for (const Given& given : values) {
@@ -427,9 +468,9 @@ class Reader {
   // Whether the conditional attributes let the element be drawn, as a browser set to English
   // decides: systemLanguage when one of its tags is English, requiredExtensions never (no
   // extension is known), requiredFeatures always.
-  bool passes_conditions(const xmlNode* node) const {
-    if (attribute(node, "requiredExtensions")) return false;
-    const auto languages = attribute(node, "systemLanguage");
+  bool passes_conditions(const xmlNode* node) {
+    if (own_attribute(node, "requiredExtensions")) return false;
+    const auto languages = own_attribute(node, "systemLanguage");
     if (!languages) return true;
     std::string_view list = *languages;
     while (!list.empty()) {
@@ -449,7 +490,7 @@ class Reader {
   void count_element(const xmlNode* node, Context& context) {
     if (++elements_ > most_elements)
       fail(node,
-           "more than a million elements to draw (use references multiply them); "
+           "more than 200000 elements to draw (use references multiply them); "
            "nothing converted");
     if (++context.depth > deepest_nesting)
       fail(node, "elements nested more than 256 deep; nothing converted");
@@ -637,8 +678,9 @@ class Reader {
   Viewport window_;
   double root_font_size_ = 16;
   const xmlNode* declared_for_ = nullptr;
-  std::vector<Declaration> inline_style_;
-  std::vector<const Declaration*> rules_;
+  const Declared* declared_ = nullptr;
+  Declared current_;
+  std::unordered_map<const xmlNode*, Declared> instances_;
   std::map<std::string, const xmlNode*> ids_;
   StyleSheet sheet_;
   std::vector<const xmlNode*> using_;

@@ -54,11 +54,12 @@ constexpr const char* undrawn_elements[] = {"text",  "image",  "foreignObject", 
                                             "audio", "iframe", "canvas"};
 
 // More elements than this drawn in all (use references can multiply a small file's elements)
-// and the document is refused; likewise for more segments in all.
+// and the document is refused; likewise for more segments in all (each segment flattens to a
+// point at least, so more could never be flattened).
 constexpr long most_elements = 200000;
-constexpr long most_segments = 4000000;
+constexpr long most_segments = static_cast<long>(most_flattened_points);
 constexpr int deepest_nesting = 256;
-constexpr char too_many_segments[] = "more than four million segments to draw; nothing converted";
+constexpr char too_many_segments[] = "more than two million segments to draw; nothing converted";
 
 struct Paint {
   enum class Kind { none, colour, current } kind = Kind::none;

@@ -718,12 +718,12 @@ TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
   EXPECT_FALSE(fine.written);
 
   std::string d = "M0 0";
-  d.reserve(8000010);
-  for (int i = 0; i < 4000001; ++i) d += "h1";
+  d.reserve(4000010);
+  for (int i = 0; i < 2000001; ++i) d += "h1";
   const Converted drawn = convert(document("<path stroke='#fff' d='" + d + "'/>"));
   EXPECT_EQ(drawn.result.status, 1);
   EXPECT_EQ(drawn.result.err,
-            "vexsvg: in.svg:2: more than four million segments to draw; nothing converted\n");
+            "vexsvg: in.svg:2: more than two million segments to draw; nothing converted\n");
   EXPECT_FALSE(drawn.written);
   const Converted undrawn =
       convert(document("<path fill='none' d='" + d + "'/><line x2='5' stroke='#fff'/>"));

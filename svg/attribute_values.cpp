@@ -261,8 +261,14 @@ std::optional<Origin> read_transform_origin(std::string_view text, const Relativ
   const auto is = [](std::string_view w, std::string_view k) { return equal_ignoring_case(w, k); };
   const auto vertical = [&](std::string_view w) { return is(w, "top") || is(w, "bottom"); };
   const auto horizontal = [&](std::string_view w) { return is(w, "left") || is(w, "right"); };
-  // A keyword pair may come in either order ("top left"); a single vertical keyword stands for y.
-  if ((n >= 2 && (vertical(words[0]) || horizontal(words[1]))) || (n == 1 && vertical(words[0])))
+  // A pair of keywords may come in either order ("top left"), a keyword and a length may not; a
+  // single vertical keyword stands for y.
+  const auto keyword = [&](std::string_view w) {
+    return vertical(w) || horizontal(w) || is(w, "center");
+  };
+  if ((n >= 2 && keyword(words[0]) && keyword(words[1]) &&
+       (vertical(words[0]) || horizontal(words[1]))) ||
+      (n == 1 && vertical(words[0])))
     std::swap(words[0], words[1]);
   if (n == 1 && words[1].empty()) words[1] = "center";
   if (n == 1 && words[0].empty()) words[0] = "center";

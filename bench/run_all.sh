@@ -3,7 +3,8 @@
 # their figures and goals. It builds nothing: build the Release programs first, for example
 #   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release -j8
 #   bench/run_all.sh [BIN_FOLDER]   (default build/release/bin)
-# Needs Xvfb, xdotool, python3, xxd and od. Takes about three minutes. The exit status is 1 when a
+# Needs Xvfb, xdotool, python3, xxd and od (vexsvg's benchmark installs rsvg-convert, xmllint and
+# shapely through scripts/setup.sh bench). Takes about five minutes. The exit status is 1 when a
 # benchmark could not run; a goal missed shows as MISSED in the table.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -11,7 +12,8 @@ bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
   echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
   exit 2
 }
-for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet vexrip vexpack redraw_bench bare_window; do
+for program in vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet vexsvg vexrip \
+  vexpack redraw_bench bare_window; do
   [ -x "$bin/$program" ] || { echo "missing $bin/$program (build the Release programs first)" >&2; exit 2; }
 done
 
@@ -36,6 +38,7 @@ run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
 run "$here/sheet_bounds.sh" "$bin"
 run "$here/rip_round_trip.sh" "$bin"
+run "$here/svg_vs_tools.sh" "$bin"
 # The web pages, when they are built (./run web --build).
 if [ -f "$here/../build/web/vexdraw.wasm" ]; then
   run "$here/web_pages.sh" "$here/../build/web" "$bin"

@@ -12,11 +12,17 @@ if(VEX_FUZZ)
                       -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/cmake/fuzz_uninstrumented.txt)
 endif()
 
-# vex_add_fuzz_target(NAME SOURCES file... LIBS lib... CORPUS folder [MAX_LEN bytes])
+# vex_add_fuzz_target(NAME SOURCES file... LIBS lib... CORPUS folder [MAX_LEN bytes]
+#                     [TIMEOUT seconds])
+# With TIMEOUT, any one input that runs longer is a finding (libFuzzer's -timeout), the seeds of the
+# corpus first among them: a slow input kept there fails the test at once.
 function(vex_add_fuzz_target name)
-  cmake_parse_arguments(F "" "CORPUS;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS;MAX_LEN;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT F_MAX_LEN)
     set(F_MAX_LEN 70000)
+  endif()
+  if(NOT F_TIMEOUT)
+    set(F_TIMEOUT 1200)
   endif()
   if(NOT VEX_FUZZ)
     return()
@@ -25,6 +31,7 @@ function(vex_add_fuzz_target name)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   add_test(NAME ${name}
-    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh $<TARGET_FILE:${name}> ${F_CORPUS} ${VEX_FUZZ_SECONDS} ${F_MAX_LEN})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/run-fuzz.sh $<TARGET_FILE:${name}> ${F_CORPUS}
+            ${VEX_FUZZ_SECONDS} ${F_MAX_LEN} ${F_TIMEOUT})
   set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300)
 endfunction()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build (with "web", the web build; with "test", the test suite)
-# needs, only when one is missing. Runs as root or through sudo; never asks a question.
+# Installs the Debian packages the build (with "web", the web build; with "test", the test suite;
+# with "bench", the tools vexsvg's benchmark measures it beside) needs, only when one is missing.
+# Runs as root or through sudo; never asks a question.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libx11-dev libpng-dev libxml2-dev libgtest-dev
@@ -14,6 +15,11 @@ fi
 if [ "${1:-}" = test ]; then
   packages+=(xvfb xdotool x11-apps imagemagick clang libclang-rt-14-dev clang-format-14 man-db
              chromium)
+fi
+
+# Only the benchmark uses these: a renderer, a parse-only XML run and a geometry library.
+if [ "${1:-}" = bench ]; then
+  packages+=(librsvg2-bin libxml2-utils python3-shapely)
 fi
 
 missing=()

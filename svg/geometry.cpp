@@ -13,25 +13,61 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 Vec lerp(Vec p, Vec q, double t) { return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}; }
 
-// How far the control points stray from the chord: the curve lies within this of the chord.
-double flatness(Vec p0, Vec c1, Vec c2, Vec p3) {
-  return std::max(distance_to_segment(c1, p0, p3), distance_to_segment(c2, p0, p3));
+// Whether a control point strays farther than `tolerance` from the chord (the curve lies within
+// the farther one's distance of the chord). The squared distance decides unless it lies within
+// rounding of the tolerance's square; there the distance itself does, as it always has.
+bool farther(Vec c, Vec p0, Vec p3, double tolerance) {
+  const Vec o = offset_to_segment(c, p0, p3);
+  const double square = o.x * o.x + o.y * o.y, limit = tolerance * tolerance;
+  if (square > limit * (1 + 1e-9)) return true;
+  if (square < limit * (1 - 1e-9)) return false;
+  return std::hypot(o.x, o.y) > tolerance;
+}
+
+bool flat(Vec p0, Vec c1, Vec c2, Vec p3, double tolerance) {
+  return !(farther(c1, p0, p3, tolerance) || farther(c2, p0, p3, tolerance));
 }
 
 // Curves are halved until flat; 18 halvings give 262144 pieces, more than any tolerance that
 // reaches whole pixels asks of a curve that fits in 16-bit coordinates.
 constexpr int deepest_halving = 18;
 
-void flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
-                   int depth) {
-  if (depth >= deepest_halving || !(flatness(p0, c1, c2, p3) > tolerance)) {
+// False when `out` would hold more than `most` points.
+bool flatten_cubic(std::vector<Vec>& out, Vec p0, Vec c1, Vec c2, Vec p3, double tolerance,
+                   int depth, std::size_t most) {
+  if (depth >= deepest_halving || flat(p0, c1, c2, p3, tolerance)) {
+    if (out.size() >= most) return false;
     out.push_back(p3);
-    return;
+    return true;
   }
   const Vec a = lerp(p0, c1, 0.5), b = lerp(c1, c2, 0.5), c = lerp(c2, p3, 0.5);
   const Vec ab = lerp(a, b, 0.5), bc = lerp(b, c, 0.5), mid = lerp(ab, bc, 0.5);
-  flatten_cubic(out, p0, a, ab, mid, tolerance, depth + 1);
-  flatten_cubic(out, mid, bc, c, p3, tolerance, depth + 1);
+  return flatten_cubic(out, p0, a, ab, mid, tolerance, depth + 1, most) &&
+         flatten_cubic(out, mid, bc, c, p3, tolerance, depth + 1, most);
+}
+
+// One coordinate of a cubic at t.
+double cubic_at(double p0, double c1, double c2, double p3, double t) {
+  const double u = 1 - t;
+  return u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p3;
+}
+
+// The t in (0, 1) where one coordinate of a cubic turns: the roots of its derivative.
+int turning_points(double p0, double c1, double c2, double p3, double t[2]) {
+  const double a = -p0 + 3 * c1 - 3 * c2 + p3, b = 2 * (p0 - 2 * c1 + c2), c = c1 - p0;
+  double roots[2];
+  int n = 0;
+  if (std::fabs(a) < 1e-12 * (std::fabs(b) + std::fabs(c))) {
+    if (b != 0) roots[n++] = -c / b;
+  } else if (const double disc = b * b - 4 * a * c; disc >= 0) {
+    const double q = -0.5 * (b + std::copysign(std::sqrt(disc), b));
+    if (q != 0) roots[n++] = c / q;
+    roots[n++] = q / a;
+  }
+  int inside = 0;
+  for (int i = 0; i < n; ++i)
+    if (roots[i] > 0 && roots[i] < 1) t[inside++] = roots[i];
+  return inside;
 }
 
 double angle_between(Vec u, Vec v) {
@@ -125,16 +161,76 @@ void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x
 }
 
 std::vector<Vec> flatten(const Subpath& subpath, double tolerance) {
-  std::vector<Vec> out{subpath.start};
-  Vec at = subpath.start;
-  for (const Segment& s : subpath.segments) {
-    if (s.line)
-      out.push_back(s.to);
-    else
-      flatten_cubic(out, at, s.c1, s.c2, s.to, tolerance, 0);
-    at = s.to;
-  }
+  std::vector<Vec> out;
+  flatten_into(out, subpath, tolerance, static_cast<std::size_t>(-1));
   return out;
+}
+
+namespace {
+
+// The flattening and the box of a subpath whose points `map` gives (unchanged, or mapped by a
+// matrix on the way, so that no mapped copy of a long outline is made).
+template <typename Map>
+bool flatten_mapped(std::vector<Vec>& out, const Subpath& subpath, Map map, double tolerance,
+                    std::size_t most) {
+  if (out.size() >= most) return false;
+  Vec at = map(subpath.start);
+  out.push_back(at);
+  for (const Segment& s : subpath.segments) {
+    const Vec to = map(s.to);
+    if (s.line) {
+      if (out.size() >= most) return false;
+      out.push_back(to);
+    } else if (!flatten_cubic(out, at, map(s.c1), map(s.c2), to, tolerance, 0, most)) {
+      return false;
+    }
+    at = to;
+  }
+  return true;
+}
+
+template <typename Map>
+void take_mapped(Box& box, const Subpath& subpath, Map map) {
+  Vec at = map(subpath.start);
+  box.take(at);
+  for (const Segment& s : subpath.segments) {
+    const Vec to = map(s.to);
+    box.take(to);
+    if (!s.line) {
+      const Vec c1 = map(s.c1), c2 = map(s.c2);
+      double tx[2], ty[2];
+      const int nx = turning_points(at.x, c1.x, c2.x, to.x, tx);
+      const int ny = turning_points(at.y, c1.y, c2.y, to.y, ty);
+      for (int i = 0; i < nx; ++i)
+        box.take(
+            {cubic_at(at.x, c1.x, c2.x, to.x, tx[i]), cubic_at(at.y, c1.y, c2.y, to.y, tx[i])});
+      for (int i = 0; i < ny; ++i)
+        box.take(
+            {cubic_at(at.x, c1.x, c2.x, to.x, ty[i]), cubic_at(at.y, c1.y, c2.y, to.y, ty[i])});
+    }
+    at = to;
+  }
+}
+
+Vec same(Vec p) { return p; }
+
+}  // namespace
+
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
+                  std::size_t most) {
+  return flatten_mapped(out, subpath, same, tolerance, most);
+}
+
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, const Matrix& m, double tolerance,
+                  std::size_t most) {
+  return flatten_mapped(
+      out, subpath, [&m](Vec p) { return m.apply(p); }, tolerance, most);
+}
+
+void take_curves(Box& box, const Subpath& subpath) { take_mapped(box, subpath, same); }
+
+void take_curves(Box& box, const Subpath& subpath, const Matrix& m) {
+  take_mapped(box, subpath, [&m](Vec p) { return m.apply(p); });
 }
 
 void Box::take(Vec p) {
@@ -150,12 +246,17 @@ void Box::take(Vec p) {
   max_y = std::max(max_y, p.y);
 }
 
-double distance_to_segment(Vec p, Vec a, Vec b) {
+Vec offset_to_segment(Vec p, Vec a, Vec b) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double length2 = dx * dx + dy * dy;
   double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
   t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  return {p.x - (a.x + t * dx), p.y - (a.y + t * dy)};
+}
+
+double distance_to_segment(Vec p, Vec a, Vec b) {
+  const Vec o = offset_to_segment(p, a, b);
+  return std::hypot(o.x, o.y);
 }
 
 }  // namespace vexsvg

@@ -1,6 +1,7 @@
 // The plane geometry of a drawing: points, affine matrices, outlines made of line and cubic
 // segments, elliptical arcs turned into cubics, and the flattening of outlines into polylines.
 #pragma once
+#include <cstddef>
 #include <vector>
 
 namespace vexsvg {
@@ -52,12 +53,32 @@ void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x
 // start, then the end of every line and the points of every flattened curve.
 std::vector<Vec> flatten(const Subpath& subpath, double tolerance);
 
+// The same points appended to `out`, as long as it then holds at most `most` points; false
+// (and `out` cut there) when it would hold more.
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, double tolerance,
+                  std::size_t most);
+// The same for the subpath mapped by `m` (as transformed(subpath, m) would give it).
+bool flatten_into(std::vector<Vec>& out, const Subpath& subpath, const Matrix& m, double tolerance,
+                  std::size_t most);
+
+// The most points that the flattening of one drawing gives: a drawing that needs more (curves
+// far larger than the tolerance, or a great many of them) is refused rather than flattened.
+constexpr std::size_t most_flattened_points = 2000000;
+
 struct Box {
   double min_x, min_y, max_x, max_y;
   bool empty = true;
   void take(Vec p);
 };
 
+// The box of the subpath's lines and curves themselves (a curve's extremes, not its control
+// points).
+void take_curves(Box& box, const Subpath& subpath);
+void take_curves(Box& box, const Subpath& subpath, const Matrix& m);
+
+// From p to the nearest point of the segment from a to b: the distance, and the offset whose
+// length it is.
 double distance_to_segment(Vec p, Vec a, Vec b);
+Vec offset_to_segment(Vec p, Vec a, Vec b);
 
 }  // namespace vexsvg

@@ -85,6 +85,9 @@ class PathBuilder {
 
   void finish() { end_subpath(); }
 
+  // The segments read so far.
+  std::size_t segments() const { return done_ + current_.segments.size(); }
+
  private:
   void begin(Vec p) {
     end_subpath();
@@ -93,6 +96,7 @@ class PathBuilder {
     at_ = p;
   }
   void end_subpath() {
+    done_ += current_.segments.size();
     if (open_ && !current_.segments.empty()) out_.push_back(std::move(current_));
     current_ = Subpath{};
     open_ = false;
@@ -145,13 +149,14 @@ class PathBuilder {
   Vec at_;
   Vec last_control_;
   char last_kind_ = 0;
+  std::size_t done_ = 0;
 };
 
 bool is_command(char c) { return c != '\0' && std::strchr("MmLlHhVvCcSsQqTtAaZz", c) != nullptr; }
 
 }  // namespace
 
-PathData read_path_data(std::string_view d) {
+PathData read_path_data(std::string_view d, std::size_t most_segments) {
   PathData result;
   PathBuilder builder(result.outline);
   NumberScanner scan(d);
@@ -203,6 +208,10 @@ PathData read_path_data(std::string_view d) {
       break;
     }
     builder.run(command, v);
+    if (builder.segments() > most_segments) {
+      result.too_many = true;
+      break;
+    }
     if (command == 'M') command = 'L';
     if (command == 'm') command = 'l';
   }

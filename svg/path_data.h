@@ -15,8 +15,10 @@ struct PathData {
   // `problem` is empty when the whole attribute was read.
   std::size_t error_offset = 0;
   std::string problem;
+  bool too_many = false;  // reading stopped at more than `most_segments` segments
 };
 
-PathData read_path_data(std::string_view d);
+PathData read_path_data(std::string_view d,
+                        std::size_t most_segments = static_cast<std::size_t>(-1));
 
 }  // namespace vexsvg

@@ -8,6 +8,7 @@
 
 #include "g80/bank.h"
 #include "g80/record.h"
+#include "svg/polyline_distance.h"
 
 namespace vexsvg {
 
@@ -18,19 +19,28 @@ constexpr double half_box = 223;
 
 struct Run {
   std::vector<Vec> points;  // editor pixels, unrounded
-  std::vector<Vec> fine;    // the same outline flattened finer, to measure the error against
+  const Subpath* outline;   // in root user space: mapped and flattened finer for the error
   int colour;
+  std::vector<double> kept_below;  // filled when the shape must be simplified
 };
 
 using Point = std::array<std::int16_t, 3>;
 
-// Douglas-Peucker: the points of `in` from `first` to `last` that lie farther than `tolerance`
-// from the chord, kept recursively (by an explicit stack: outlines can hold many points).
-std::vector<Vec> simplified(const std::vector<Vec>& in, double tolerance) {
-  if (tolerance <= 0 || in.size() < 3) return in;
-  std::vector<bool> keep(in.size(), false);
-  keep.front() = keep.back() = true;
-  std::vector<std::pair<std::size_t, std::size_t>> stack{{0, in.size() - 1}};
+// Douglas-Peucker over a run, once for every tolerance at or above `least`: the split of a
+// stretch at its farthest point from the chord does not depend on the tolerance, only whether it
+// happens, so each point gets the tolerance below which it is kept (the smallest split distance on
+// its way down from the whole run). kept_below[i] > t: point i is kept at tolerance t. The
+// stretches are followed by an explicit stack: outlines can hold many points.
+std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
+  std::vector<double> below(in.size(), 0);
+  if (in.empty()) return below;
+  below.front() = below.back() = HUGE_VAL;
+  if (in.size() < 3) return below;
+  struct Stretch {
+    std::size_t first, last;
+    double below;
+  };
+  std::vector<Stretch> stack{{0, in.size() - 1, HUGE_VAL}};
   // A closed run's chord is a point: split it first at the point farthest from its start.
   if (in.front() == in.back()) {
     std::size_t far = 0;
@@ -39,46 +49,44 @@ std::vector<Vec> simplified(const std::vector<Vec>& in, double tolerance) {
       const double d = std::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
       if (d > most) most = d, far = i;
     }
-    keep[far] = true;
-    stack = {{0, far}, {far, in.size() - 1}};
+    below[far] = HUGE_VAL;
+    stack = {{0, far, HUGE_VAL}, {far, in.size() - 1, HUGE_VAL}};
   }
   while (!stack.empty()) {
-    const auto [first, last] = stack.back();
+    const Stretch s = stack.back();
     stack.pop_back();
     std::size_t far = 0;
-    double most = tolerance;
-    for (std::size_t i = first + 1; i < last; ++i) {
-      const double d = distance_to_segment(in[i], in[first], in[last]);
+    double most = least;
+    for (std::size_t i = s.first + 1; i < s.last; ++i) {
+      const double d = distance_to_segment(in[i], in[s.first], in[s.last]);
       if (d > most) most = d, far = i;
     }
     if (far == 0) continue;
-    keep[far] = true;
-    stack.push_back({first, far});
-    stack.push_back({far, last});
+    below[far] = std::min(s.below, most);
+    stack.push_back({s.first, far, below[far]});
+    stack.push_back({far, s.last, below[far]});
   }
-  std::vector<Vec> out;
-  for (std::size_t i = 0; i < in.size(); ++i)
-    if (keep[i]) out.push_back(in[i]);
-  return out;
+  return below;
 }
 
-double distance_to_polyline(Vec p, const std::vector<Vec>& line) {
-  if (line.size() == 1) return std::hypot(p.x - line[0].x, p.y - line[0].y);
-  double best = HUGE_VAL;
-  for (std::size_t i = 1; i < line.size(); ++i)
-    best = std::min(best, distance_to_segment(p, line[i - 1], line[i]));
-  return best;
-}
-
-// The farthest either polyline strays from the other.
-double separation(const std::vector<Vec>& a, const std::vector<Vec>& b) {
-  double most = 0;
-  for (const Vec& p : a) most = std::max(most, distance_to_polyline(p, b));
-  for (const Vec& p : b) most = std::max(most, distance_to_polyline(p, a));
-  return most;
-}
-
+// Not-a-number fails too.
 bool fits_16_bits(Vec p) { return std::fabs(p.x) <= 32767 && std::fabs(p.y) <= 32767; }
+
+// Whether the subpath's points mapped by m are all finite.
+bool all_finite(const Subpath& s, const Matrix& m) {
+  const auto finite = [&m](Vec p) {
+    p = m.apply(p);
+    return std::isfinite(p.x) && std::isfinite(p.y);
+  };
+  return finite(s.start) &&
+         std::all_of(s.segments.begin(), s.segments.end(), [&](const Segment& g) {
+           return finite(g.c1) && finite(g.c2) && finite(g.to);
+         });
+}
+
+constexpr char too_many_flattened[] =
+    "the curves flatten to more than two million points at this tolerance and scale; nothing "
+    "converted";
 
 class ShapeBuilder {
  public:
@@ -123,28 +131,54 @@ Point rounded(Vec p, int colour) {
           static_cast<std::int16_t>(colour)};
 }
 
-// The runs as a shape with every run simplified to within `tolerance` (0: as flattened).
-MadeShape build(const std::vector<Run>& runs, double tolerance) {
+// A run's points kept at `tolerance` (0: all of them), until `each` returns false.
+template <typename Each>
+void for_kept(const Run& run, double tolerance, Each each) {
+  for (std::size_t i = 0; i < run.points.size(); ++i)
+    if ((tolerance <= 0 || run.kept_below[i] > tolerance) && !each(run.points[i])) return;
+}
+
+// The runs as a shape with every run simplified to within `tolerance` (0: as flattened); when
+// `most` is given, building stops as soon as the shape holds more points than that.
+MadeShape build(const std::vector<Run>& runs, double tolerance,
+                std::size_t most = static_cast<std::size_t>(-1)) {
   ShapeBuilder builder;
   std::vector<int> colours;
-  double error = 0;
   for (const Run& run : runs) {
-    const std::vector<Vec> kept = simplified(run.points, tolerance);
-    std::vector<Vec> drawn;
-    builder.go(rounded(kept.front(), 0), 0);
-    drawn.push_back({double(std::lround(kept.front().x)), double(std::lround(kept.front().y))});
-    for (std::size_t i = 1; i < kept.size(); ++i) {
-      builder.go(rounded(kept[i], run.colour), run.colour);
-      drawn.push_back({double(std::lround(kept[i].x)), double(std::lround(kept[i].y))});
-    }
+    bool first = true;
+    for_kept(run, tolerance, [&](Vec p) {
+      builder.go(rounded(p, first ? 0 : run.colour), first ? 0 : run.colour);
+      first = false;
+      return builder.size() <= most;
+    });
     if (std::find(colours.begin(), colours.end(), run.colour) == colours.end())
       colours.push_back(run.colour);
-    error = std::max(error, separation(run.fine, drawn));
+    if (builder.size() > most) break;
   }
   MadeShape shape = builder.take();
   shape.colours = colours;
-  shape.largest_error = error;
   return shape;
+}
+
+// The farthest the drawn points of the shape built at `tolerance` stray from the outline, or
+// the outline from them.
+// The outline is flattened eight times finer for it, one run at a time: that holds at most about
+// three times the run's points, as each halving of a curve brings it four times nearer.
+double largest_error(const std::vector<Run>& runs, double tolerance, const Matrix& m,
+                     double flattening) {
+  double error = 0;
+  std::vector<Vec> drawn;
+  for (const Run& run : runs) {
+    drawn.clear();
+    for_kept(run, tolerance, [&](Vec p) {
+      drawn.push_back({double(std::lround(p.x)), double(std::lround(p.y))});
+      return true;
+    });
+    std::vector<Vec> fine;
+    flatten_into(fine, *run.outline, m, flattening / 8, static_cast<std::size_t>(-1));
+    error = std::max(error, separation(fine, drawn));
+  }
+  return error;
 }
 
 }  // namespace
@@ -166,23 +200,10 @@ Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing
   if (!placing.fit)
     return Matrix::translate(g80::start_x, g80::start_y) *
            Matrix::scale(placing.scale, placing.scale);
-  Box hull;
-  for (const Figure& f : figures)
-    for (const Subpath& s : f.outline) {
-      hull.take(s.start);
-      for (const Segment& seg : s.segments) {
-        hull.take(seg.c1);
-        hull.take(seg.c2);
-        hull.take(seg.to);
-      }
-    }
-  if (hull.empty) return Matrix::translate(g80::start_x, g80::start_y);
-  // The curves' own box, from a flattening fine against the control points' box.
-  const double extent = std::max(hull.max_x - hull.min_x, hull.max_y - hull.min_y);
   Box box;
   for (const Figure& f : figures)
-    for (const Subpath& s : f.outline)
-      for (const Vec& p : flatten(s, extent > 0 ? extent * 1e-5 : 1)) box.take(p);
+    for (const Subpath& s : f.outline) take_curves(box, s);
+  if (box.empty) return Matrix::translate(g80::start_x, g80::start_y);
   const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
   const double scale = w == 0 && h == 0 ? 1
                        : w == 0         ? 2 * half_box / h
@@ -196,34 +217,53 @@ Shapes make_shapes(const std::vector<Figure>& figures,
                    const std::vector<std::vector<std::size_t>>& groups, const Placing& placing) {
   Shapes out;
   const Matrix m = placing_matrix(figures, placing);
+  std::size_t points = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
     std::vector<Run> runs;
     for (const std::size_t index : groups[g]) {
       const Figure& figure = figures[index];
       const int colour = nearest_colour(figure.colour);
       for (const Subpath& subpath : figure.outline) {
-        const Subpath mapped = transformed(subpath, m);
-        Run run{flatten(mapped, placing.tolerance), flatten(mapped, placing.tolerance / 8), colour};
-        for (const Vec& p : run.points)
-          if (!std::isfinite(p.x) || !std::isfinite(p.y) || !fits_16_bits(p)) {
-            out.failure =
-                "the drawing reaches beyond the editor's 16-bit coordinates at this "
-                "scale; nothing converted";
-            return out;
-          }
+        // Fitted, the drawing lies inside the drawing box.
+        Box box{0, 0, 0, 0};
+        if (!placing.fit) take_curves(box, subpath, m);
+        if (!all_finite(subpath, m) || !fits_16_bits({box.min_x, box.min_y}) ||
+            !fits_16_bits({box.max_x, box.max_y})) {
+          out.failure =
+              "the drawing reaches beyond the editor's 16-bit coordinates at this "
+              "scale; nothing converted";
+          return out;
+        }
+        Run run{{}, &subpath, colour, {}};
+        if (!flatten_into(run.points, subpath, m, placing.tolerance,
+                          most_flattened_points - points)) {
+          out.failure = too_many_flattened;
+          return out;
+        }
+        points += run.points.size();
         runs.push_back(std::move(run));
       }
     }
     MadeShape shape = build(runs, 0);
     const int needed = static_cast<int>(shape.points.size());
-    // Simplification in steps of a quarter more, from the flattening's tolerance to a size
-    // beyond the whole box, where every run is down to its ends.
-    double tolerance = std::max(placing.tolerance, 0.25);
-    while (shape.points.size() > static_cast<std::size_t>(g80::max_points) &&
-           tolerance < 4 * half_box) {
-      tolerance *= 1.25;
-      shape = build(runs, tolerance);
-      shape.simplified_to = tolerance;
+    if (shape.points.size() > static_cast<std::size_t>(g80::max_points)) {
+      // Simplification in steps of a quarter more, from the flattening's tolerance to a size
+      // beyond the whole box, where every run is down to its ends. The coarsest step comes
+      // first: a drawing that cannot fit even then is refused at once.
+      std::vector<double> steps;
+      for (double tolerance = std::max(placing.tolerance, 0.25); tolerance < 4 * half_box;)
+        steps.push_back(tolerance *= 1.25);
+      for (Run& run : runs) run.kept_below = kept_below(run.points, steps.front());
+      shape = build(runs, steps.back());
+      shape.simplified_to = steps.back();
+      if (shape.points.size() <= static_cast<std::size_t>(g80::max_points))
+        for (const double tolerance : steps) {
+          MadeShape tried = build(runs, tolerance, g80::max_points);
+          if (tried.points.size() > static_cast<std::size_t>(g80::max_points)) continue;
+          shape = std::move(tried);
+          shape.simplified_to = tolerance;
+          break;
+        }
     }
     shape.points_needed = needed;
     if (shape.points.size() > static_cast<std::size_t>(g80::max_points)) {
@@ -236,6 +276,7 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       out.failure = why;
       return out;
     }
+    shape.largest_error = largest_error(runs, shape.simplified_to, m, placing.tolerance);
     out.shapes.push_back(std::move(shape));
   }
   return out;

@@ -138,9 +138,18 @@ void StyleSheet::add(std::string_view css_text, std::vector<std::string>& proble
     while (true) {
       const std::size_t comma = list.find(',');
       Selector selector;
-      if (read_selector(list.substr(0, comma), selector))
+      if (read_selector(list.substr(0, comma), selector)) {
+        const std::size_t index = rules_.size();
+        if (!selector.id.empty())
+          by_id_[selector.id].push_back(index);
+        else if (!selector.classes.empty())
+          by_class_[selector.classes.front()].push_back(index);
+        else if (!selector.type.empty() && selector.type != "*")
+          by_type_[selector.type].push_back(index);
+        else
+          any_.push_back(index);
         rules_.push_back({std::move(selector), declarations});
-      else
+      } else
         problems.push_back("the selector '" + std::string(trimmed(list.substr(0, comma))) +
                            "' is not a type, class or id; its rule is skipped");
       if (comma == std::string_view::npos) break;
@@ -151,10 +160,25 @@ void StyleSheet::add(std::string_view css_text, std::vector<std::string>& proble
 
 std::vector<const Declaration*> StyleSheet::matching(std::string_view type, std::string_view id,
                                                      std::string_view classes) const {
+  std::vector<std::size_t> candidates = any_;
+  const auto file = [&](const auto& index, std::string_view key) {
+    if (const auto found = index.find(key); found != index.end())
+      candidates.insert(candidates.end(), found->second.begin(), found->second.end());
+  };
+  if (!id.empty()) file(by_id_, id);
+  file(by_type_, type);
+  for (std::size_t i = 0; i < classes.size();) {
+    while (i < classes.size() && is_svg_space(classes[i])) ++i;
+    const std::size_t from = i;
+    while (i < classes.size() && !is_svg_space(classes[i])) ++i;
+    if (i > from) file(by_class_, classes.substr(from, i - from));
+  }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::vector<std::pair<int, const Rule*>> found;
-  for (const Rule& rule : rules_)
-    if (matches(rule.selector, type, id, classes))
-      found.emplace_back(rule.selector.specificity(), &rule);
+  for (const std::size_t c : candidates)
+    if (matches(rules_[c].selector, type, id, classes))
+      found.emplace_back(rules_[c].selector.specificity(), &rules_[c]);
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
   std::vector<const Declaration*> out;

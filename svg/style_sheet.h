@@ -2,6 +2,7 @@
 // element) and rules with simple selectors: a type, a class or an id, or those combined
 // ("path.outline#wing"), in comma-separated lists.
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +43,11 @@ class StyleSheet {
   bool empty() const { return rules_.empty(); }
 
  private:
+  // Each rule is filed under one thing an element must have for it to match: its id, else its
+  // first class, else its type; the rest match any element.
   std::vector<Rule> rules_;
+  std::map<std::string, std::vector<std::size_t>, std::less<>> by_id_, by_class_, by_type_;
+  std::vector<std::size_t> any_;
 };
 
 }  // namespace vexsvg

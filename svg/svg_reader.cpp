@@ -2,6 +2,8 @@
 // composed, use references followed, each drawing element turned into an outline.
 #include "svg/svg_reader.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "svg/attribute_values.h"
 #include "svg/number_scanner.h"
@@ -50,10 +54,12 @@ constexpr const char* undrawn_elements[] = {"text",  "image",  "foreignObject", 
                                             "audio", "iframe", "canvas"};
 
 // More elements than this drawn in all (use references can multiply a small file's elements)
-// and the document is refused; likewise for more segments in all.
-constexpr long most_elements = 1000000;
-constexpr long most_segments = 4000000;
+// and the document is refused; likewise for more segments in all (each segment flattens to a
+// point at least, so more could never be flattened).
+constexpr long most_elements = 200000;
+constexpr long most_segments = static_cast<long>(most_flattened_points);
 constexpr int deepest_nesting = 256;
+constexpr char too_many_segments[] = "more than two million segments to draw; nothing converted";
 
 struct Paint {
   enum class Kind { none, colour, current } kind = Kind::none;
@@ -71,8 +77,46 @@ struct Context {
   Matrix ctm;
   Style style;
   Viewport viewport;
+  double font_size = 16;
   int layer = 0;
   int depth = 0;
+};
+
+// The geometry properties that a style may set as well as the attribute (SVG 2).
+constexpr const char* geometry_properties[] = {"x",  "y", "width", "height", "cx",
+                                               "cy", "r", "rx",    "ry"};
+
+// Of those, the sizes and radii, which CSS takes only at 0 or above.
+constexpr const char* never_negative[] = {"width", "height", "r", "rx", "ry"};
+
+bool named(std::span<const char* const> names, const char* name) {
+  return std::any_of(names.begin(), names.end(),
+                     [&](const char* n) { return std::strcmp(n, name) == 0; });
+}
+
+// font-size keywords, in pixels, and the step of larger and smaller.
+struct FontKeyword {
+  std::string_view name;
+  double pixels;
+};
+constexpr FontKeyword font_keywords[] = {{"xx-small", 9},  {"x-small", 10},  {"small", 13},
+                                         {"medium", 16},   {"large", 18},    {"x-large", 24},
+                                         {"xx-large", 32}, {"xxx-large", 48}};
+constexpr double font_step = 1.2;
+
+// What an element declares: its attributes without a namespace, its style attribute's
+// declarations and the style sheet's rules that match it.
+struct Declared {
+  std::vector<std::pair<std::string, std::string>> attributes;
+  std::vector<Declaration> inline_style;
+  std::vector<const Declaration*> rules;
+};
+
+// A value given for a property, and whether it came from CSS (a style attribute or rule) or
+// from the presentation attribute.
+struct Given {
+  std::string value;
+  bool css;
 };
 
 std::string_view text_of(const xmlChar* text) {
@@ -95,7 +139,13 @@ class Reader {
     collect(root);
     Context context;
     context.viewport = root_viewport(root);
+    window_ = root_window(root);
+    context.font_size = root_font_size_ = font_size(root, context);
     context.style = computed(root, Style{}, nullptr);
+    // A root of no width or height shows nothing.
+    for (const char* side : {"width", "height"})
+      if (const auto size = given_length(root, side, Axis::other, context, false); size == 0.0)
+        return;
     int layer = 0;
     try {
       for (xmlNode* child = root->children; child != nullptr; child = child->next) {
@@ -151,6 +201,97 @@ class Reader {
       }
       collect(node->children);
     }
+  }
+
+  // The root's own size, which the viewport units refer to (a browser window of that size).
+  Viewport root_window(const xmlNode* root) {
+    Viewport window{300, 150};
+    const Viewport none{};
+    if (const auto w = attribute(root, "width"))
+      if (const auto v = read_length(*w, Axis::x, none); v && *v > 0) window.width = *v;
+    if (const auto h = attribute(root, "height"))
+      if (const auto v = read_length(*h, Axis::y, none); v && *v > 0) window.height = *v;
+    return window;
+  }
+
+  Relative relative(const Context& context) const {
+    return {context.viewport, context.font_size, root_font_size_, window_};
+  }
+
+  // The element's attributes without a namespace, its style attribute and the style sheet's
+  // rules that match it: read once for the element being drawn, and kept for the elements that
+  // use references draw (each instance of them reads the same).
+  const Declared& declared(const xmlNode* node) {
+    if (node == declared_for_) return *declared_;
+    declared_for_ = node;
+    if (using_.empty()) {
+      declare(node, current_);
+      declared_ = &current_;
+    } else {
+      const auto [found, added] = instances_.try_emplace(node);
+      if (added) declare(node, found->second);
+      declared_ = &found->second;
+    }
+    return *declared_;
+  }
+
+  void declare(const xmlNode* node, Declared& d) const {
+    d.attributes.clear();
+    for (const xmlAttr* a = node->properties; a != nullptr; a = a->next) {
+      if (a->ns != nullptr) continue;
+      xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
+      d.attributes.emplace_back(std::string(text_of(a->name)), std::string(text_of(value)));
+      xmlFree(value);
+    }
+    d.inline_style = read_declarations(own_attribute(d, "style").value_or(""));
+    d.rules = sheet_.empty()
+                  ? std::vector<const Declaration*>{}
+                  : sheet_.matching(text_of(node->name), own_attribute(d, "id").value_or(""),
+                                    own_attribute(d, "class").value_or(""));
+  }
+
+  static std::optional<std::string> own_attribute(const Declared& d, std::string_view name) {
+    for (const auto& [n, value] : d.attributes)
+      if (n == name) return value;
+    return std::nullopt;
+  }
+
+  // An attribute without a namespace, from what declared() read.
+  std::optional<std::string> own_attribute(const xmlNode* node, std::string_view name) {
+    return own_attribute(declared(node), name);
+  }
+
+  // The values given for a property, the strongest first, each with where it came from.
+  std::vector<Given> property_values(const xmlNode* node, const char* property) {
+    const Declared& d = declared(node);
+    std::vector<Given> values;
+    for (auto i = d.inline_style.rbegin(); i != d.inline_style.rend(); ++i)
+      if (i->name == property) values.push_back({i->value, true});
+    for (auto i = d.rules.rbegin(); i != d.rules.rend(); ++i)
+      if ((*i)->name == property) values.push_back({(*i)->value, true});
+    if (auto value = own_attribute(d, property)) values.push_back({std::move(*value), false});
+    return values;
+  }
+
+  // font-size, from the parent's (em and percentages refer to it); 16 pixels at the root.
+  double font_size(const xmlNode* node, const Context& parent) {
+    Relative base = relative(parent);
+    base.viewport = {};
+    for (const Given& given : property_values(node, "font-size")) {
+      const std::string_view v = given.value;
+      if (v == "inherit") break;
+      for (const FontKeyword& k : font_keywords)
+        if (v == k.name) return k.pixels;
+      if (v == "larger") return parent.font_size * font_step;
+      if (v == "smaller") return parent.font_size / font_step;
+      if (v.ends_with("%")) {
+        if (const auto p = read_length(v.substr(0, v.size() - 1), Axis::other, base); p && *p >= 0)
+          return parent.font_size * *p / 100;
+        continue;
+      }
+      if (const auto size = read_length(v, Axis::other, base); size && *size >= 0) return *size;
+    }
+    return parent.font_size;
   }
 
   Viewport root_viewport(const xmlNode* root) {
@@ -239,15 +380,10 @@ class Reader {
   // The element's style from its parent's: each property from the strongest value that is
   // valid; a value that is not valid is reported and the next one tried.
   Style computed(const xmlNode* node, const Style& parent, bool* display_none) {
-    const std::vector<Declaration> inline_style =
-        read_declarations(attribute(node, "style").value_or(""));
-    const std::vector<const Declaration*> rules =
-        sheet_.empty() ? std::vector<const Declaration*>{}
-                       : sheet_.matching(text_of(node->name), attribute(node, "id").value_or(""),
-                                         attribute(node, "class").value_or(""));
     Style style = parent;
     const auto each = [&](const char* property, const std::function<bool(std::string_view)>& take) {
-      for (const std::string& value : given_values(node, property, inline_style, rules)) {
+      for (const Given& given : property_values(node, property)) {
+        const std::string& value = given.value;
         if (value == "inherit" || take(value)) return;
         warn(node, tag(node) + " " + property + "='" + value.substr(0, 40) +
                        "' is not a valid value; the next one given, or the default, is used");
@@ -279,21 +415,83 @@ class Reader {
     return style;
   }
 
-  // A length attribute, or its default when it is missing or not a length.
-  double length(const xmlNode* node, const char* name, Axis axis, const Viewport& viewport,
+  // A length given to the element: a geometry property set by CSS (the strongest valid value;
+  // auto, or `negative_is_auto` and below 0, stands for none given) or the attribute, reported
+  // when it is not a length; nothing when none is given.
+  std::optional<double> given_length(const xmlNode* node, const char* name, Axis axis,
+                                     const Context& context, bool negative_is_auto) {
+    const bool geometry =
+        std::any_of(std::begin(geometry_properties), std::end(geometry_properties),
+                    [&](const char* g) { return std::strcmp(g, name) == 0; });
+    std::vector<Given> values;
+    if (geometry) {
+      values = property_values(node, name);
+    } else if (auto text = own_attribute(node, name)) {
+      values.push_back({std::move(*text), false});
+    }
+    for (const Given& given : values) {
+      if (given.css && given.value == "inherit") continue;
+      if (given.value == "auto") return std::nullopt;
+      if (const auto value = read_length(given.value, axis, relative(context))) {
+        // Sizes and radii below 0 are invalid in CSS: the next value given counts.
+        if (given.css && *value < 0 && named(never_negative, name)) continue;
+        if (negative_is_auto && *value < 0) return std::nullopt;
+        return *value;
+      }
+      if (!given.css)
+        warn(node, tag(node) + " " + name + "='" + given.value.substr(0, 40) +
+                       "' is not a length; its default is used");
+    }
+    return std::nullopt;
+  }
+
+  // A length, or its default when none is given.
+  double length(const xmlNode* node, const char* name, Axis axis, const Context& context,
                 double fallback) {
-    const auto text = attribute(node, name);
-    if (!text) return fallback;
-    if (const auto value = read_length(*text, axis, viewport)) return *value;
-    warn(node, tag(node) + " " + name + "='" + text->substr(0, 40) +
-                   "' is not a length; its default is used");
-    return fallback;
+    return given_length(node, name, axis, context, false).value_or(fallback);
+  }
+
+  // The transform of the element: the CSS property over the attribute; an attribute that is not
+  // a transform list is reported and ignored.
+  std::optional<Matrix> element_transform(const xmlNode* node, const Context& context) {
+    for (const Given& given : property_values(node, "transform")) {
+      if (given.css) {
+        if (const auto m = read_css_transform(given.value, relative(context))) return m;
+        continue;
+      }
+      if (const auto m = read_transform(given.value)) return m;
+      warn(node, tag(node) + " transform='" + given.value.substr(0, 40) +
+                     "' is not a transform list; it is ignored");
+    }
+    return std::nullopt;
+  }
+
+  // Whether the conditional attributes let the element be drawn, as a browser set to English
+  // decides: systemLanguage when one of its tags is English, requiredExtensions never (no
+  // extension is known), requiredFeatures always.
+  bool passes_conditions(const xmlNode* node) {
+    if (own_attribute(node, "requiredExtensions")) return false;
+    const auto languages = own_attribute(node, "systemLanguage");
+    if (!languages) return true;
+    std::string_view list = *languages;
+    while (!list.empty()) {
+      const std::size_t comma = list.find(',');
+      std::string_view language = list.substr(0, comma);
+      while (!language.empty() && is_svg_space(language.front())) language.remove_prefix(1);
+      const std::string_view primary = language.substr(0, language.find_first_of("- \t\r\n"));
+      if (primary.size() == 2 && std::tolower(static_cast<unsigned char>(primary[0])) == 'e' &&
+          std::tolower(static_cast<unsigned char>(primary[1])) == 'n')
+        return true;
+      if (comma == std::string_view::npos) break;
+      list.remove_prefix(comma + 1);
+    }
+    return false;
   }
 
   void count_element(const xmlNode* node, Context& context) {
     if (++elements_ > most_elements)
       fail(node,
-           "more than a million elements to draw (use references multiply them); "
+           "more than 200000 elements to draw (use references multiply them); "
            "nothing converted");
     if (++context.depth > deepest_nesting)
       fail(node, "elements nested more than 256 deep; nothing converted");
@@ -311,24 +509,61 @@ class Reader {
       warn(node, tag(node) + " is not drawn");
       return;
     }
+    if (!passes_conditions(node)) return;
     Context context = parent;
     count_element(node, context);
     bool display_none = false;
     context.style = computed(node, parent.style, &display_none);
     if (display_none) return;
-    if (const auto text = attribute(node, "transform")) {
-      if (const auto m = read_transform(*text))
-        context.ctm = context.ctm * *m;
-      else
-        warn(node, tag(node) + " transform='" + text->substr(0, 40) +
-                       "' is not a transform list; it is ignored");
+    context.font_size = font_size(node, parent);
+    const std::optional<Matrix> local = element_transform(node, context);
+    if (!local) return draw_content(node, context);
+    // The transform turns about its origin, in the reference box that transform-box names: the
+    // nearest viewport (from its user space's origin), or the element's own bounding box, which
+    // is known only once its content is drawn.
+    Origin origin;
+    for (const Given& given : property_values(node, "transform-origin"))
+      if (const auto o = read_transform_origin(given.value, relative(context))) {
+        origin = *o;
+        break;
+      }
+    bool own_box = false;
+    for (const Given& given : property_values(node, "transform-box"))
+      if (given.value == "view-box" || given.value == "fill-box" || given.value == "stroke-box" ||
+          given.value == "content-box" || given.value == "border-box") {
+        own_box = given.value != "view-box";
+        break;
+      }
+    const auto turned = [&](const Box& box) {
+      const Vec o{box.min_x + origin.x_fraction * (box.max_x - box.min_x) + origin.x_offset,
+                  box.min_y + origin.y_fraction * (box.max_y - box.min_y) + origin.y_offset};
+      return Matrix::translate(o.x, o.y) * *local * Matrix::translate(-o.x, -o.y);
+    };
+    if (!own_box) {
+      context.ctm = context.ctm * turned({0, 0, context.viewport.width, context.viewport.height});
+      return draw_content(node, context);
     }
+    const std::size_t first = out_.figures.size();
+    const Matrix outer = context.ctm;
+    context.ctm = Matrix{};
+    draw_content(node, context);
+    Box box;
+    for (std::size_t i = first; i < out_.figures.size(); ++i)
+      for (const Subpath& subpath : out_.figures[i].outline) take_curves(box, subpath);
+    if (box.empty) return;
+    const Matrix m = outer * turned(box);
+    for (std::size_t i = first; i < out_.figures.size(); ++i)
+      for (Subpath& subpath : out_.figures[i].outline) subpath = transformed(subpath, m);
+  }
+
+  // What the element draws, in the context its own properties made.
+  void draw_content(const xmlNode* node, Context& context) {
     const std::string_view name = text_of(node->name);
     if (name == "g" || name == "a") {
       draw_children(node, context);
     } else if (name == "switch") {
       for (const xmlNode* child = node->children; child != nullptr; child = child->next)
-        if (child->type == XML_ELEMENT_NODE) {
+        if (child->type == XML_ELEMENT_NODE && passes_conditions(child)) {
           draw(child, context);
           break;
         }
@@ -336,7 +571,7 @@ class Reader {
       draw_viewport(node, context, std::nullopt, std::nullopt);
     } else if (name == "use") {
       draw_use(node, context);
-    } else if (std::optional<Outline> outline = shape_outline(node, context.viewport)) {
+    } else if (std::optional<Outline> outline = shape_outline(node, context)) {
       add_figure(node, *outline, context);
     } else {
       warn(node, tag(node) + " is not an element that vexsvg draws; skipped");
@@ -347,14 +582,12 @@ class Reader {
   // replace the target's).
   void draw_viewport(const xmlNode* node, Context context, std::optional<double> width,
                      std::optional<double> height) {
-    const double x =
-        is_svg_element(node, "svg") ? length(node, "x", Axis::x, context.viewport, 0) : 0;
-    const double y =
-        is_svg_element(node, "svg") ? length(node, "y", Axis::y, context.viewport, 0) : 0;
+    const double x = is_svg_element(node, "svg") ? length(node, "x", Axis::x, context, 0) : 0;
+    const double y = is_svg_element(node, "svg") ? length(node, "y", Axis::y, context, 0) : 0;
     const double w =
-        width.value_or(length(node, "width", Axis::x, context.viewport, context.viewport.width));
+        width.value_or(length(node, "width", Axis::x, context, context.viewport.width));
     const double h =
-        height.value_or(length(node, "height", Axis::y, context.viewport, context.viewport.height));
+        height.value_or(length(node, "height", Axis::y, context, context.viewport.height));
     if (!(w > 0) || !(h > 0)) return;
     std::optional<ViewBox> box;
     if (const auto text = attribute(node, "viewBox")) {
@@ -399,26 +632,20 @@ class Reader {
         warn(node, "<use> refers to itself through other use elements; skipped");
         return;
       }
-    const double x = length(node, "x", Axis::x, context.viewport, 0);
-    const double y = length(node, "y", Axis::y, context.viewport, 0);
+    const double x = length(node, "x", Axis::x, context, 0);
+    const double y = length(node, "y", Axis::y, context, 0);
     context.ctm = context.ctm * Matrix::translate(x, y);
     std::optional<double> width, height;
-    if (attribute(node, "width")) width = length(node, "width", Axis::x, context.viewport, 0);
-    if (attribute(node, "height")) height = length(node, "height", Axis::y, context.viewport, 0);
+    width = given_length(node, "width", Axis::x, context, false);
+    height = given_length(node, "height", Axis::y, context, false);
     using_.push_back(target);
-    if (is_svg_element(target, "symbol")) {
+    if (is_svg_element(target, "symbol") || is_svg_element(target, "svg")) {
       Context inside = context;
       count_element(target, inside);
       bool display_none = false;
       inside.style = computed(target, context.style, &display_none);
-      if (!display_none) draw_viewport(target, inside, width, height);
-    } else if (is_svg_element(target, "svg")) {
-      Context inside = context;
-      count_element(target, inside);
-      bool display_none = false;
-      inside.style = computed(target, context.style, &display_none);
-      if (const auto text = attribute(target, "transform"))
-        if (const auto m = read_transform(*text)) inside.ctm = inside.ctm * *m;
+      inside.font_size = font_size(target, context);
+      if (const auto m = element_transform(target, inside)) inside.ctm = inside.ctm * *m;
       if (!display_none) draw_viewport(target, inside, width, height);
     } else {
       draw(target, context);
@@ -426,7 +653,7 @@ class Reader {
     using_.pop_back();
   }
 
-  std::optional<Outline> shape_outline(const xmlNode* node, const Viewport& vp);
+  std::optional<Outline> shape_outline(const xmlNode* node, const Context& context);
   Outline polygon_outline(const xmlNode* node, bool closed);
 
   void add_figure(const xmlNode* node, Outline& outline, const Context& context) {
@@ -437,18 +664,24 @@ class Reader {
     const Paint& fill = is_svg_element(node, "line") ? none : s.fill;
     const Paint& paint = s.stroke.kind != Paint::Kind::none ? s.stroke : fill;
     if (paint.kind == Paint::Kind::none) return;
-    Figure figure{{}, paint.kind == Paint::Kind::current ? s.color : paint.rgb, context.layer};
-    for (const Subpath& subpath : outline) {
+    for (Subpath& subpath : outline) {
       segments_ += static_cast<long>(subpath.segments.size());
-      figure.outline.push_back(transformed(subpath, context.ctm));
+      subpath = transformed(subpath, context.ctm);
     }
-    if (segments_ > most_segments)
-      fail(node, "more than four million segments to draw; nothing converted");
+    if (segments_ > most_segments) fail(node, too_many_segments);
+    Figure figure{std::move(outline), paint.kind == Paint::Kind::current ? s.color : paint.rgb,
+                  context.layer};
     out_.figures.push_back(std::move(figure));
   }
 
   SvgRead& out_;
   const std::string& file_;
+  Viewport window_;
+  double root_font_size_ = 16;
+  const xmlNode* declared_for_ = nullptr;
+  const Declared* declared_ = nullptr;
+  Declared current_;
+  std::unordered_map<const xmlNode*, Declared> instances_;
   std::map<std::string, const xmlNode*> ids_;
   StyleSheet sheet_;
   std::vector<const xmlNode*> using_;
@@ -520,12 +753,35 @@ Outline Reader::polygon_outline(const xmlNode* node, bool closed) {
   return {subpath};
 }
 
-std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Viewport& vp) {
+// The d property: path("...") in CSS (or none), else the attribute.
+std::string path_data_of(const std::vector<Given>& values) {
+  for (const Given& given : values) {
+    if (!given.css) return given.value;
+    std::string_view v = given.value;
+    if (v == "none") return "";
+    if (!v.starts_with("path(") || !v.ends_with(")")) continue;
+    v = v.substr(5, v.size() - 6);
+    while (!v.empty() && is_svg_space(v.front())) v.remove_prefix(1);
+    while (!v.empty() && is_svg_space(v.back())) v.remove_suffix(1);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+      return std::string(v.substr(1, v.size() - 2));
+  }
+  return "";
+}
+
+std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Context& context) {
   const std::string_view name = text_of(node->name);
-  const auto len = [&](const char* attr, Axis axis) { return length(node, attr, axis, vp, 0); };
+  const auto len = [&](const char* attr, Axis axis) {
+    return length(node, attr, axis, context, 0);
+  };
+  // A radius below 0 is invalid and stands for auto, the other radius.
+  const auto radius = [&](const char* attr, Axis axis) {
+    return given_length(node, attr, axis, context, true);
+  };
   if (name == "path") {
-    const std::string d = attribute(node, "d").value_or("");
-    PathData path = read_path_data(d);
+    const std::string d = path_data_of(property_values(node, "d"));
+    // Reading stops past the segments left to draw: a path that long is refused when drawn.
+    PathData path = read_path_data(d, static_cast<std::size_t>(most_segments - segments_));
     if (!path.problem.empty())
       warn(node, "<path> d, offset " + std::to_string(path.error_offset) + ": " + path.problem +
                      "; the path is drawn up to there");
@@ -542,20 +798,18 @@ std::optional<Outline> Reader::shape_outline(const xmlNode* node, const Viewport
     return Outline{ellipse_path(len("cx", Axis::x), len("cy", Axis::y), r, r)};
   }
   if (name == "ellipse") {
-    double rx = len("rx", Axis::x), ry = len("ry", Axis::y);
-    if (!attribute(node, "rx")) rx = ry;
-    if (!attribute(node, "ry")) ry = rx;
+    const std::optional<double> given_rx = radius("rx", Axis::x), given_ry = radius("ry", Axis::y);
+    const double rx = given_rx.value_or(given_ry.value_or(0)),
+                 ry = given_ry.value_or(given_rx.value_or(0));
     if (!(rx > 0) || !(ry > 0)) return Outline{};
     return Outline{ellipse_path(len("cx", Axis::x), len("cy", Axis::y), rx, ry)};
   }
   if (name == "rect") {
     const double w = len("width", Axis::x), h = len("height", Axis::y);
     if (!(w > 0) || !(h > 0)) return Outline{};
-    const bool has_rx = attribute(node, "rx").has_value(),
-               has_ry = attribute(node, "ry").has_value();
-    double rx = len("rx", Axis::x), ry = len("ry", Axis::y);
-    if (has_rx && !has_ry) ry = rx;
-    if (has_ry && !has_rx) rx = ry;
+    const std::optional<double> given_rx = radius("rx", Axis::x), given_ry = radius("ry", Axis::y);
+    double rx = given_rx.value_or(given_ry.value_or(0)),
+           ry = given_ry.value_or(given_rx.value_or(0));
     rx = std::min(std::max(rx, 0.0), w / 2);
     ry = std::min(std::max(ry, 0.0), h / 2);
     return Outline{rect_path(len("x", Axis::x), len("y", Axis::y), w, h, rx, ry)};

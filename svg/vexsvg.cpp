@@ -160,18 +160,45 @@ std::vector<std::vector<std::size_t>> shape_groups(const std::vector<Figure>& fi
   return groups;
 }
 
-void print_outline(const std::vector<Figure>& figures) {
+// The number as printf's "%.4f" writes it (std::to_chars gives the same digits, faster for the
+// long ones of huge coordinates).
+void append_fixed(std::string& out, double value) {
+  char text[400];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+  out.append(text, end);
+}
+
+// The outline is flattened whole before anything is printed, so that one past the bound on
+// flattened points is refused with no output.
+int print_outline(const std::vector<Figure>& figures) {
+  std::vector<Vec> points;
+  std::vector<std::size_t> ends;  // where each subpath's points end
+  for (const Figure& figure : figures)
+    for (const Subpath& subpath : figure.outline) {
+      if (!flatten_into(points, subpath, placing.tolerance, most_flattened_points))
+        return program.fail(
+            "%s: the curves flatten to more than two million points at this tolerance; nothing "
+            "printed",
+            in_name);
+      ends.push_back(points.size());
+    }
+  std::size_t subpath = 0, from = 0;
   for (const Figure& figure : figures) {
     std::printf("colour #%02x%02x%02x\n", figure.colour.red, figure.colour.green,
                 figure.colour.blue);
-    for (const Subpath& subpath : figure.outline) {
-      const std::vector<Vec> points = flatten(subpath, placing.tolerance);
-      for (std::size_t i = 0; i < points.size(); ++i)
-        std::printf("%s%c %.4f %.4f", i == 0 ? "" : " ", i == 0 ? 'M' : 'L', points[i].x,
-                    points[i].y);
-      std::printf("\n");
+    for (std::size_t k = 0; k < figure.outline.size(); ++k, from = ends[subpath++]) {
+      std::string line;
+      for (std::size_t i = from; i < ends[subpath]; ++i) {
+        line += i == from ? "M " : " L ";
+        append_fixed(line, points[i].x);
+        line += ' ';
+        append_fixed(line, points[i].y);
+      }
+      line += '\n';
+      std::fwrite(line.data(), 1, line.size(), stdout);
     }
   }
+  return program.end_stdout();
 }
 
 void report(int shape, const MadeShape& made) {
@@ -225,8 +252,10 @@ int convert_sheet(xmlDoc* document) {
   return program.end_stdout(bank_written().c_str());
 }
 
-int convert_drawing(xmlDoc* document) {
-  const SvgRead read = read_svg(document, in_name);
+// The document is freed once read: what is drawn is all that the rest needs.
+int convert_drawing(Document document) {
+  const SvgRead read = read_svg(document.get(), in_name);
+  document.reset();
   for (const std::string& warning : read.warnings)
     std::fprintf(stderr, "vexsvg: warning: %s\n", warning.c_str());
   if (!read.failure.empty()) return program.fail("%s", read.failure.c_str());
@@ -235,10 +264,7 @@ int convert_drawing(xmlDoc* document) {
         "%s: draws nothing (no visible stroke or fill of a line, polyline, "
         "polygon, rect, circle, ellipse or path); nothing converted",
         in_name);
-  if (outline_mode) {
-    print_outline(read.figures);
-    return program.end_stdout();
-  }
+  if (outline_mode) return print_outline(read.figures);
   const std::vector<std::vector<std::size_t>> groups = shape_groups(read.figures);
   if (first_shape + static_cast<int>(groups.size()) > g80::shape_count)
     return program.fail("%s: %zu groups from shape %d on need shapes past 77; nothing converted",
@@ -265,9 +291,10 @@ int convert() {
   if (out_name != nullptr && !names_distinct()) return status_failed;
   files::WholeFile input;
   if (!read_input(input)) return status_failed;
-  const XmlSource xml = parse_xml(input.bytes);
+  XmlSource xml = parse_xml(input.bytes);
+  input = files::WholeFile{};
   if (!xml.document) return program.fail("%s: %s; nothing converted", in_name, xml.problem.c_str());
-  return sheet_mode ? convert_sheet(xml.document.get()) : convert_drawing(xml.document.get());
+  return sheet_mode ? convert_sheet(xml.document.get()) : convert_drawing(std::move(xml.document));
 }
 
 }  // namespace

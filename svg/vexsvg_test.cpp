@@ -637,4 +637,152 @@ TEST_F(VexsvgTest, OutlineIsPrintedInTheRootsUserUnits) {
   EXPECT_EQ(run(VEXSVG, {"--outline", "in.svg", "out.g80"}).status, 1);
 }
 
+// A long random walk and a run of curves, simplified: the points kept and the figures reported
+// are those that the step-by-step simplification has always given for this drawing.
+TEST_F(VexsvgTest, ALongWalkKeepsItsSimplifiedPoints) {
+  unsigned seed = 12345;
+  const auto step = [&] {
+    seed = (seed * 1103515245u + 12345u) % 2147483648u;
+    return std::to_string(static_cast<int>((seed >> 16) % 21) - 10);
+  };
+  std::string d = "M0 0";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string dx = step(), dy = step();
+    d += " l" + dx + " " + dy;
+  }
+  d += " M500 0";
+  for (int i = 0; i < 200; ++i) {
+    const std::string a = step(), b = step(), c = step(), e = step();
+    d += " c" + a + " " + b + " " + c + " " + e + " " +
+         std::to_string(std::stoi(a) + std::stoi(c)) + " " +
+         std::to_string(std::stoi(b) + std::stoi(e));
+  }
+  const std::string svg = document("<path stroke=\"#ff0000\" fill=\"none\" d=\"" + d + "\"/>");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string report;
+    std::string points;
+  } cases[] = {
+      {{},
+       "shape 0: 80 points, 3 moves, colours 4, largest error 26.5 px\n"
+       "shape 0: simplified from 3738 points, to within 27.8 px of the outline\n",
+       "224,232,0 77,315,0 30,288,4 1,331,4 53,346,4 7,319,4 73,277,4 83,305,4 58,268,4 "
+       "102,237,4 120,267,4 77,275,4 123,298,4 130,262,4 236,274,4 193,255,4 209,218,4 291,258,4 "
+       "315,232,4 275,225,4 326,211,4 263,223,4 292,181,4 259,169,4 314,130,4 342,162,4 "
+       "351,127,4 329,99,4 315,169,4 278,97,4 306,142,4 255,114,4 263,153,4 231,142,4 280,166,4 "
+       "280,130,4 214,190,4 118,152,4 105,182,4 98,140,4 94,186,4 138,147,4 93,141,4 157,172,4 "
+       "38,192,4 68,155,4 33,144,4 55,165,4 124,128,4 99,92,4 129,111,4 83,117,4 26,51,4 79,93,4 "
+       "35,52,4 42,98,4 71,64,4 111,112,4 66,162,4 77,119,4 32,107,4 30,200,4 73,166,4 32,164,4 "
+       "94,177,4 48,145,4 69,111,4 90,138,4 81,89,4 235,202,0 389,315,0 370,341,4 402,306,4 "
+       "368,279,4 447,302,4 388,364,4 408,325,4 366,307,4 409,316,4 363,388,4"},
+      {{"--tolerance", "2"},
+       "shape 0: 98 points, 3 moves, colours 4, largest error 20.0 px\n"
+       "shape 0: simplified from 3423 points, to within 23.3 px of the outline\n",
+       "224,232,0 77,315,0 30,288,4 1,331,4 53,346,4 7,319,4 52,322,4 33,301,4 73,277,4 83,305,4 "
+       "58,268,4 115,260,4 102,237,4 120,267,4 77,275,4 120,267,4 123,298,4 130,262,4 162,292,4 "
+       "236,274,4 193,255,4 209,218,4 291,258,4 315,232,4 275,225,4 326,211,4 263,223,4 "
+       "292,181,4 259,169,4 314,130,4 342,162,4 326,131,4 351,127,4 329,99,4 315,169,4 338,160,4 "
+       "278,97,4 306,142,4 255,114,4 263,153,4 231,142,4 280,166,4 280,130,4 279,164,4 214,190,4 "
+       "118,152,4 105,182,4 98,140,4 94,186,4 138,147,4 93,141,4 157,172,4 131,149,4 107,200,4 "
+       "85,162,4 87,190,4 38,192,4 68,155,4 33,144,4 55,165,4 100,112,4 124,128,4 99,92,4 "
+       "129,111,4 83,117,4 26,51,4 79,93,4 35,52,4 42,98,4 71,64,4 111,112,4 66,162,4 77,119,4 "
+       "32,107,4 42,150,4 6,147,4 45,167,4 30,200,4 73,166,4 32,164,4 94,177,4 55,182,4 48,145,4 "
+       "69,111,4 90,138,4 81,89,4 235,202,0 389,315,0 368,339,4 402,306,4 370,279,4 447,302,4 "
+       "388,364,4 408,325,4 366,307,4 409,316,4 365,413,4 363,388,4"},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(svg, c.arguments);
+    ASSERT_EQ(converted.result.status, 0) << converted.result.err;
+    EXPECT_EQ(converted.result.out, c.report);
+    std::string drawn;
+    for (const Pt& p : points(converted.bank, 0))
+      drawn += (drawn.empty() ? "" : " ") + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+               std::to_string(p.colour);
+    EXPECT_EQ(drawn, c.points);
+  }
+}
+
+// Past the bounds on what is drawn a drawing is refused with the reason and nothing written:
+// curves that flatten to more points than a drawing may hold (huge curves in the outline, many
+// large circles at a fine tolerance), and a path of more segments than may be drawn, read no
+// further than the bound (the same path undrawn costs nothing).
+TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
+  std::string huge;
+  for (int i = 0; i < 20; ++i) huge += "M0 0 C9e30 0 -9e30 9e30 1 1 ";
+  fixture("in.svg", as_bytes(document("<path stroke='#fff' d='" + huge + "'/>")));
+  const ToolResult outline = run(VEXSVG, {"--outline", "in.svg"});
+  EXPECT_EQ(outline.status, 1);
+  EXPECT_EQ(outline.out, "");
+  EXPECT_EQ(outline.err,
+            "vexsvg: in.svg: the curves flatten to more than two million points at this tolerance; "
+            "nothing printed\n");
+
+  std::string circles, uses;
+  for (int i = 0; i < 40; ++i) {
+    circles += "<circle r='16000' cx='" + std::to_string(i) + "' stroke='#fff' fill='none'/>";
+    uses += "<use href='#g' y='" + std::to_string(i) + "'/>";
+  }
+  const Converted fine = convert(document("<defs><g id='g'>" + circles + "</g></defs>" + uses),
+                                 {"--scale", "1", "--tolerance", "0.01"});
+  EXPECT_EQ(fine.result.status, 1);
+  EXPECT_EQ(fine.result.err,
+            "vexsvg: in.svg: the curves flatten to more than two million points at this tolerance "
+            "and scale; nothing converted\n");
+  EXPECT_FALSE(fine.written);
+
+  std::string d = "M0 0";
+  d.reserve(4000010);
+  for (int i = 0; i < 2000001; ++i) d += "h1";
+  const Converted drawn = convert(document("<path stroke='#fff' d='" + d + "'/>"));
+  EXPECT_EQ(drawn.result.status, 1);
+  EXPECT_EQ(drawn.result.err,
+            "vexsvg: in.svg:2: more than two million segments to draw; nothing converted\n");
+  EXPECT_FALSE(drawn.written);
+  const Converted undrawn =
+      convert(document("<path fill='none' d='" + d + "'/><line x2='5' stroke='#fff'/>"));
+  EXPECT_EQ(undrawn.result.status, 0) << undrawn.result.err;
+  EXPECT_EQ(points(undrawn.bank, 0), (std::vector<Pt>{start, at(5, 0, 15)}));
+}
+
+// Lengths in every unit, with the font size inherited and the root's font size and viewport;
+// the units that depend on a font's shapes at their fixed ratios to the font size (no font is
+// read). Each case is a line from the origin to (x, 0).
+TEST_F(VexsvgTest, LengthsTakeEveryUnit) {
+  const struct {
+    const char* x2;
+    int x;
+  } cases[] = {{"40Q", 38},   {"1rem", 20}, {"2vw", 8},   {"10vh", 30}, {"5vmin", 15},
+               {"5vmax", 20}, {"3vi", 12},  {"3vb", 9},   {"1em", 30},  {"2ex", 30},
+               {"2ch", 30},   {"1ic", 30},  {"1cap", 21}, {"1lh", 36},  {"1rlh", 24}};
+  for (const auto& c : cases) {
+    const Converted converted = convert(
+        document("<g font-size='150%'><line x2='" + std::string(c.x2) + "' stroke='#fff'/></g>",
+                 "width='400' height='300' font-size='20'"));
+    ASSERT_EQ(converted.result.status, 0) << c.x2 << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)})) << c.x2;
+  }
+}
+
+// systemLanguage, requiredExtensions and requiredFeatures decide what a switch draws (its first
+// child that passes) and whether any element is drawn, as a browser set to English decides.
+TEST_F(VexsvgTest, ConditionalAttributesChooseWhatIsDrawn) {
+  const struct {
+    std::string body;
+    int x;  // the line drawn, to (x, 0)
+  } cases[] = {
+      {"<switch><line systemLanguage='fr' x2='1'/><line systemLanguage='de, EN-gb' x2='2'/>"
+       "</switch>",
+       2},
+      {"<switch><line systemLanguage='' x2='1'/><line requiredExtensions='' x2='2'/>"
+       "<line requiredFeatures='http://www.w3.org/TR/SVG11/feature#Shape' x2='3'/></switch>",
+       3},
+      {"<line systemLanguage='fr' x2='1'/><line systemLanguage='en' x2='4'/>", 4},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(document("<g stroke='#fff'>" + c.body + "</g>"));
+    ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)})) << c.body;
+  }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
-// Parsing with libxml2 in two passes: the first keeps entities as references and shows the
-// document's entity declarations; only when none of them is external does the second pass
-// expand them. No external file is ever loaded: the loader refuses every request.
+// Parsing with libxml2, in two passes when the document declares entities: the first keeps
+// entities as references and shows the document's entity declarations; only when none of them
+// is external does the second pass expand them, after the first tree is freed. A well-formed
+// document that declares no entity is taken from the first pass as it is. No external file is
+// ever loaded: the loader refuses every request.
 #include "svg/xml_source.h"
 
 #include <libxml/entities.h>
@@ -30,22 +32,29 @@ std::string place_of(const xmlError* error) {
   return place + ": " + message;
 }
 
+struct Pass {
+  XmlSource source;
+  bool well_formed = false;
+};
+
 struct ContextFree {
   void operator()(xmlParserCtxt* context) const { xmlFreeParserCtxt(context); }
 };
 
-XmlSource parse_pass(std::span<const std::uint8_t> bytes, int options) {
+Pass parse_pass(std::span<const std::uint8_t> bytes, int options) {
   std::unique_ptr<xmlParserCtxt, ContextFree> context(xmlNewParserCtxt());
-  if (!context) return {nullptr, "out of memory"};
-  XmlSource source;
+  if (!context) return {{nullptr, "out of memory"}};
+  Pass pass;
+  XmlSource& source = pass.source;
   source.document.reset(
       xmlCtxtReadMemory(context.get(), reinterpret_cast<const char*>(bytes.data()),
                         static_cast<int>(bytes.size()), nullptr, nullptr, options));
+  pass.well_formed = source.document && context->wellFormed;
   if (!source.document || (!context->wellFormed && (options & XML_PARSE_RECOVER) == 0)) {
     source.document.reset();
     source.problem = place_of(xmlCtxtGetLastError(context.get()));
   }
-  return source;
+  return pass;
 }
 
 // The line of the first declaration of entity `name` in the text, for the message.
@@ -80,11 +89,14 @@ XmlSource parse_xml(std::span<const std::uint8_t> bytes) {
   constexpr int base_options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
   // The first pass recovers from errors, so that an external entity is refused as such even
   // where the document uses it in a way XML forbids.
-  XmlSource first = parse_pass(bytes, base_options | XML_PARSE_RECOVER);
-  if (first.document == nullptr) return parse_pass(bytes, base_options | XML_PARSE_NOENT);
-  if (const xmlDtd* dtd = first.document->intSubset; dtd != nullptr) {
+  Pass first = parse_pass(bytes, base_options | XML_PARSE_RECOVER);
+  if (first.source.document == nullptr)
+    return parse_pass(bytes, base_options | XML_PARSE_NOENT).source;
+  bool entities = false;
+  if (const xmlDtd* dtd = first.source.document->intSubset; dtd != nullptr) {
     for (const xmlNode* node = dtd->children; node != nullptr; node = node->next) {
       if (node->type != XML_ENTITY_DECL) continue;
+      entities = true;
       const auto* entity = reinterpret_cast<const xmlEntity*>(node);
       if (!is_external(entity)) continue;
       std::string problem;
@@ -96,7 +108,9 @@ XmlSource parse_xml(std::span<const std::uint8_t> bytes) {
       return {nullptr, problem};
     }
   }
-  return parse_pass(bytes, base_options | XML_PARSE_NOENT);
+  if (first.well_formed && !entities) return std::move(first.source);
+  first.source.document.reset();
+  return parse_pass(bytes, base_options | XML_PARSE_NOENT).source;
 }
 
 }  // namespace vexsvg

@@ -18,10 +18,11 @@ export function findChromium() {
 
 // The background services are off: this machine's network is closed, and a test must not wait
 // for look-ups that fail. The sandbox cannot start as root, so only root goes without it.
-export async function launchBrowser() {
+// `more` adds switches (a test that needs the browser's language pinned, say).
+export async function launchBrowser(more = []) {
   const args = [
     '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', ...more,
   ];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: findChromium(), args, headless: true });

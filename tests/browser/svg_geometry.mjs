@@ -1,9 +1,10 @@
 // vexsvg's geometry against the browser's: for each small SVG file in svg_geometry/, the outline
 // that vexsvg --outline gives (in the root's user units) and the outline Chromium computes for
 // the same file (each drawn element's getPointAtLength, mapped through its transform into the
-// root's user units) lie within 2 units of each other, both ways.
+// root's user units) lie within 2 units of each other, both ways. The browser's window is the
+// root's size (its width and height, 300 x 150 without them), which the viewport units refer to.
 import { execFileSync } from 'node:child_process';
-import { readdirSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
@@ -25,6 +26,16 @@ function ourOutline(file) {
   });
 }
 
+// The root's width and height in pixels, as vexsvg takes them for the viewport units.
+function rootSize(file) {
+  const root = readFileSync(file, 'utf8').match(/<svg\b[^>]*>/)?.[0] ?? '';
+  const side = (name, fallback) => {
+    const value = root.match(new RegExp(`\\s${name}="([0-9.]+)(px)?"`));
+    return value && Number(value[1]) > 0 ? Math.ceil(Number(value[1])) : fallback;
+  };
+  return { width: side('width', 300), height: side('height', 150) };
+}
+
 // In the page: samples every quarter of a root unit along each element that the browser draws.
 function browserSamples() {
   const root = document.documentElement;
@@ -41,8 +52,7 @@ function browserSamples() {
     const painted = style.stroke !== 'none' || (el.tagName !== 'line' && style.fill !== 'none');
     if (!painted) continue;
     // A rect of no width or height is not drawn, though its outline has a length.
-    if (el.tagName === 'rect' && !(el.width.baseVal.value > 0 && el.height.baseVal.value > 0))
-      continue;
+    if (el.tagName === 'rect' && !(el.getBBox().width > 0 && el.getBBox().height > 0)) continue;
     const length = el.getTotalLength();
     if (!(length > 0)) continue;
     const m = toRoot.multiply(el.getScreenCTM());
@@ -79,6 +89,7 @@ try {
   for (const name of readdirSync(folder).filter((n) => n.endsWith('.svg')).sort()) {
     const file = join(folder, name);
     const ours = ourOutline(file);
+    await page.setViewport(rootSize(file));
     await page.goto(pathToFileURL(file).href);
     const theirs = await page.evaluate(browserSamples);
     let worstTheirs = 0, worstOurs = 0, at = '';

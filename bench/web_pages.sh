@@ -35,7 +35,7 @@ for ((i = 0; i < count; i++)); do
   sleep 0.15
 done
 sleep 0.2
-desktop=$(grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" | sort -n | awk '{ v[NR] = $1 }
+desktop=$(sed -n 's/^answer //p' "$VEX_LATENCY_LOG" | sort -n | awk '{ v[NR] = $1 }
   END { if (NR) printf "%.3f", v[int((NR + 1) / 2)] }')
 e2e_key_last F9
 e2e_wait_exit 10

@@ -8,7 +8,8 @@
 # 9), the programs and the baseline taking turns; a round's ratio is a program's median over the baseline's median.
 # Goals: each program's median time at most 150 ms; its ratio at most 1.15 as the median of the
 # five rounds and at most 1.2 in every round.
-#   bench/startup_time.sh [BIN_FOLDER] [RUNS]   (default build/release/bin; builds nothing)
+#   bench/startup_time.sh [BIN_FOLDER] [RUNS]   (default build/release/bin; builds nothing;
+#   bare_window is taken from the bench_bin folder beside BIN_FOLDER, or VEX_BENCH_BIN)
 # SDL_RENDER_DRIVER chooses the renderer as for the programs (default: SDL's own choice).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 VEX_BIN="$(cd "${1:-$here/../build/release/bin}" && pwd)"
@@ -17,10 +18,11 @@ source "$here/../tests/e2e/lib.sh"
 source "$here/summary.sh"
 e2e_start_xvfb
 
-python3 - "$VEX_BIN" "$E2E_TMP" "$runs" <<'PY' || e2e_fail "start-up measurement failed"
+bench_bin="$(cd "$(bench_binaries "$VEX_BIN")" && pwd)" || e2e_fail "no benchmark binaries folder"
+python3 - "$VEX_BIN" "$E2E_TMP" "$runs" "$bench_bin" <<'PY' || e2e_fail "start-up measurement failed"
 import os, signal, statistics, sys, time
 
-bin_folder, work, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+bin_folder, work, runs, bench_folder = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 programs = ["vexdraw", "vexdraw16", "vexview", "vexview10"]
 baseline = "bare_window"
 goal_ms = 150.0
@@ -34,7 +36,8 @@ def first_present_ms(program):
     env = dict(os.environ, VEX_LATENCY_LOG=log)
     null = os.open(os.devnull, os.O_RDWR)
     start = time.clock_gettime(time.CLOCK_MONOTONIC) * 1000.0
-    pid = os.posix_spawn(os.path.join(bin_folder, program), [program], env,
+    folder = bench_folder if program == baseline else bin_folder
+    pid = os.posix_spawn(os.path.join(folder, program), [program], env,
                          file_actions=[(os.POSIX_SPAWN_DUP2, null, 0),
                                        (os.POSIX_SPAWN_DUP2, null, 1),
                                        (os.POSIX_SPAWN_DUP2, null, 2)])

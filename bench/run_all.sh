@@ -33,6 +33,7 @@ run env SDL_RENDER_DRIVER=software "$here/startup_time.sh" "$bin"
 run env -u SDL_RENDER_DRIVER "$here/startup_time.sh" "$bin"
 run "$here/romtools_vs_standard.sh" "$bin"
 run "$here/sheet_bounds.sh" "$bin"
+run "$here/run_overhead.sh"
 # The web pages, when they are built (./run web --build).
 if [ -f "$here/../build/web/vexdraw.wasm" ]; then
   run "$here/web_pages.sh" "$here/../build/web" "$bin"

@@ -200,12 +200,12 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       move_pointer(event.button.x, event.button.y);
       set_button(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
-      if (event.type == SDL_MOUSEBUTTONDOWN) answer(LatencyInput::answer);
+      if (event.type == SDL_MOUSEBUTTONDOWN) answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_MOUSEWHEEL:
       add_wheel_notches(wheel_notches(event.wheel));
-      answer(LatencyInput::answer);
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYDOWN:
@@ -214,12 +214,12 @@ void SdlBackend::handle(const SDL_Event& event) {
         break;
       }
       for (int code : key_codes(event.key.keysym)) push_key(code);
-      answer(LatencyInput::answer);
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_TEXTINPUT:
       for (int code : text_codes(event.text.text)) push_key(code);
-      answer(LatencyInput::answer);
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_DROPFILE:
@@ -258,9 +258,9 @@ void SdlBackend::move_pointer(int x, int y) {
 
 // A press, a key or a wheel notch: the program answers it by drawing, and the frames that show
 // the answer go out at once.
-void SdlBackend::answer(LatencyInput input) {
+void SdlBackend::answer() {
   answer_input();
-  latency_input(input);
+  latency_input(LatencyInput::answer);
 }
 
 void SdlBackend::set_button(std::uint8_t button, bool down) {

@@ -14,7 +14,6 @@
 
 #include "platform/mouse_driver.h"
 #include "platform/presenting_backend.h"
-#include "platform/sdl/latency.h"
 
 namespace platform::sdl {
 
@@ -50,7 +49,7 @@ class SdlBackend final : public PresentingBackend {
   void handle(const SDL_Event& event);
   void handle_window(const SDL_WindowEvent& event);
   void move_pointer(int x, int y);
-  void answer(LatencyInput input);
+  void answer();  // a press, a key or a wheel notch came in
   void set_button(std::uint8_t button, bool down);
 
   SDL_Window* window_ = nullptr;

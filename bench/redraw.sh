@@ -3,11 +3,14 @@
 # measured too: 5 repetitions, medians. The present is measured with the software renderer and
 # with SDL's default one. Goals: the editor's redraw at grid 1 plus the frame conversion at most
 # 0.5 ms; the viewer's redraw of the all-zero image at most 16 ms; the present is reported.
-#   bench/redraw.sh [BIN_FOLDER]   (default build/release/bin; builds nothing)
+#   bench/redraw.sh [BIN_FOLDER]   (default build/release/bin; builds nothing; redraw_bench is
+#   taken from the bench_bin folder beside BIN_FOLDER, or VEX_BENCH_BIN)
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 VEX_BIN="$(cd "${1:-$here/../build/release/bin}" && pwd)"
 source "$here/../tests/e2e/lib.sh"
-[ -x "$VEX_BIN/redraw_bench" ] || e2e_fail "no $VEX_BIN/redraw_bench (needs libbenchmark-dev)"
+source "$here/summary.sh"
+bench_bin="$(bench_binaries "$VEX_BIN")"
+[ -x "$bench_bin/redraw_bench" ] || e2e_fail "no $bench_bin/redraw_bench (needs libbenchmark-dev)"
 e2e_start_xvfb
 
 # Runs the benchmarks matching FILTER with renderer RENDERER (empty: SDL's choice); JSON results
@@ -15,7 +18,7 @@ e2e_start_xvfb
 run() {
   local renderer=(env -u SDL_RENDER_DRIVER)
   [ -z "$2" ] || renderer=(env SDL_RENDER_DRIVER="$2")
-  "${renderer[@]}" "$VEX_BIN/redraw_bench" --benchmark_filter="$1" \
+  "${renderer[@]}" "$bench_bin/redraw_bench" --benchmark_filter="$1" \
     --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
     --benchmark_out="$3" --benchmark_out_format=json
 }

@@ -5,7 +5,9 @@
 # /proc/PID/status, read in one more run that is stopped (ptrace) just before the process exits.
 # (The rusage of the finished child is no good here: it also counts the spawning Python's pages.)
 # Goals: on the 16 MiB file each tool takes at most half the time of xxd, and its peak memory is
-# no more than 512 KiB (its buffers) above its peak on the 64 KiB image.
+# no more than 512 KiB (its buffers) above its peak on the 64 KiB image. Then, on the 16 MiB file,
+# each tool against `cat` of a file holding that tool's output (the least that writing the same
+# text costs), medians of 7 runs taken in turn: vexprobe at most 3 times, the others reported.
 #
 #   bench/romtools_vs_standard.sh [BIN_FOLDER]    (default: build/release/bin of this checkout)
 #
@@ -108,7 +110,39 @@ for label, name, runs in files:
               times[tool] / times["xxd"], times[tool] / times["od"],
               peak if peak is not None else "n/a"))
 
+def median_times(argv_pairs, runs):
+    """Median wall times of the commands, run in turn `runs` times (so that load counts alike)."""
+    times = [[] for _ in argv_pairs]
+    for _ in range(runs):
+        for k, (argv, answers) in enumerate(argv_pairs):
+            times[k].append(best_time(argv, answers, 1))
+    return [sorted(t)[len(t) // 2] for t in times]
+
+path = os.path.join(work, "random16m.bin")
+answers = path + ".answers"
+print()
+print("%-10s %12s %12s %9s" % ("program", "median s", "cat output s", "/ cat"))
+over_cat = {}
+for tool, argv, typed in [("vexhex", [os.path.join(bin_folder, "vexhex"), path], None),
+                          ("vexlist", [os.path.join(bin_folder, "vexlist"), path], None),
+                          ("vexprobe", [os.path.join(bin_folder, "vexprobe")], answers)]:
+    output = os.path.join(work, tool + ".out")
+    with open(output, "wb") as sink, open(typed or os.devnull, "rb") as source:
+        pid = os.posix_spawn(argv[0], argv, os.environ,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, source.fileno(), 0),
+                                           (os.POSIX_SPAWN_DUP2, sink.fileno(), 1)])
+        os.waitpid(pid, 0)
+    tool_s, cat_s = median_times([(argv, typed), (["cat", output], None)], 7)
+    over_cat[tool] = tool_s / cat_s
+    print("%-10s %12.4f %12.4f %9.2f" % (tool, tool_s, cat_s, tool_s / cat_s))
+
 for tool in ("vexhex", "vexlist", "vexprobe"):
+    if tool == "vexprobe":
+        print("RESULT\tvexprobe time / cat of its output, 16 MiB file (medians of 7)\t%.2f\t<= 3\t%s"
+              % (over_cat[tool], "met" if over_cat[tool] <= 3 else "MISSED"))
+    else:
+        print("RESULT\t%s time / cat of its output, 16 MiB file (medians of 7)\t%.2f\t-\t-"
+              % (tool, over_cat[tool]))
     ratio = ratios["16 MiB file", tool]
     print("RESULT\t%s time / xxd time, 16 MiB file\t%.3f\t<= 0.5\t%s"
           % (tool, ratio, "met" if ratio <= 0.5 else "MISSED"))

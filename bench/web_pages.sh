@@ -6,8 +6,12 @@
 #   bench/web_pages.sh [WEB_FOLDER] [BIN_FOLDER] [COUNT]
 #   (defaults build/web, build/release/bin, 30; builds nothing: ./run web --build first)
 # Goals: first frame within 1 s of page load; web key latency at most 2 times the desktop's
-# (medians); idle CPU at most 2% of one core; each .wasm at most 1 MB.
+# (medians); idle CPU at most 2% of one core; each .wasm at most 1 MB. Installs what it needs when
+# missing, as ./test does: Chromium and the rest (scripts/setup.sh test) and puppeteer-core
+# (tests/browser/install.sh).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/../scripts/setup.sh" test || exit 1
+"$here/../tests/browser/install.sh" || exit 1
 web="${1:-$here/../build/web}"
 VEX_BIN="${2:-$here/../build/release/bin}"
 count="${3:-30}"
@@ -35,7 +39,7 @@ for ((i = 0; i < count; i++)); do
   sleep 0.15
 done
 sleep 0.2
-desktop=$(grep -E '^[0-9.]+$' "$VEX_LATENCY_LOG" | sort -n | awk '{ v[NR] = $1 }
+desktop=$(sed -n 's/^answer //p' "$VEX_LATENCY_LOG" | sort -n | awk '{ v[NR] = $1 }
   END { if (NR) printf "%.3f", v[int((NR + 1) / 2)] }')
 e2e_key_last F9
 e2e_wait_exit 10

@@ -10,6 +10,7 @@
 #include "mousey/mousey.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/xor_picture.h"
 
 namespace vexdraw {
 
@@ -54,6 +55,7 @@ Anchor rubber_band(int16 held, int band_colour) {
       clear_status(warning_y, 16);
     }
     setwritemode(XOR_PUT);
+    xor_picture_lines(1);  // the band is whole once drawn: shown at once, before the wait
     line(a.x, a.y, x, y);
     delay(band_delay_ms);
     line(a.x, a.y, x, y);

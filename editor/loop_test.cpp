@@ -451,5 +451,37 @@ TEST_F(Loop, EveryPresentedFrameOfAHeldGestureShowsItsRubberBand) {
   }
 }
 
+std::vector<unsigned long> band_frame_times;
+void take_timed_band_frame() {
+  take_band_frame();
+  band_frame_times.push_back(platform::headless::virtual_time_ms());
+}
+
+// The band is shown by the frame that answers the press, before the gesture's first wait, so a
+// press reaches the screen within a frame whether or not the pointer moved just before.
+TEST_F(Loop, TheFrameThatAnswersAPressShowsTheBand) {
+  for (const int button : {left, right}) {
+    SCOPED_TRACE(button == left ? "line" : "move");
+    band_frames.clear();
+    band_frame_times.clear();
+    Script script;
+    rest(script, rest_x, rest_y, 2);
+    script.mouse(262, 258).mouse(260, 260, button).mouse(260, 260, button);
+    rest(script, 260, 260, 2);
+    Options options;
+    options.presented = take_timed_band_frame;
+    run_editor(script, options);
+    std::size_t first = 0;
+    while (first < band_frames.size() && !band_frames[first].in_gesture) ++first;
+    ASSERT_GT(first, 0u);
+    ASSERT_LT(first, band_frames.size());
+    std::size_t banded = first;
+    while (banded < band_frames.size() && !shows_band(band_frames[banded], band_frames[first - 1]))
+      ++banded;
+    ASSERT_LT(banded, band_frames.size()) << "no frame shows the band";
+    EXPECT_EQ(band_frame_times[banded], band_frame_times[first]);
+  }
+}
+
 }  // namespace
 }  // namespace vexdraw

@@ -9,6 +9,7 @@
 #include "mousey/mousey.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/xor_picture.h"
 
 namespace vexdraw {
 
@@ -22,9 +23,11 @@ constexpr int16 originy = start_y;
 constexpr int crosshair_end = 450;
 constexpr unsigned crosshair_delay_ms = 30;
 
-// Both lines drawn and removed again in XOR mode.
+// Both lines drawn and removed again in XOR mode. The cross-hair is whole with both lines on the
+// screen, and only such a frame is shown.
 void flash_crosshair(int cx, int cy) {
   setwritemode(XOR_PUT);
+  xor_picture_lines(2);
   line(1, cy, crosshair_end, cy);
   delay(crosshair_delay_ms);
   line(cx, 1, cx, crosshair_end);

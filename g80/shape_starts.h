@@ -11,12 +11,25 @@
 
 namespace g80 {
 
+// The offset of the first record among bytes whose first lies at ROM address `first`: records
+// begin at the addresses that are multiples of 4.
+constexpr std::size_t first_record_offset(std::uint16_t first) {
+  return (record_size - first % record_size) % record_size;
+}
+
+// All bits set when the record that begins with `byte` ends its shape, none otherwise: a mask to
+// compute with, for scans that must not branch on the flag (on arbitrary bytes it is a coin toss
+// that a processor's branch prediction loses half the time). The flag is the top bit.
+static_assert(end_flag == 0x80);
+constexpr std::ptrdiff_t end_mask(std::uint8_t byte) {
+  return static_cast<std::ptrdiff_t>(static_cast<std::int8_t>(byte)) >> 7;
+}
+
 // Calls found(start) with the 16-bit address after each flagged record among `bytes`, the first
 // of which lies at ROM address `first`. Records begin at the addresses that are multiples of 4.
 template <class Found>
 void for_each_shape_start(std::span<const std::uint8_t> bytes, std::uint16_t first, Found found) {
-  for (std::size_t i = (record_size - first % record_size) % record_size; i < bytes.size();
-       i += record_size) {
+  for (std::size_t i = first_record_offset(first); i < bytes.size(); i += record_size) {
     if (decode_flags(bytes[i]).end) found(static_cast<std::uint16_t>(first + i + record_size));
   }
 }

@@ -11,9 +11,10 @@ class Backend {
   virtual ~Backend() = default;
 
   // A poll point (mouse query, kbhit): take in waiting input and present the screen when it
-  // changed (at most once per display refresh, and not while an XOR erase waits for its redraw:
-  // xor_picture.h). May wait a few milliseconds for an event when
-  // nothing was drawn since the last poll, so that a polling loop does not burn a core.
+  // changed (at most once per display refresh but the answer to a press or a key at once, and
+  // not while an XOR erase waits for its redraw: presenting_backend.h). May wait a few
+  // milliseconds for an event when nothing was drawn since the last poll, so that a polling loop
+  // does not burn a core.
   virtual void poll() = 0;
   // Returns once the key queue holds a code, pumping input and presenting meanwhile.
   virtual void wait_for_key() = 0;

@@ -20,7 +20,15 @@ bool graphics_shown = false;
 
 }  // namespace
 
-Framebuffer screen_memory{{}, default_colours};
+// Zero-initialised storage: 300 KB of zeros are not stored in the program file and read at every
+// start. The palette, the only part that is not zero, is set before main.
+Framebuffer screen_memory;
+namespace {
+[[maybe_unused]] const bool palette_set = [] {
+  screen_memory.palette = default_colours;
+  return true;
+}();
+}  // namespace
 bool screen_changed = true;
 
 const std::array<Rgb, 16>& default_palette() { return default_colours; }

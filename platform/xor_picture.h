@@ -15,6 +15,12 @@ bool note_xor_line(int x1, int y1, int x2, int y2, int colour);
 // The write mode changed: entering XOR mode starts a picture that is incomplete until its first
 // erase (all of it has been drawn once by then); leaving it forgets every XOR line.
 void xor_mode_changed(bool xor_mode);
+// The program tells how many lines its XOR picture has (a band one, a cross-hair two), for as
+// long as XOR mode lasts: the picture is then whole exactly when that many of its lines are on
+// the screen, so its first drawing can be shown before its first erase. Without this, a picture
+// just entered counts as incomplete until its first erase, since until then the lines still to
+// come are not known.
+void xor_picture_lines(int count);
 // Whether a present now would show an XOR picture that is part drawn or part erased.
 bool picture_incomplete();
 void reset_xor_picture();

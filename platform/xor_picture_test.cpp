@@ -67,5 +67,30 @@ TEST(XorPicture, ManyLinesAreNotTrackedAndNeverHoldPresents) {
   EXPECT_FALSE(picture_incomplete());
 }
 
+TEST(XorPicture, APictureOfKnownLinesIsWholeWithAllOfThemOnTheScreen) {
+  reset_xor_picture();
+  xor_mode_changed(true);
+  xor_picture_lines(2);
+  EXPECT_TRUE(picture_incomplete());
+  const struct {
+    Line line;
+    bool completes, incomplete_after;
+  } steps[] = {
+      {across, false, true}, {down, true, false},  // the first drawing is whole at once
+      {across, false, true}, {down, false, true},  // both erased
+      {across, false, true}, {down, true, false},  // drawn again
+  };
+  int k = 0;
+  for (const auto& step : steps) {
+    EXPECT_EQ(draw(step.line), step.completes) << "step " << k;
+    EXPECT_EQ(picture_incomplete(), step.incomplete_after) << "step " << k;
+    ++k;
+  }
+  xor_mode_changed(false);  // the count is forgotten with XOR mode
+  xor_mode_changed(true);
+  draw(band_a);
+  EXPECT_TRUE(picture_incomplete());  // a first drawing of unknown lines waits for its erase
+}
+
 }  // namespace
 }  // namespace platform

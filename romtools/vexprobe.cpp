@@ -3,9 +3,14 @@
 // record whose end-of-shape flag is set, that is, where the next shape begins.
 #include "romtools/vexprobe.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cctype>
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -26,10 +31,46 @@ std::int16_t address;
 namespace {
 
 using g80::record_size;
-// The text of one shape start: "\n0x" and up to four digits.
-constexpr std::size_t most_per_record = 7;
+// The text of one shape start, "\n0x" and up to four digits, is written as one 8-byte word.
+constexpr std::size_t most_per_record = sizeof(std::uint64_t);
 static_assert((romtools::listing_block / record_size + 1) * most_per_record <=
               romtools::TextOutput::capacity);
+static_assert(std::endian::native == std::endian::little, "the text words are little-endian");
+
+// The text of a start is "\n0x" and the address as printf's "%.2X" gives it: two, three or four
+// digits. The starts of one run of 256 addresses share all but the last two digits, so the text
+// is the run's part ORed with the last two digits from a table, placed for the run's length.
+constexpr std::uint64_t prefix = '\n' | '0' << 8 | 'x' << 16;
+
+constexpr std::uint64_t character(char c) { return static_cast<std::uint8_t>(c); }
+
+// [n][value]: the two digits of `value` where they go in a text of 2 + n digits.
+constexpr std::array<std::array<std::uint64_t, 256>, 3> last_digits = [] {
+  std::array<std::array<std::uint64_t, 256>, 3> digits{};
+  for (std::size_t n = 0; n < 3; ++n) {
+    for (std::size_t value = 0; value < 256; ++value) {
+      const std::size_t at = 8 * (3 + n);
+      digits[n][value] = character(romtools::hex_pair[value][0]) << at |
+                         character(romtools::hex_pair[value][1]) << (at + 8);
+    }
+  }
+  return digits;
+}();
+
+struct RunText {
+  std::uint64_t shared;  // "\n0x" and the digits before the last two, from the low byte up
+  const std::array<std::uint64_t, 256>& last;
+  std::ptrdiff_t length;
+};
+
+RunText run_text(std::uint8_t high) {
+  if (high > 0xF)
+    return {prefix | character(romtools::hex_pair[high][0]) << 24 |
+                character(romtools::hex_pair[high][1]) << 32,
+            last_digits[2], 7};
+  if (high > 0) return {prefix | character(romtools::hex_digit[high]) << 24, last_digits[1], 6};
+  return {prefix, last_digits[0], 5};
+}
 
 constexpr cli::Program program("vexprobe");
 
@@ -103,16 +144,27 @@ int refuse(const char* message) {
 }
 
 // The bytes at addresses that are multiples of 4 begin records; each flagged one prints the
-// address after its record.
+// address after its record. The text is stored after every record, as one word, and kept (the
+// output moves past it) only when the record is flagged, so the loop has no branch on the flag,
+// which on arbitrary bytes would be mispredicted half the time.
 void scan_block(std::span<const std::uint8_t> bytes) {
   const auto first = static_cast<std::uint16_t>(address);
   char* at = out.claim((bytes.size() / record_size + 1) * most_per_record);
-  g80::for_each_shape_start(bytes, first, [&at](std::uint16_t start) {
-    *at++ = '\n';
-    *at++ = '0';
-    *at++ = 'x';
-    at = romtools::put_hex_word(at, start);
-  });
+  std::size_t i = g80::first_record_offset(first);
+  while (i < bytes.size()) {
+    const auto start = static_cast<std::uint16_t>(first + i + record_size);
+    const RunText text = run_text(static_cast<std::uint8_t>(start >> 8));
+    // The records whose starts share the high byte.
+    const std::size_t run = (256 - (start & 0xFF) + record_size - 1) / record_size;
+    const std::size_t end = std::min(bytes.size(), i + run * record_size);
+    std::size_t low = start & 0xFF;  // up to 0xFF: the run ends before it wraps
+#pragma GCC unroll 4
+    for (; i < end; i += record_size, low += record_size) {
+      const std::uint64_t word = text.shared | text.last[low];
+      std::memcpy(at, &word, sizeof word);
+      at += text.length & g80::end_mask(bytes[i]);
+    }
+  }
   out.release(at);
   address = static_cast<std::int16_t>(first + bytes.size());
 }

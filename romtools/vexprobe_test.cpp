@@ -1,6 +1,8 @@
 // vexprobe's dialogue and whole output: which bytes are tested for the end flag, the addresses
 // printed after flagged records with their 16-bit wrap, the start address as typed, and the
 // refusal of a missing or over-long file name.
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "tests/support/tool_test.h"
@@ -46,6 +48,29 @@ TEST_F(VexprobeTest, ListsTheAddressAfterEachFlaggedRecord) {
     EXPECT_EQ(result.out, std::string(dialogue) + test.scan) << test.name;
     EXPECT_EQ(result.err, "") << test.name;
   }
+}
+
+// A large image of arbitrary bytes, starting at an address that is not a multiple of 4: every
+// block, every run of 256 addresses and every wrap past FFFF gives the addresses printf gives.
+TEST_F(VexprobeTest, ArbitraryBytesGiveTheAddressesPrintfGives) {
+  Bytes bytes(300007);
+  std::uint32_t seed = 12345;
+  for (auto& b : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    b = static_cast<std::uint8_t>(seed >> 23);
+  }
+  const std::uint16_t first = 0x0E3B;
+  std::string expected = std::string(dialogue) + "0x00";
+  for (std::size_t i = 1; i < bytes.size(); i += 4) {  // 0x0E3B + 1 is a multiple of 4
+    if ((bytes[i] & 0x80) == 0) continue;
+    char text[16];
+    std::snprintf(text, sizeof text, "\n0x%.2X", unsigned((first + i + 4) & 0xFFFF));
+    expected += text;
+  }
+  expected += "\n";
+  const ToolResult result = run(VEXPROBE, {}, fixture("image.bin", bytes) + " E3B\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_TRUE(result.out == expected) << "the output differs from printf's";
 }
 
 TEST_F(VexprobeTest, TakesANameOf79Characters) {

@@ -4,7 +4,7 @@
 # TIMEOUT seconds (libFuzzer's default, 1200, without it) is a finding like a crash. Any finding
 # makes libFuzzer exit non-zero, and so this script; the input that caused it is kept as crash-*,
 # leak-*, timeout-* or oom-* in the folder the script was started from.
-# For a longer run: scripts/run-fuzz.sh build/sanitize/bin/fuzz_X path/to/corpus 600
+# For a longer run: scripts/run-fuzz.sh build/sanitize/test_bin/fuzz_X path/to/corpus 600
 set -euo pipefail
 target="$(realpath "$1")" corpus="$2" seconds="$3" max_len="${4:-70000}" timeout="${5:-1200}"
 started_in="$(pwd)"

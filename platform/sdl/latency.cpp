@@ -11,7 +11,9 @@
 namespace platform::sdl {
 namespace {
 
-std::uint64_t pending_since = 0;  // performance counter of the oldest unshown input, 0: none
+// Performance counters of the oldest unshown input of each kind, 0: none.
+std::uint64_t pointer_since = 0;
+std::uint64_t answer_since = 0;
 
 std::FILE* log_file() {
   static std::FILE* const file = [] {
@@ -36,20 +38,28 @@ void log_first_present() {
   std::fflush(log_file());
 }
 
-}  // namespace
-
-void latency_input() {
-  if (pending_since == 0 && log_file()) pending_since = SDL_GetPerformanceCounter();
-}
-
-void latency_presented() {
-  log_first_present();
-  if (pending_since == 0) return;
-  const double ms = double(SDL_GetPerformanceCounter() - pending_since) * 1000.0 /
-                    double(SDL_GetPerformanceFrequency());
-  pending_since = 0;
-  std::fprintf(log_file(), "%.3f\n", ms);
+// Appends the time since `since`, after the kind of input, and forgets it.
+void log_since(const char* kind, std::uint64_t& since) {
+  const double ms =
+      double(SDL_GetPerformanceCounter() - since) * 1000.0 / double(SDL_GetPerformanceFrequency());
+  since = 0;
+  std::fprintf(log_file(), "%s %.3f\n", kind, ms);
   std::fflush(log_file());
 }
+
+}  // namespace
+
+void latency_input(LatencyInput input) {
+  std::uint64_t& since = input == LatencyInput::pointer ? pointer_since : answer_since;
+  if (since == 0 && log_file()) since = SDL_GetPerformanceCounter();
+}
+
+void latency_presented(bool drawn) {
+  log_first_present();
+  if (pointer_since != 0) log_since("pointer", pointer_since);
+  if (answer_since != 0 && drawn) log_since("answer", answer_since);
+}
+
+void latency_idle() { answer_since = 0; }
 
 }  // namespace platform::sdl

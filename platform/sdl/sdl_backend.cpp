@@ -16,16 +16,11 @@
 #include "platform/sdl/key_map.h"
 #include "platform/sdl/latency.h"
 #include "platform/shift_state.h"
-#include "platform/xor_picture.h"
 
 namespace platform::sdl {
 namespace {
 
-constexpr unsigned present_interval_ms = 16;  // about one display refresh
-constexpr unsigned idle_wait_ms = 20;         // an idle poll waits this long for an event
-// A present held back for an XOR redraw goes out after this long anyway, so that a program that
-// erased and never redrew cannot freeze the window.
-constexpr unsigned longest_hold_ms = 100;
+constexpr unsigned idle_wait = 20;  // an idle poll waits this long (ms) for an event
 
 struct ButtonBit {
   std::uint8_t button;
@@ -157,7 +152,7 @@ void SdlBackend::exit(int status) {
 }
 
 void SdlBackend::poll() {
-  pump();
+  take_input();
   present_if_needed();
   // Console text copied to a redirected output goes out after the present, so that writing a
   // long walk's trace lines does not delay the frame that shows the walk.
@@ -168,43 +163,23 @@ void SdlBackend::poll() {
   const bool fresh_input = fresh_input_polls_ > 0;
   if (fresh_input) --fresh_input_polls_;
   if (key_waiting() || changed() || fresh_input) return;
-  if (wait_event(idle_wait_ms)) present_if_needed();
+  latency_idle();  // the input before, if any, needed nothing drawn
+  if (wait_event(idle_wait)) present_if_needed();
 }
 
 // Console text copied to a redirected output is flushed before every wait, whatever the pump's
 // timing, so that a message is seen while its key is awaited.
-void SdlBackend::wait_for_key() {
-  flush_output();
-  for (;;) {
-    pump();
-    present_if_needed();
-    if (key_waiting()) return;
-    settle(idle_wait_ms);
-  }
+void SdlBackend::before_wait() { flush_output(); }
+
+unsigned SdlBackend::idle_wait_ms() const { return idle_wait; }
+
+double SdlBackend::now_ms() {
+  return double(SDL_GetPerformanceCounter()) * 1000.0 / double(SDL_GetPerformanceFrequency());
 }
 
-void SdlBackend::delay(unsigned milliseconds) {
-  flush_output();
-  const std::uint64_t end = SDL_GetTicks64() + milliseconds;
-  for (;;) {
-    pump();
-    present_if_needed();
-    const std::uint64_t now = SDL_GetTicks64();
-    if (now >= end) return;
-    settle(unsigned(std::min<std::uint64_t>(end - now, idle_wait_ms)));
-  }
-}
+void SdlBackend::wait_for_input(unsigned milliseconds) { wait_event(milliseconds); }
 
-void SdlBackend::settle(unsigned longest) {
-  wait_event(changed() && !held_back() ? std::min(longest, until_due()) : longest);
-}
-
-void SdlBackend::xor_picture_complete() {
-  held_since_ms_ = 0;
-  present_if_needed();
-}
-
-void SdlBackend::pump() {
+void SdlBackend::take_input() {
   const std::uint64_t now = SDL_GetTicks64();
   if (now == last_pump_ms_) return;
   last_pump_ms_ = now;
@@ -244,12 +219,12 @@ void SdlBackend::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       move_pointer(event.button.x, event.button.y);
       set_button(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
-      if (event.type == SDL_MOUSEBUTTONDOWN) latency_input();
+      if (event.type == SDL_MOUSEBUTTONDOWN) answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_MOUSEWHEEL:
       add_wheel_notches(wheel_notches(event.wheel));
-      latency_input();
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_KEYUP:
@@ -262,12 +237,12 @@ void SdlBackend::handle(const SDL_Event& event) {
         break;
       }
       for (int code : key_codes(event.key.keysym)) push_key(code);
-      latency_input();
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_TEXTINPUT:
       for (int code : text_codes(event.text.text)) push_key(code);
-      latency_input();
+      answer();
       fresh_input_polls_ = 2;
       break;
     case SDL_DROPFILE:
@@ -304,7 +279,14 @@ void SdlBackend::handle_window(const SDL_WindowEvent& event) {
 // Positions arrive in logical pixels; those from the letterbox bars lie off the screen.
 void SdlBackend::move_pointer(int x, int y) {
   mouse_driver_move_to(std::clamp(x, 0, screen_width - 1), std::clamp(y, 0, screen_height - 1));
-  if (!same_pointer(pointer_view(), shown_pointer_)) latency_input();
+  if (!same_pointer(pointer_view(), shown_pointer_)) latency_input(LatencyInput::pointer);
+}
+
+// A press, a key or a wheel notch: the program answers it by drawing, and the frames that show
+// the answer go out at once.
+void SdlBackend::answer() {
+  answer_input();
+  latency_input(LatencyInput::answer);
 }
 
 void SdlBackend::set_button(std::uint8_t button, bool down) {
@@ -318,28 +300,9 @@ bool SdlBackend::changed() const {
   return must_present_ || screen_dirty() || !same_pointer(pointer_view(), shown_pointer_);
 }
 
-unsigned SdlBackend::until_due() const {
-  if (!presented_) return 0;  // the first frame goes out at once
-  const std::uint64_t since = SDL_GetTicks64() - last_present_ms_;
-  return since >= present_interval_ms ? 0 : unsigned(present_interval_ms - since);
-}
-
-bool SdlBackend::held_back() {
-  if (!picture_incomplete()) {
-    held_since_ms_ = 0;
-    return false;
-  }
-  const std::uint64_t now = SDL_GetTicks64();
-  if (held_since_ms_ == 0) held_since_ms_ = now;
-  return now - held_since_ms_ < longest_hold_ms;
-}
-
-void SdlBackend::present_if_needed() {
-  if (changed() && until_due() == 0 && !held_back()) present_now();
-}
-
-void SdlBackend::present_now() {
+void SdlBackend::show_screen() {
   const PointerView pointer = pointer_view();
+  const bool drawn = screen_dirty();
   void* pixels;
   int pitch;
   if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
@@ -353,9 +316,7 @@ void SdlBackend::present_now() {
   clear_screen_dirty();
   shown_pointer_ = pointer;
   must_present_ = false;
-  last_present_ms_ = SDL_GetTicks64();
-  presented_ = true;
-  latency_presented();
+  latency_presented(drawn);
 }
 
 }  // namespace platform::sdl

@@ -3,12 +3,9 @@
 // and wait points (at most once per millisecond); an idle poll waits a few milliseconds for an
 // event instead of spinning.
 //
-// The presenting rule: the screen is presented at the poll and wait points when it changed, at
-// most about once per display refresh, but not while an XOR erase waits for its redraw (a rubber
-// band or a cross-hair between its erase and its drawing at the new place, xor_picture.h); the
-// drawing that completes the picture presents it at once. So every presented frame shows the
-// band and both cross lines, as the eye saw them on the original's screen. A present held back
-// longer than a few frames goes out anyway.
+// The presenting rule is presenting_backend.h's: a changed screen goes out at the poll and wait
+// points at most about once per display refresh, the answer to a press or a key at once, and
+// never while an XOR erase waits for its redraw.
 #pragma once
 #include <SDL.h>
 
@@ -16,12 +13,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend.h"
 #include "platform/mouse_driver.h"
+#include "platform/presenting_backend.h"
 
 namespace platform::sdl {
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public PresentingBackend {
  public:
   // Starts SDL's video and opens the window titled `title`; nullptr when there is no display.
   static std::unique_ptr<SdlBackend> open(const char* title);
@@ -30,15 +27,10 @@ class SdlBackend final : public Backend {
   ~SdlBackend() override;
 
   void poll() override;
-  void wait_for_key() override;
-  void delay(unsigned milliseconds) override;
-  void xor_picture_complete() override;
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
   void set_title(const char* title) override;
 
-  // Converts and shows the screen at once, changed or not.
-  void present_now();
   // Closes the window and SDL (also done by the destructor and by exit).
   void close();
 
@@ -47,29 +39,28 @@ class SdlBackend final : public Backend {
   bool create_window(const char* title);
   void take_initial_pointer();
 
-  void pump();   // takes in every waiting event, at most once per millisecond
+  double now_ms() override;
+  void take_input() override;  // takes in every waiting event, at most once per millisecond
+  void wait_for_input(unsigned milliseconds) override;
+  bool changed() const override;
+  void show_screen() override;
+  void before_wait() override;
+  unsigned idle_wait_ms() const override;
+
   void drain();  // handles the events already queued, without asking the display for more
   bool wait_event(unsigned milliseconds);  // waits that long at most for one event; true: handled
   void handle(const SDL_Event& event);
   void handle_window(const SDL_WindowEvent& event);
   void move_pointer(int x, int y);
+  void answer();  // a press, a key or a wheel notch came in
   void set_button(std::uint8_t button, bool down);
-
-  bool changed() const;        // something to show that is not shown yet
-  unsigned until_due() const;  // milliseconds before the next present may happen
-  bool held_back();            // an XOR erase waits for its redraw (for at most longest_hold_ms)
-  void present_if_needed();
-  void settle(unsigned longest);  // waits for an event, never past the next present
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   PointerView shown_pointer_{};
   bool must_present_ = true;  // first frame, expose, resize
-  bool presented_ = false;
-  std::uint64_t last_present_ms_ = 0;
   std::uint64_t last_pump_ms_ = 0;
-  std::uint64_t held_since_ms_ = 0;  // when a present was first held back for an XOR redraw
   int buttons_ = 0;
   int fresh_input_polls_ = 0;  // polls that may not sleep, as input came in just before
 };

@@ -18,10 +18,14 @@
 
 namespace {
 
-void note_input() {
+// `answered`: input the program answers by drawing (a key, a button press, a wheel notch), whose
+// frames go out at once.
+void note_input(bool answered) {
   if (platform::web::WebBackend* backend = platform::web::installed_web_backend())
-    backend->input_arrived();
+    backend->input_arrived(answered);
 }
+
+int buttons_down = 0;
 
 }  // namespace
 
@@ -32,7 +36,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int page_key(const char* key, int modifiers) {
   const std::vector<int> codes = platform::web::key_codes(key, modifiers);
   for (int code : codes) platform::push_key(code);
-  if (!codes.empty()) note_input();
+  if (!codes.empty()) note_input(true);
   return codes.empty() ? 0 : 1;
 }
 
@@ -43,17 +47,19 @@ EMSCRIPTEN_KEEPALIVE void page_mouse(int x, int y, int buttons, int modifiers) {
                                  std::clamp(y, 0, platform::screen_height - 1));
   platform::set_shift_state(platform::web::shift_flags(modifiers));
   platform::mouse_driver_set_buttons(buttons & 7);
-  note_input();
+  const bool pressed = (buttons & 7 & ~buttons_down) != 0;
+  buttons_down = buttons & 7;
+  note_input(pressed);
 }
 
 EMSCRIPTEN_KEEPALIVE void page_wheel(int notches) {
   platform::add_wheel_notches(notches);
-  note_input();
+  note_input(true);
 }
 
 EMSCRIPTEN_KEEPALIVE void page_file_arrived(const char* path) {
   platform::add_dropped_file(path);
-  note_input();
+  note_input(false);
 }
 
 }  // extern "C"

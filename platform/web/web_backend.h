@@ -3,46 +3,43 @@
 // waits turned into waits of the page's event loop (Asyncify), so an idle program costs nothing
 // between events. The page wakes a wait at once when input arrives.
 //
-// The presenting rule is the window backend's: the screen is presented at the poll and wait
-// points when it changed, at most about once per display refresh, but not while an XOR erase
-// waits for its redraw (xor_picture.h); a present held back longer than a few frames goes out
-// anyway. A program that keeps working without waiting still hands the page its event loop every
-// few milliseconds, so that input comes in and frames are painted.
+// The presenting rule is the window backend's (presenting_backend.h): a changed screen goes out at
+// the poll and wait points at most about once per display refresh, the answer to a press or a key
+// at once, and never while an XOR erase waits for its redraw. A program that keeps working without
+// waiting still hands the page its event loop every few milliseconds, so that input comes in and
+// frames are painted.
 #pragma once
-#include "platform/backend.h"
 #include "platform/mouse_driver.h"
+#include "platform/presenting_backend.h"
 
 namespace platform::web {
 
-class WebBackend final : public Backend {
+class WebBackend final : public PresentingBackend {
  public:
   void poll() override;
-  void wait_for_key() override;
-  void delay(unsigned milliseconds) override;
-  void xor_picture_complete() override;
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
   void set_title(const char* title) override;
 
-  // Called by the page's input handlers (through the functions of page_input.cpp).
-  void input_arrived() { fresh_input_polls_ = 2; }
+  // Called by the page's input handlers (through the functions of page_input.cpp); `answered`:
+  // a key, a button press or a wheel notch, which the program answers by drawing.
+  void input_arrived(bool answered);
 
  private:
+  double now_ms() override;
+  void take_input() override {}  // the page hands input in during the waits
+  void wait_for_input(unsigned milliseconds) override;
+  bool changed() const override;
+  void show_screen() override;
+  void before_wait() override;
+  unsigned idle_wait_ms() const override;
+
   void wait(unsigned milliseconds);  // hands the page its event loop for that long at most
   void yield_if_due();               // hands it over briefly when not done for a while
-  bool changed() const;
-  unsigned until_due() const;
-  bool held_back();
-  void present_if_needed();
-  void present_now();
-  void settle(unsigned longest);
 
   PointerView shown_pointer_{};
-  bool presented_ = false;
-  double last_present_ms_ = 0;
+  bool shown_once_ = false;
   double last_yield_ms_ = 0;
-  double held_since_ms_ = 0;
-  bool holding_ = false;
   int fresh_input_polls_ = 0;
 };
 

@@ -46,6 +46,19 @@ grep -q "^0x00: 75 41 FF 00 " "$tmp/log" || fail "the dump has no first line"
 grep -q "^0x2C$" "$tmp/log" || fail "vexprobe listed no second shape"
 grep -qx "vexsheet" "$tmp/log" || fail "build/release/bin is not listed"
 
+# Nothing changed since: ./run starts the program without a word of the build. A changed source
+# file is built again before the program starts.
+(cd "$clone" && ./run vexhex --version) > "$tmp/again" 2> "$tmp/again.err" ||
+  fail "./run vexhex --version failed"
+[ ! -s "$tmp/again.err" ] || fail "./run printed the build when nothing changed: $(head -3 "$tmp/again.err")"
+grep -q "^vexhex " "$tmp/again" || fail "./run vexhex --version printed no version"
+sleep 0.01
+touch "$clone/romtools/vexhex.cpp"
+(cd "$clone" && ./run vexhex --version) > "$tmp/again" 2> "$tmp/again.err" ||
+  fail "./run vexhex --version failed after a change"
+[ "$clone/build/release/bin/vexhex" -nt "$clone/romtools/vexhex.cpp" ] ||
+  fail "./run did not build vexhex again after its source changed"
+
 leftovers=$(git -C "$clone" status --porcelain)
 [ -z "$leftovers" ] || fail "files that git does not ignore: $leftovers"
 echo "the first steps ran in $clone"

@@ -1,5 +1,6 @@
 // What the C++ library of Debian's Emscripten (libc++ 13) lacks of C++20 and the programs use:
-// std::bit_cast, and std::from_chars of a double (vexsvg's number reading). Included before every
+// std::bit_cast, and std::from_chars and std::to_chars of a double (vexsvg's number reading and
+// its --outline numbers). Included before every
 // source of the web build only (-include), so that the programs compile unchanged; with a library
 // that has them, this adds nothing.
 #pragma once
@@ -20,6 +21,7 @@ requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
 #if !defined(__cpp_lib_to_chars)
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -77,6 +79,22 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
   if (errno == ERANGE) return {p, errc::result_out_of_range};
   value = parsed;
   return {p, errc{}};
+}
+
+// With a precision: the digits printf's "%.*f", "%.*e" or "%.*g" writes, which are to_chars's in
+// the "C" locale.
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision) {
+  const char* const spec = format == chars_format::fixed        ? "%.*f"
+                           : format == chars_format::scientific ? "%.*e"
+                                                                : "%.*g";
+  const std::ptrdiff_t room = last - first;
+  char text[400];
+  const int length = std::snprintf(text, sizeof text, spec, precision, value);
+  if (length < 0 || length >= static_cast<int>(sizeof text) || length > room)
+    return {last, errc::value_too_large};
+  for (int i = 0; i < length; ++i) first[i] = text[i];
+  return {first + length, errc{}};
 }
 }  // namespace std
 #endif

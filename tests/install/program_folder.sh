@@ -4,7 +4,7 @@
 # folders of their own beside it.
 set -euo pipefail
 programs=" vexdraw vexdraw16 vexview vexview10 vexprobe vexlist vexhex vexmap vexfont vexpack
-           vexsheet vexsvg vexdemo "
+           vexrip vexsheet vexsvg vexdemo "
 others=()
 for file in "$VEX_BIN"/*; do
   name="${file##*/}"

@@ -39,12 +39,7 @@ Anchor anchor() {
 Anchor rubber_band(int16 held, int band_colour) {
   Anchor a{};
   while (b == held) {
-    rodent = mPos();
-    x = snap_column(rodent->column, grid);
-    y = snap_row(rodent->row, grid);
-    b = rodent->buttonStatus;
-    if (x != oldx || y != oldy)
-      messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+    poll_gesture();
     a = anchor();
     length = length_gauge(a.x, a.y, x, y);
     if (length > longest_vector) {
@@ -76,6 +71,15 @@ bool refuse_when_full() {
 }
 
 }  // namespace
+
+void poll_gesture() {
+  rodent = mPos();
+  x = snap_column(rodent->column, grid);
+  y = snap_row(rodent->row, grid);
+  b = rodent->buttonStatus;
+  if (x != oldx || y != oldy)
+    messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+}
 
 void left_gesture() {
   mHide();

@@ -31,36 +31,27 @@ void presented() {
 using KeyHelp = InTempFolder;
 
 TEST_F(KeyHelp, ShowsTheListAndTheClosingKeyOnlyPutsTheScreenBack) {
-  struct Closing {
-    const char* what;
-    bool extended;
-    int code;
-  };
   // F10 would erase every shape and 'h' would redraw with the moves hidden, F8 delete the shape.
-  for (const Closing closing : {Closing{"F10", true, scan::F10}, Closing{"h", false, 'h'},
-                                Closing{"F8", true, scan::F8}, Closing{"?", false, '?'}}) {
+  constexpr support::TestKey closings[] = {
+      {"F10", true, scan::F10}, {"h", false, 'h'}, {"F8", true, scan::F8}, {"?", false, '?'}};
+  for (const support::TestKey& closing : closings) {
     Script before;
     drag(rest(before, rest_x, rest_y, 1), 230, 240, 300, 232, left);
     Script with_list = before;
     run_editor(rest(before, rest_x, rest_y, 2));
     const std::vector<int> expected = support::screen_pixels();
 
-    with_list.key('?');
-    if (closing.extended)
-      with_list.extended(closing.code);
-    else
-      with_list.key(closing.code);
-    rest(with_list, rest_x, rest_y, 2);
+    rest(support::press(with_list.key('?'), closing), rest_x, rest_y, 2);
     shown_with_list.clear();
     Options options;
     options.presented = presented;
     const Outcome out = run_editor(with_list, options);
-    EXPECT_FALSE(out.exited) << closing.what;
-    ASSERT_FALSE(shown_with_list.empty()) << closing.what << ": the list was never shown";
-    EXPECT_NE(shown_with_list, expected) << closing.what;
-    EXPECT_EQ(support::screen_pixels(), expected) << closing.what;
-    EXPECT_EQ(last_vector[0], 2) << closing.what;
-    EXPECT_EQ(hidden, 0) << closing.what;
+    EXPECT_FALSE(out.exited) << closing.name;
+    ASSERT_FALSE(shown_with_list.empty()) << closing.name << ": the list was never shown";
+    EXPECT_NE(shown_with_list, expected) << closing.name;
+    EXPECT_EQ(support::screen_pixels(), expected) << closing.name;
+    EXPECT_EQ(last_vector[0], 2) << closing.name;
+    EXPECT_EQ(hidden, 0) << closing.name;
   }
 }
 

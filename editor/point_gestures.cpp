@@ -35,15 +35,9 @@ struct Place {
   bool operator==(const Place&) const = default;
 };
 
-// One poll inside a gesture: x and y snapped as a drawing gesture snaps them, the position lines
-// kept up to date.
+// One poll inside a gesture, the position lines following every change of position.
 void poll_snapped() {
-  rodent = mPos();
-  x = snap_column(rodent->column, grid);
-  y = snap_row(rodent->row, grid);
-  b = rodent->buttonStatus;
-  if (x != oldx || y != oldy)
-    messages(static_cast<int16>(x - 218), static_cast<int16>(238 - y), length);
+  poll_gesture();
   oldx = x;
   oldy = y;
 }

@@ -73,15 +73,11 @@ TEST_F(ShapeTable, RowsCarryTheWarningsOfTheirRecords) {
 
 TEST_F(ShapeTable, PagesWithPageDownAndUpAndAnyOtherKeyClosesDoingNothingElse) {
   write_file("long.g80", long_shape_bank());
-  struct Closing {
-    const char* what;
-    bool extended;
-    int code;
-  };
   // Each would change the bank or the view: F8 deletes the shape, 'h' shows the moves, Delete
   // removes the last point, 't' would show the table again.
-  for (const Closing closing : {Closing{"F8", true, scan::F8}, Closing{"h", false, 'h'},
-                                Closing{"Delete", true, scan::Delete}, Closing{"t", false, 't'}}) {
+  constexpr support::TestKey closings[] = {
+      {"F8", true, scan::F8}, {"h", false, 'h'}, {"Delete", true, scan::Delete}, {"t", false, 't'}};
+  for (const support::TestKey& closing : closings) {
     set_start_file("long.g80");
     Script plain;
     run_editor(rest(plain, rest_x, rest_y, 3));
@@ -93,26 +89,21 @@ TEST_F(ShapeTable, PagesWithPageDownAndUpAndAnyOtherKeyClosesDoingNothingElse) {
     rest(script, rest_x, rest_y, 1).extended(scan::PageDown);  // past the last page: stays
     rest(script, rest_x, rest_y, 1).extended(scan::PageUp);
     rest(script, rest_x, rest_y, 1).extended(scan::PageUp);  // before the first: stays
-    rest(script, rest_x, rest_y, 1);
-    if (closing.extended)
-      script.extended(closing.code);
-    else
-      script.key(closing.code);
-    rest(script, rest_x, rest_y, 2);
+    rest(support::press(rest(script, rest_x, rest_y, 1), closing), rest_x, rest_y, 2);
     pages_seen.clear();
     Options options;
     options.presented = note_page;
     const Outcome out = run_editor(script, options);
     set_start_file("");
-    EXPECT_FALSE(out.exited) << closing.what;
+    EXPECT_FALSE(out.exited) << closing.name;
     EXPECT_EQ(pages_seen, (std::vector<std::string>{"page 1 of 2", "page 2 of 2", "page 1 of 2"}))
-        << closing.what;
-    EXPECT_EQ(support::screen_pixels(), expected) << closing.what;
-    EXPECT_EQ(last_vector[0], 60) << closing.what;
-    EXPECT_EQ(hidden, 0) << closing.what;
+        << closing.name;
+    EXPECT_EQ(support::screen_pixels(), expected) << closing.name;
+    EXPECT_EQ(last_vector[0], 60) << closing.name;
+    EXPECT_EQ(hidden, 0) << closing.name;
     EXPECT_EQ(out.titles.back().find(" - 1 wrapping vector"),
               out.titles.back().size() - std::string(" - 1 wrapping vector").size())
-        << closing.what;
+        << closing.name;
   }
 }
 

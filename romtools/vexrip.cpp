@@ -62,14 +62,10 @@ std::vector<std::uint32_t> given_starts;
 // A comma-separated list of hexadecimal addresses, each with or without 0x; repeated, the
 // lists follow each other.
 bool parse_starts(std::string_view list) {
-  while (true) {
-    const std::size_t comma = list.find(',');
-    std::uint32_t value;
-    if (!cli::read_hex(list.substr(0, comma), 8, value)) return false;
-    given_starts.push_back(value);
-    if (comma == std::string_view::npos) return true;
-    list.remove_prefix(comma + 1);
-  }
+  const std::optional<std::vector<std::uint32_t>> starts = cli::read_hex_list(list);
+  if (!starts) return false;
+  given_starts.insert(given_starts.end(), starts->begin(), starts->end());
+  return true;
 }
 
 constexpr cli::ValueOption options[] = {

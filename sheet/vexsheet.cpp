@@ -78,17 +78,13 @@ bool ends_with(std::string_view name, std::string_view tail) {
   return true;
 }
 
-// A comma-separated list of hexadecimal addresses, each with or without 0x.
+// A comma-separated list of hexadecimal addresses, each with or without 0x; the last list
+// given is the one drawn.
 bool parse_starts(std::string_view list) {
-  given_starts.clear();
-  while (true) {
-    const std::size_t comma = list.find(',');
-    std::uint32_t value;
-    if (!cli::read_hex(list.substr(0, comma), 8, value)) return false;
-    given_starts.push_back(value);
-    if (comma == std::string_view::npos) return true;
-    list.remove_prefix(comma + 1);
-  }
+  const std::optional<std::vector<std::uint32_t>> starts = cli::read_hex_list(list);
+  if (!starts) return false;
+  given_starts.assign(starts->begin(), starts->end());
+  return true;
 }
 
 // The one option with a value; -h, --help and --version are the command line's own.

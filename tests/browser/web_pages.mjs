@@ -10,26 +10,18 @@
 // ?file= work, it is shown at a whole scale unsmoothed, and F9 ends it on the page.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFile, execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync, existsSync, mkdirSync }
-  from 'node:fs';
-import { tmpdir } from 'node:os';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { launchBrowser } from './browser.mjs';
-import { serve } from '../../web/serve.mjs';
+import {
+  canvasPixels, dropFile, openProgram, settledPixels, sleep, startRun,
+} from './page_run.mjs';
 
 const source = process.env.VEX_SOURCE;
-const work = mkdtempSync(join(tmpdir(), 'vex-web-pages-'));
+const run = await startRun('web-pages');
+const { work, downloads, check, browser, site, waitDownload } = run;
 const desktop = join(work, 'desktop');
-const downloads = join(work, 'downloads');
 mkdirSync(desktop);
-mkdirSync(downloads);
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The desktop half runs meanwhile; its screens and files are compared once both are done.
 const desktopRun = promisify(execFile)('bash', [join(source, 'tests/browser/desktop_gestures.sh'),
@@ -49,32 +41,6 @@ function differingPixels(a, b) {
   return count;
 }
 
-// The canvas's 640x480 picture as RGB bytes.
-async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, 640, 480).data;
-    let text = '';
-    for (let i = 0; i < rgba.length; i += 4) {
-      text += String.fromCharCode(rgba[i], rgba[i + 1], rgba[i + 2]);
-    }
-    return btoa(text);
-  });
-  return Buffer.from(base64, 'base64');
-}
-
-// The canvas's picture once it has stayed the same for two looks in a row (at most 10 s).
-async function settledPixels(page) {
-  let last = await canvasPixels(page);
-  for (let tries = 0; tries < 50; ++tries) {
-    await sleep(200);
-    const now = await canvasPixels(page);
-    if (now.equals(last)) break;
-    last = now;
-  }
-  return last;
-}
-
 // Waits (at most 10 s) until the canvas shows `expected`; true when it did. The last picture
 // goes to NAME.png in the work folder.
 async function showsPicture(page, expected, name) {
@@ -88,12 +54,6 @@ async function showsPicture(page, expected, name) {
   const differing = differingPixels(shown, expected);
   if (differing !== 0) console.log(`  ${name}: ${differing} pixels differ`);
   return differing === 0;
-}
-
-async function openProgram(page, url) {
-  await page.goto(url);
-  await page.waitForFunction(() => window.Module?.page?.figures.firstFrameMs !== null,
-                             { timeout: 10000 });
 }
 
 // Page coordinates of the middle of logical pixel X Y.
@@ -121,12 +81,6 @@ async function drag(page, button, x0, y0, x1, y1) {
   await sleep(300);
 }
 
-async function waitDownload(name) {
-  const file = join(downloads, name);
-  for (let tries = 0; tries < 100 && !existsSync(file); ++tries) await sleep(100);
-  return existsSync(file) ? readFileSync(file) : null;
-}
-
 async function typeName(page, key, name) {
   await page.keyboard.press(key);
   await page.keyboard.type(name, { delay: 20 });
@@ -141,15 +95,11 @@ const folderFile = (page, name) => page.evaluate((path) => {
   }
 }, `/vex/${name}`);
 
-const server = await serve(process.env.VEX_WEB);
-const site = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchBrowser();
 try {
   const page = await browser.newPage();
-  page.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  run.reportErrors(page);
   await page.setViewport({ width: 900, height: 700 });  // the screen at scale 1
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await run.allowDownloads(page);
 
   await openProgram(page, site + 'vexdraw.html');
   const reference = pngPixels(join(source, 'editor/testdata/vexdraw_start.png'));
@@ -164,12 +114,8 @@ try {
   check(drawn[3 * (232 * 640 + 260)] === 0 && drawn[3 * (232 * 640 + 260) + 2] === 170,
         'the first drag drew a blue line');
 
-  await typeName(page, 'e', 'shape.bin');
-  const shape = await waitDownload('shape.bin');
-  await page.keyboard.press('x');
-  await typeName(page, 'F2', 'bank.g80');
-  const bank = await waitDownload('bank.g80');
-  await page.keyboard.press('x');
+  const shape = await run.saveAs(page, 'e', 'shape.bin');
+  const bank = await run.saveAs(page, 'F2', 'bank.g80');
   check(shape !== null && bank !== null, 'e and F2 offered shape.bin and bank.g80 as downloads');
 
   // Ctrl + drag moves the first line's end point (304, 232) to (352, 280), snapped to (360, 280),
@@ -178,9 +124,7 @@ try {
   await page.keyboard.down('Control');
   await drag(page, 'left', 300, 232, 352, 280);
   await page.keyboard.up('Control');
-  await typeName(page, 'F2', 'moved.g80');
-  const moved = await waitDownload('moved.g80');
-  await page.keyboard.press('x');
+  const moved = await run.saveAs(page, 'F2', 'moved.g80');
   const movedStart = '4\r\n224\r\n232\r\n0\r\n360\r\n280\r\n1\r\n304\r\n144\r\n';
   check(moved?.toString().startsWith(movedStart),
         `a Ctrl drag on the page moved the point (${moved?.toString().slice(0, 40)})`);
@@ -226,11 +170,7 @@ try {
   check((await page.title()).startsWith('vexdraw - upload-2.g80 (not a bank) - shape 0'),
         `an uploaded file that is not a bank is not the bank's file (${await page.title()})`);
 
-  await page.evaluate(() => {
-    const files = new DataTransfer();
-    files.items.add(new File([new Uint8Array([0x75, 0x29, 0xff, 0x03])], 'dropped.bin'));
-    document.dispatchEvent(new DragEvent('drop', { dataTransfer: files, cancelable: true }));
-  });
+  await dropFile(page, 'dropped.bin', [0x75, 0x29, 0xff, 0x03]);
   await page.waitForFunction(() => FS.analyzePath('/vex/dropped.bin').exists, { timeout: 5000 });
   check((await folderFile(page, 'dropped.bin')).join() === '117,41,255,3',
         'a file dropped on the page lands in the folder');
@@ -308,7 +248,7 @@ try {
   await view10.close();
 
   const view = await browser.newPage();
-  view.on('pageerror', (error) => check(false, `page error: ${error.message}`));
+  run.reportErrors(view);
   await view.setViewport({ width: 900, height: 700 });
   await openProgram(view, site + 'vexview.html');
   await typeName(view, 'F1', 'vexfont.bin');
@@ -382,13 +322,6 @@ try {
   check(bank?.equals(readFileSync(join(desktop, 'bank.g80'))),
         'the F2 save is byte-identical with the desktop\'s');
 } finally {
-  await browser.close();
-  server.close();
-  if (failures.length > 0 || process.env.VEX_KEEP) console.log(`kept ${work}`);
-  else rmSync(work, { recursive: true, force: true });
+  await run.close();
 }
-if (failures.length > 0) {
-  console.log(`${failures.length} checks failed`);
-  process.exit(1);
-}
-console.log('web pages ok');
+run.finish('web pages ok');

@@ -9,21 +9,8 @@ e2e_wait_window vexdraw
 
 e2e_window_scale
 
-shot() {
-  e2e_logical_screenshot "$E2E_TMP/$1"
-}
-# Takes screenshot NAME until logical pixel X Y has colour RGB (at most 10 s).
-wait_pixel() {
-  for _ in $(seq 50); do
-    shot "$1"
-    [ "$(e2e_pixel "$E2E_TMP/$1.png" "$2" "$3")" = "$4" ] && return 0
-    sleep 0.2
-  done
-  e2e_fail "$1: pixel ($2,$3) never became $4"
-}
-
 blue="0,0,170" white="255,255,255" grey="85,85,85"
-wait_pixel started 480 30 "$blue"  # the first swatch: the screen is up
+e2e_wait_logical_pixel started 480 30 "$blue"  # the first swatch: the screen is up
 
 # Grid 3: the gestures snap (300, 232) to (304, 232), (300, 150) to (304, 144), (200, 150) to
 # (208, 144).
@@ -31,7 +18,7 @@ e2e_drag 1 230 240 300 232
 e2e_drag 1 300 240 300 150
 e2e_drag 3 300 150 200 150
 e2e_move_logical 600 390; sleep 0.1
-wait_pixel drawn 206 142 "$white"
+e2e_wait_logical_pixel drawn 206 142 "$white"
 e2e_expect_pixel "$E2E_TMP/drawn.png" 260 232 "$blue" "first line"
 e2e_expect_pixel "$E2E_TMP/drawn.png" 304 190 "$blue" "second line"
 e2e_expect_pixel "$E2E_TMP/drawn.png" 206 142 "$white" "move marker"
@@ -48,11 +35,7 @@ expected="05 51 ff 00 05 59 ff 03 80 61 00 03"
 got=$(od -An -tx1 -v "$E2E_TMP/shape.bin" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$got" = "$expected" ] || e2e_fail "shape.bin holds '$got', expected '$expected'"
 
-e2e_key F2
-e2e_type bank.g80
-e2e_key Return
-e2e_wait_file bank.g80
-e2e_key x
+e2e_editor_save bank.g80
 head -c 34 "$E2E_TMP/bank.g80" | cmp -s - <(printf '4\r\n224\r\n232\r\n0\r\n304\r\n232\r\n1\r\n304\r\n') ||
   e2e_fail "bank.g80 does not start with shape 0's four points"
 
@@ -63,19 +46,19 @@ load_bank() {
   e2e_key Return
 }
 e2e_key F10
-wait_pixel erased_once 260 232 "$grey"
+e2e_wait_logical_pixel erased_once 260 232 "$grey"
 load_bank
-wait_pixel before 260 232 "$blue"
+e2e_wait_logical_pixel before 260 232 "$blue"
 sleep 0.5
-shot before
+e2e_logical_screenshot "$E2E_TMP/before"
 
 e2e_key F10
-wait_pixel erased 260 232 "$grey"
+e2e_wait_logical_pixel erased 260 232 "$grey"
 
 load_bank
-wait_pixel after 260 232 "$blue"
+e2e_wait_logical_pixel after 260 232 "$blue"
 sleep 0.5
-shot after
+e2e_logical_screenshot "$E2E_TMP/after"
 differing=$(compare -metric AE "$E2E_TMP/before.png" "$E2E_TMP/after.png" null: 2>&1) || true
 [ "$differing" = "0" ] || e2e_fail "$differing pixels differ between before F10 and after F1"
 

@@ -11,19 +11,6 @@ e2e_wait_window vexdraw
 
 e2e_window_scale
 
-shot() {
-  e2e_screenshot "$E2E_TMP/$1_window.png"
-  convert "$E2E_TMP/$1_window.png" -sample 640x480 "$E2E_TMP/$1.png"
-}
-# Takes screenshot NAME until logical pixel X Y has colour RGB (at most 10 s).
-wait_pixel() {
-  for _ in $(seq 50); do
-    shot "$1"
-    [ "$(e2e_pixel "$E2E_TMP/$1.png" "$2" "$3")" = "$4" ] && return 0
-    sleep 0.2
-  done
-  e2e_fail "$1: pixel ($2,$3) never became $4"
-}
 # Drags with button B from logical X0 Y0 to X1 Y1 while the key MODIFIER is held: the key goes
 # through the server as a real press, as a hand's would, to the window that has the focus.
 held_drag() {
@@ -41,7 +28,7 @@ held_click() {
 }
 
 blue="0,0,170" white="255,255,255" black="0,0,0"
-wait_pixel started 480 30 "$blue"  # the first swatch: the screen is up
+e2e_wait_logical_pixel started 480 30 "$blue"  # the first swatch: the screen is up
 
 # Grid 3 snaps (296, 296) to P1 (304, 296) and (296, 200) to P2 (304, 200).
 e2e_drag 1 230 240 296 296
@@ -55,7 +42,7 @@ held_click shift 1 326 272
 # P2 deleted.
 held_click ctrl 3 300 200
 e2e_move_logical 600 390; sleep 0.1
-wait_pixel edited 325 269 "$white"  # the square around the inserted point
+e2e_wait_logical_pixel edited 325 269 "$white"  # the square around the inserted point
 e2e_expect_pixel "$E2E_TMP/edited.png" 304 250 "$black" "the line to P2 is gone"
 e2e_expect_pixel "$E2E_TMP/edited.png" 344 308 "$blue" "the line from the insert to the moved P1"
 

@@ -197,6 +197,17 @@ e2e_logical_screenshot() {
   e2e_logical_picture "$1_window.png" "$1.png"
 }
 
+# Takes the screenshot E2E_TMP/NAME (as e2e_logical_screenshot) until logical pixel X Y of its
+# picture at scale 1 has colour "R,G,B" (at most 10 s).
+e2e_wait_logical_pixel() {
+  for _ in $(seq 50); do
+    e2e_logical_screenshot "$E2E_TMP/$1"
+    [ "$(e2e_pixel "$E2E_TMP/$1.png" "$2" "$3")" = "$4" ] && return 0
+    sleep 0.2
+  done
+  e2e_fail "$1: pixel ($2,$3) never became $4"
+}
+
 # Prints a digest of the window's picture once it has stayed the same for two looks in a row
 # (at most 10 s); the picture itself is kept as E2E_TMP/NAME.png.
 e2e_settled() {

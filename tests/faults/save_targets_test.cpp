@@ -221,6 +221,32 @@ std::string input_of(const Program& program) {
   return program.input != nullptr ? program.input : bank_input;
 }
 
+// The check of a link to real/file: the link stays, and the file it names holds what the
+// program makes.
+void link_to_real_file(const Program&, const std::string& name, const std::string& made, Outcome) {
+  EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
+  EXPECT_EQ(fs::read_symlink(name), "real/file");
+  EXPECT_EQ(read_file("real/file"), made);
+  expect_entries(".", {name, "real"});
+  expect_entries("real", {"file"});
+}
+
+// The old file, writable by everyone, in the current folder made of mode `folder_mode`.
+template <mode_t folder_mode>
+void writable_file_in_folder(const Program& program, const std::string& name) {
+  old_file(program, name);
+  chmod(name.c_str(), 0666);
+  chmod(".", folder_mode);
+}
+
+// After a run in a folder that writable_file_in_folder changed: the folder's mode made ordinary
+// again, the file holding what the program makes and nothing beside it.
+void expect_rewritten(const std::string& name, const std::string& made) {
+  chmod(".", 0755);
+  EXPECT_EQ(read_file(name), made);
+  expect_entries(".", {name});
+}
+
 const Target targets[] = {
     {"a new file", [](const Program&, const std::string&) {}, Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
@@ -246,27 +272,13 @@ const Target targets[] = {
        old_file(p, "real/file");
        fs::create_symlink("real/file", name);
      },
-     Outcome::saved, Outcome::saved,
-     [](const Program&, const std::string& name, const std::string& made, Outcome) {
-       EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
-       EXPECT_EQ(fs::read_symlink(name), "real/file");
-       EXPECT_EQ(read_file("real/file"), made);
-       expect_entries(".", {name, "real"});
-       expect_entries("real", {"file"});
-     }},
+     Outcome::saved, Outcome::saved, link_to_real_file},
     {"a dangling symbolic link",
      [](const Program&, const std::string& name) {
        fs::create_directory("real");
        fs::create_symlink("real/file", name);
      },
-     Outcome::saved, Outcome::saved,
-     [](const Program&, const std::string& name, const std::string& made, Outcome) {
-       EXPECT_TRUE(S_ISLNK(status_of(name).st_mode));
-       EXPECT_EQ(fs::read_symlink(name), "real/file");
-       EXPECT_EQ(read_file("real/file"), made);
-       expect_entries(".", {name, "real"});
-       expect_entries("real", {"file"});
-     }},
+     Outcome::saved, Outcome::saved, link_to_real_file},
     {"a hard link",
      [](const Program& p, const std::string& name) {
        old_file(p, "other");
@@ -299,50 +311,28 @@ const Target targets[] = {
        EXPECT_EQ(status_of(name).st_rdev, makedev(1, 3));
        expect_entries(".", {name});
      }},
-    {"a writable file in a folder that refuses new files",
-     [](const Program& p, const std::string& name) {
-       old_file(p, name);
-       chmod(name.c_str(), 0666);
-       chmod(".", 0555);
-     },
+    {"a writable file in a folder that refuses new files", writable_file_in_folder<0555>,
      Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
-       chmod(".", 0755);
-       EXPECT_EQ(read_file(name), made);
+       expect_rewritten(name, made);
        EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0666u);
-       expect_entries(".", {name});
      },
      true},
     // Made by the test's own user (root, where the test runs as root) and saved by nobody: an
     // ordinary user may write the file but not give a new one away, nor, in a sticky folder,
     // rename over it. Written in place, it keeps its owner, as `cat > file` would.
-    {"another user's writable file",
-     [](const Program& p, const std::string& name) {
-       old_file(p, name);
-       chmod(name.c_str(), 0666);
-       chmod(".", 0777);
-     },
-     Outcome::saved, Outcome::saved,
+    {"another user's writable file", writable_file_in_folder<0777>, Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
-       chmod(".", 0755);
-       EXPECT_EQ(read_file(name), made);
+       expect_rewritten(name, made);
        EXPECT_EQ(status_of(name).st_uid, geteuid());
        EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0666u);
-       expect_entries(".", {name});
      },
      true},
-    {"another user's writable file in a sticky folder",
-     [](const Program& p, const std::string& name) {
-       old_file(p, name);
-       chmod(name.c_str(), 0666);
-       chmod(".", 01777);
-     },
+    {"another user's writable file in a sticky folder", writable_file_in_folder<01777>,
      Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
-       chmod(".", 0755);
-       EXPECT_EQ(read_file(name), made);
+       expect_rewritten(name, made);
        EXPECT_EQ(status_of(name).st_uid, geteuid());
-       expect_entries(".", {name});
      },
      true},
     {"a file with extended attributes and an access list",

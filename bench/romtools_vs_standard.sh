@@ -15,16 +15,9 @@
 #   cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release && cmake --build build/release -j8
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
-  echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
-  exit 2
-}
-for tool in vexhex vexlist vexprobe; do
-  [ -x "$bin/$tool" ] || { echo "missing $bin/$tool (build the Release programs first)" >&2; exit 2; }
-done
-for tool in xxd od python3; do
-  command -v "$tool" >/dev/null || { echo "this benchmark needs $tool" >&2; exit 2; }
-done
+source "$here/summary.sh"
+bench_programs "${1:-}" vexhex vexlist vexprobe
+bench_needs xxd od python3
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

@@ -10,14 +10,11 @@
 # missed shows as MISSED in the table.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
-  echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
-  exit 2
-}
 source "$here/summary.sh"
+bench_programs "${1:-}" vexdraw vexdraw16 vexview vexview10 vexhex vexlist vexprobe vexsheet \
+  vexsvg vexrip vexpack
 bench_bin="$(bench_binaries "$bin")"
-for program in "$bin"/{vexdraw,vexdraw16,vexview,vexview10,vexhex,vexlist,vexprobe,vexsheet,vexsvg} \
-               "$bin"/{vexrip,vexpack} "$bench_bin"/{redraw_bench,bare_window}; do
+for program in "$bench_bin"/{redraw_bench,bare_window}; do
   [ -x "$program" ] || { echo "missing $program (build the Release programs first)" >&2; exit 2; }
 done
 

@@ -16,14 +16,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/summary.sh"
-bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
-  echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
-  exit 2
-}
-[ -x "$bin/vexsheet" ] || { echo "missing $bin/vexsheet (build the Release programs first)" >&2; exit 2; }
-for tool in /usr/bin/time python3; do
-  command -v "$tool" >/dev/null || { echo "this benchmark needs $tool" >&2; exit 2; }
-done
+bench_programs "${1:-}" vexsheet
+bench_needs /usr/bin/time python3
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT

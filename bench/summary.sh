@@ -5,6 +5,29 @@ bench_result() {
   printf 'RESULT\t%s\t%s\t%s\t%s\n' "$1" "$2" "${3:--}" "${4:--}"
 }
 
+# bench_programs FOLDER PROGRAM...: sets `bin` to the programs' folder (FOLDER, or build/release/bin
+# of this checkout when FOLDER is empty) as an absolute path, after checking that each PROGRAM is
+# built there; ends the script with status 2 otherwise.
+bench_programs() {
+  local folder="${1:-$(dirname "${BASH_SOURCE[0]}")/../build/release/bin}" program
+  shift
+  bin="$(cd "$folder" 2>/dev/null && pwd)" || {
+    echo "no such folder: $folder (build the Release programs first)" >&2
+    exit 2
+  }
+  for program in "$@"; do
+    [ -x "$bin/$program" ] || { echo "missing $bin/$program (build the Release programs first)" >&2; exit 2; }
+  done
+}
+
+# bench_needs TOOL...: ends the script with status 2 naming the first TOOL that is not installed.
+bench_needs() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "this benchmark needs $tool" >&2; exit 2; }
+  done
+}
+
 # The folder of the benchmark binaries (redraw_bench, bare_window) of the build whose programs are
 # in BIN_FOLDER: the bench_bin folder beside it, or VEX_BENCH_BIN when set.
 bench_binaries() {

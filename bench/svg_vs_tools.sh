@@ -17,11 +17,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/summary.sh"
-bin="$(cd "${1:-$here/../build/release/bin}" 2>/dev/null && pwd)" || {
-  echo "no such folder: ${1:-$here/../build/release/bin} (build the Release programs first)" >&2
-  exit 2
-}
-[ -x "$bin/vexsvg" ] || { echo "missing $bin/vexsvg (build the Release programs first)" >&2; exit 2; }
+bench_programs "${1:-}" vexsvg
 bash "$here/../scripts/setup.sh" bench
 python=/usr/bin/python3  # Debian's, which has shapely
 

@@ -85,12 +85,12 @@ inline from_chars_result from_chars(const char* first, const char* last, double&
 // the "C" locale.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {
-  const char* const spec = format == chars_format::fixed        ? "%.*f"
-                           : format == chars_format::scientific ? "%.*e"
-                                                                : "%.*g";
+  const char* const conversion = format == chars_format::fixed        ? "%.*f"
+                                 : format == chars_format::scientific ? "%.*e"
+                                                                      : "%.*g";
   const std::ptrdiff_t room = last - first;
   char text[400];
-  const int length = std::snprintf(text, sizeof text, spec, precision, value);
+  const int length = std::snprintf(text, sizeof text, conversion, precision, value);
   if (length < 0 || length >= static_cast<int>(sizeof text) || length > room)
     return {last, errc::value_too_large};
   for (int i = 0; i < length; ++i) first[i] = text[i];

@@ -54,16 +54,18 @@ bool has_value(int fd, const char* name, const std::vector<char>& value) {
 
 }  // namespace
 
-bool copy_extended_attributes(const std::string& path, int fd) {
+bool copy_extended_attributes(const std::string& path, int fd, const std::string& left_alone) {
   std::vector<char> listed;
   if (!names_of(listed,
                 [&](char* list, std::size_t size) { return listxattr(path.c_str(), list, size); }))
     return false;
-  const std::vector<std::string> old_names = split(listed);
+  std::vector<std::string> old_names = split(listed);
+  std::erase(old_names, left_alone);
   if (!names_of(listed, [&](char* list, std::size_t size) { return flistxattr(fd, list, size); }))
     return false;
   for (const std::string& name : split(listed))
-    if (std::find(old_names.begin(), old_names.end(), name) == old_names.end() &&
+    if (name != left_alone &&
+        std::find(old_names.begin(), old_names.end(), name) == old_names.end() &&
         fremovexattr(fd, name.c_str()) != 0)
       return false;
   std::vector<char> value;
@@ -79,5 +81,21 @@ bool copy_extended_attributes(const std::string& path, int fd) {
   }
   return true;
 }
+
+bool set_attribute(int fd, const std::string& name, const std::string& value) {
+  return fsetxattr(fd, name.c_str(), value.data(), value.size(), 0) == 0;
+}
+
+bool attribute_of(int fd, const std::string& name, std::string& value) {
+  std::vector<char> read;
+  if (!read_sized(read, [&](void* into, std::size_t size) {
+        return fgetxattr(fd, name.c_str(), into, size);
+      }))
+    return false;
+  value.assign(read.begin(), read.end());
+  return true;
+}
+
+void remove_attribute(int fd, const std::string& name) { fremovexattr(fd, name.c_str()); }
 
 }  // namespace files

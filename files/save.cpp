@@ -149,7 +149,8 @@ SaveResult Save::make_new_file(const struct stat* old) {
   }
   if (fd_ < 0) return fail(SaveResult::Outcome::not_opened, errno);
   // The lock lives on in a second descriptor of the file, which stays open past the close
-  // that commit() checks, until the rename has taken the temporary name away.
+  // that commit() checks, until the rename has taken the temporary name away. The mark comes at
+  // once (a temporary made by name has its name already) and before the mode, which may refuse it.
   hold_temporary(fd_);
   lock_fd_ = dup(fd_);
   if (old != nullptr && !keep_owner_mode_and_attributes(*old))
@@ -167,7 +168,8 @@ bool Save::keep_owner_mode_and_attributes(const struct stat& old) {
   if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
       fchown(fd_, old.st_uid, old.st_gid) != 0)
     return false;
-  return copy_extended_attributes(target_, fd_) && fchmod(fd_, old.st_mode & 07777) == 0;
+  return copy_extended_attributes(target_, fd_, temporary_mark) &&
+         fchmod(fd_, old.st_mode & 07777) == 0;
 }
 
 bool Save::write_all(std::span<const std::uint8_t> bytes) {
@@ -213,6 +215,7 @@ SaveResult Save::commit() {
     if (close(fd) != 0) return fail(not_written, errno);
     if (rename(temporary_.c_str(), target_.c_str()) != 0) return fail(not_written, errno);
     temporary_.clear();
+    release_temporary(lock_fd_);
     drop();  // the lock, now that no name of the temporary is left
     sync_folder(folder_);
     return {};

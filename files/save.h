@@ -5,10 +5,11 @@
 // A plain file (through any symbolic links, which stay as they are) is replaced by a new file
 // written in the same folder under a short temporary name (unnamed, where the file system can,
 // so that a killed save leaves nothing), given the old file's mode, owner, group and extended
-// attributes, flushed to the disk and renamed over it. A file is written in place instead (the
-// old content is gone once it is emptied) where a new file could not be the same file to its
-// users: the file has more than one hard link, its folder refuses new files while the file
-// itself is writable, or the new file cannot take its owner, group or extended attributes (the
+// attributes, flushed to the disk and renamed over it; until the rename it carries the mark by
+// which a later save knows it for a leftover of ours (files/temporaries.h). A file is written in
+// place instead (the old content is gone once it is emptied) where a new file could not be the same
+// file to its users: the file has more than one hard link, its folder refuses new files while the
+// file itself is writable, or the new file cannot take its owner, group or extended attributes (the
 // file of another user, which an ordinary user may write but not give away; in a sticky folder
 // such a file cannot be renamed over either). A device, FIFO or socket is written through by the
 // console programs and refused by the window programs.

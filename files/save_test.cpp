@@ -15,6 +15,7 @@
 #include <functional>
 #include <thread>
 
+#include "files/temporaries.h"
 #include "tests/support/attributes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/files.h"
@@ -314,16 +315,24 @@ TEST(Save, KilledSaveLeavesNothingBehind) {
 
 namespace {
 
+// A file as a save's temporary leaves it: marked, and no longer locked once closed.
+void write_marked(const char* name, const std::string& contents) {
+  write_file(name, contents);
+  const int fd = open(name, O_RDONLY | O_CLOEXEC);
+  files::hold_temporary(fd);
+  close(fd);
+}
+
 // Temporaries that no save holds, left by killed saves, are removed by the next save into their
 // folder; one that a running save holds (its lock), one changed just now, and names that are not
-// of our form stay.
+// of our form stay, though each carries a save's mark.
 TEST(Save, LeftoverTemporariesThatNoSaveHoldsAreRemoved) {
   TempFolder folder;
   const char* const left_over[] = {".vex-abc123", ".vex-0zz9qa"};
   const char* const kept[] = {".vex-held01", ".vex-recent", ".vex-ABC123", ".vex-abc1234",
                               ".vex-abc12",  "vex-abc123",  "bank.g80"};
-  for (const char* name : left_over) write_file(name, "killed");
-  for (const char* name : kept) write_file(name, "kept");
+  for (const char* name : left_over) write_marked(name, "killed");
+  for (const char* name : kept) write_marked(name, "kept");
   fs::create_directory(".vex-dir000");
   const struct timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
   for (const std::string& name : folder_entries("."))

@@ -10,6 +10,8 @@
 #include <ctime>
 #include <random>
 
+#include "files/extended_attributes.h"
+
 namespace files {
 
 namespace {
@@ -33,17 +35,32 @@ int open_for_lock(const std::string& path) {
   return fd >= 0 ? fd : ::open(path.c_str(), O_WRONLY | flags);
 }
 
+// The mark's value: the inode of the file that carries it, which a copy of the file (its
+// attributes and all) does not share.
+std::string mark_of(const struct stat& file) { return std::to_string(file.st_ino); }
+
+bool is_marked(int fd, const struct stat& file) {
+  std::string mark;
+  return attribute_of(fd, temporary_mark, mark) && mark == mark_of(file);
+}
+
+// A plain file of one link, the saving user's own, unchanged for a while.
+bool may_be_left_over(const struct stat& file) {
+  return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_uid == geteuid() &&
+         file.st_mtime <= std::time(nullptr) - settled_seconds;
+}
+
 void remove_if_left_over(const std::string& path) {
   struct stat named {};
-  if (lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_nlink != 1) return;
-  if (named.st_mtime > std::time(nullptr) - settled_seconds) return;
+  if (lstat(path.c_str(), &named) != 0 || !may_be_left_over(named)) return;
   const int fd = open_for_lock(path);
   if (fd < 0) return;
   struct stat opened {
   }, still{};
   // Once the lock is ours no save holds the file; the name must still be that file.
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &opened) == 0 &&
-      lstat(path.c_str(), &still) == 0 && same_inode(opened, named) && same_inode(still, named))
+  if (fstat(fd, &opened) == 0 && same_inode(opened, named) && may_be_left_over(opened) &&
+      flock(fd, LOCK_EX | LOCK_NB) == 0 && is_marked(fd, opened) &&
+      lstat(path.c_str(), &still) == 0 && same_inode(still, named))
     unlink(path.c_str());
   close(fd);
 }
@@ -64,7 +81,13 @@ bool is_temporary_name(std::string_view entry) {
   return true;
 }
 
-void hold_temporary(int fd) { flock(fd, LOCK_EX | LOCK_NB); }
+void hold_temporary(int fd) {
+  flock(fd, LOCK_EX | LOCK_NB);
+  struct stat file {};
+  if (fstat(fd, &file) == 0) set_attribute(fd, temporary_mark, mark_of(file));
+}
+
+void release_temporary(int fd) { remove_attribute(fd, temporary_mark); }
 
 void remove_leftover_temporaries(const std::string& folder) {
   DIR* entries = opendir(folder.c_str());

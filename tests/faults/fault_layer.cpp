@@ -27,20 +27,28 @@ bool killing = false;
 Call failing_call;
 std::string failing_prefix;
 int failing_error;
+std::string no_unnamed_prefix;  // empty while unnamed files can be made
 
 // A relative name counts from the current folder, as the system takes it; "disk/../x" is not in
 // the folder disk.
-bool fails(Call call, const char* path) {
-  if (!armed || call != failing_call) return false;
+bool is_under(const std::string& prefix, const char* path) {
   std::string full = path;
   if (!full.starts_with('/')) {
     char folder[4096];
     if (getcwd(folder, sizeof folder) != nullptr) full = std::string(folder) + "/" + full;
   }
-  if (!std::filesystem::path(full).lexically_normal().string().starts_with(failing_prefix))
-    return false;
+  return std::filesystem::path(full).lexically_normal().string().starts_with(prefix);
+}
+
+bool fails(Call call, const char* path) {
+  if (!armed || call != failing_call || !is_under(failing_prefix, path)) return false;
   if (killing) kill(getpid(), SIGKILL);
   return true;
+}
+
+bool refuses_unnamed(int flags, const char* path) {
+  return (flags & O_TMPFILE) == O_TMPFILE && !no_unnamed_prefix.empty() &&
+         is_under(no_unnamed_prefix, path);
 }
 
 // The path of the file behind a descriptor, from /proc; empty when it cannot be told.
@@ -87,6 +95,12 @@ Killing::~Killing() {
   killing = false;
 }
 
+NoUnnamedFiles::NoUnnamedFiles(std::string path_prefix) {
+  no_unnamed_prefix = std::move(path_prefix);
+}
+
+NoUnnamedFiles::~NoUnnamedFiles() { no_unnamed_prefix.clear(); }
+
 }  // namespace faults
 
 using faults::Call;
@@ -101,6 +115,10 @@ extern "C" int __wrap_open(const char* path, int flags, ...) {
   }
   if (faults::fails(Call::open, path)) {
     errno = faults::failing_error;
+    return -1;
+  }
+  if (faults::refuses_unnamed(flags, path)) {
+    errno = EOPNOTSUPP;
     return -1;
   }
   return __real_open(path, flags, mode);

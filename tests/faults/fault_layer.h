@@ -1,7 +1,7 @@
 // Faults injected under a save for the tests: a file-size limit (a disk that fills up), a small
 // file system of its own (a real full disk, for root only), and a failing (or killing) layer under
 // the system calls that saving makes (open, write, fsync, rename, close), linked in with the
-// linker's --wrap so the programs' code stays as it is.
+// linker's --wrap so the programs' code stays as it is; and a file system without unnamed files.
 #pragma once
 #include <cerrno>
 #include <string>
@@ -46,6 +46,17 @@ class Killing {
   ~Killing();
   Killing(const Killing&) = delete;
   Killing& operator=(const Killing&) = delete;
+};
+
+// While it lives, the folders under `path_prefix` are on a file system without unnamed files:
+// every open there with O_TMPFILE fails with EOPNOTSUPP, so that a save makes its temporary by
+// name.
+class NoUnnamedFiles {
+ public:
+  explicit NoUnnamedFiles(std::string path_prefix);
+  ~NoUnnamedFiles();
+  NoUnnamedFiles(const NoUnnamedFiles&) = delete;
+  NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
 };
 
 }  // namespace faults

@@ -6,24 +6,31 @@
 // message, never claim success, keep the previous file exactly as it was and leave no other file
 // behind.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "editor/main_loop.h"
+#include "files/extended_attributes.h"
+#include "files/temporaries.h"
 #include "fontconv/chr_writer.h"
 #include "fontconv/vexfont.h"
 #include "platform/headless/headless.h"
 #include "platform/keyboard.h"
 #include "tests/faults/fault_layer.h"
+#include "tests/support/attributes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_folder.h"
@@ -333,5 +340,218 @@ TEST_F(SaveFaults, DiskFull) {
         save.not_saved);
   }
 }
+
+// The users a save runs as: the test's own (root) and nobody, whom folder permissions bind.
+constexpr uid_t nobody = 65534;
+
+struct Saver {
+  const char* what;
+  bool is_nobody;
+};
+
+const Saver savers[] = {{"saved by the test's own user", false}, {"saved by nobody", true}};
+
+uid_t uid_of(const Saver& saver) { return saver.is_nobody ? nobody : geteuid(); }
+
+// The user who is not the saver: nobody for the test's own user, and the other way round.
+uid_t other_than(const Saver& saver) { return saver.is_nobody ? geteuid() : nobody; }
+
+// Runs `body` in a child process as the saver (nobody keeps none of root's groups); the child's
+// wait status.
+int run_as(const Saver& saver, const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (saver.is_nobody &&
+        (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+      _exit(99);
+    body();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return status;
+}
+
+// Makes a file look as if it was last changed an hour ago, long past any running save.
+void make_hour_old(const fs::path& file) {
+  const struct timespec hour_ago[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), hour_ago, AT_SYMLINK_NOFOLLOW), 0) << file;
+}
+
+// Gives a file the mark that a save gives its temporary, as a save would.
+void mark_as_a_saves(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0) << file;
+  files::hold_temporary(fd);
+  close(fd);
+}
+
+std::string test_name_of(const char* what) {
+  std::string name;
+  for (const char* c = what; *c != 0; ++c)
+    if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+  return name;
+}
+
+// A save killed at `at` on a file system that makes unnamed files or not: killed at the rename,
+// it has given its new file a temporary name; killed while writing, it has only where the file
+// was made by name.
+struct Kill {
+  const char* what;
+  faults::Call at;
+  bool unnamed_files;
+  bool leaves_a_name;
+};
+
+const Kill kills[] = {
+    {"at the rename", faults::Call::rename, true, true},
+    {"while writing", faults::Call::write, true, false},
+    {"at the rename, the temporary made by name", faults::Call::rename, false, true},
+    {"while writing, the temporary made by name", faults::Call::write, false, true},
+};
+
+class KilledSaves : public SaveFaults, public ::testing::WithParamInterface<Kill> {};
+
+// A killed save leaves the old file, and at most its temporary, which the next save of the same
+// user removes, on the temporary folder's own file system and on a tmpfs, as root and as nobody.
+// The file saved carries no mark of a temporary.
+TEST_P(KilledSaves, LeaveNothingOnceALaterSaveRan) {
+  if (geteuid() != 0) GTEST_SKIP() << "saving as nobody and mounting a tmpfs need root";
+  const Kill& kill = GetParam();
+  fs::permissions(root_, fs::perms(0755));  // nobody reads the sources
+  const auto save_in_disk = [&](const Save& save, bool killed) {
+    fs::current_path(disk_);
+    std::optional<faults::NoUnnamedFiles> named_only;
+    if (!kill.unnamed_files) named_only.emplace(disk_.string());
+    std::optional<faults::Killing> killing;
+    if (killed) killing.emplace(kill.at, disk_.string());
+    save.run(save.target, Content::small);
+  };
+  for (const bool on_tmpfs : {false, true})
+    for (const Saver& saver : savers)
+      for (const Save& save : saves) {
+        SCOPED_TRACE(std::string(save.what) + ", " + saver.what + (on_tmpfs ? ", on a tmpfs" : ""));
+        empty_disk();
+        std::optional<faults::SmallDisk> tmpfs;
+        if (on_tmpfs) {
+          tmpfs.emplace(disk_.string(), 1 << 20);
+          ASSERT_TRUE(tmpfs->mounted());
+        }
+        const fs::path target = disk_ / save.target;
+        write_file(target, old_contents);
+        for (const fs::path& path : {disk_, target})
+          ASSERT_EQ(chown(path.c_str(), uid_of(saver), uid_of(saver)), 0);
+        fs::permissions(disk_, fs::perms(0755));
+        int status = run_as(saver, [&] { save_in_disk(save, true); });
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(read_file(target), old_contents);
+        std::vector<std::string> left = folder_entries(disk_);
+        std::erase(left, save.target);
+        EXPECT_EQ(left.size(), kill.leaves_a_name ? 1u : 0u);
+        for (const std::string& name : left) {
+          EXPECT_TRUE(files::is_temporary_name(name)) << name;
+          make_hour_old(disk_ / name);
+        }
+        status = run_as(saver, [&] { save_in_disk(save, false); });
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_NE(read_file(target), old_contents);
+        EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
+        EXPECT_FALSE(support::attributes_of(target).contains(files::temporary_mark));
+      }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, KilledSaves, ::testing::ValuesIn(kills),
+                         [](const ::testing::TestParamInfo<Kill>& info) {
+                           return test_name_of(info.param.what);
+                         });
+
+// A file under a temporary's name beside the file saved: who made it (the saver or another user),
+// its mode, the mark it carries (none, the one a save gives, or a copy's of a marked file), and
+// whether another program holds it open without a lock. A save removes it only where a save of
+// the saver's made and left it.
+enum class Maker { saver, other_user };
+enum class Mark { none, a_saves, copied };
+
+struct Stray {
+  const char* what;
+  Maker maker;
+  mode_t mode;
+  Mark mark;
+  bool held_open;
+  bool removed;
+};
+
+const Stray strays[] = {
+    {"a leftover of the saver's own save", Maker::saver, 0644, Mark::a_saves, false, true},
+    {"the saver's notes", Maker::saver, 0644, Mark::none, false, false},
+    {"the saver's notes held open by another program", Maker::saver, 0644, Mark::none, true, false},
+    {"the saver's notes of mode 000", Maker::saver, 0, Mark::none, false, false},
+    {"a copy of a leftover, its attributes and all", Maker::saver, 0644, Mark::copied, false,
+     false},
+    {"another user's file of mode 0644", Maker::other_user, 0644, Mark::none, false, false},
+    {"another user's file with a save's mark", Maker::other_user, 0644, Mark::a_saves, false,
+     false},
+};
+
+class StrayNames : public SaveFaults, public ::testing::WithParamInterface<Stray> {
+ protected:
+  // Makes the stray file, an hour old, as the row says, the copy's original at `original`.
+  static void make(const Stray& stray, const Saver& saver, const fs::path& path,
+                   const fs::path& original) {
+    write_file(path, "notes\n");
+    if (stray.mark == Mark::a_saves) mark_as_a_saves(path);
+    if (stray.mark == Mark::copied) {
+      write_file(original, "notes\n");
+      mark_as_a_saves(original);
+      std::string mark;
+      const int fd = open(original.c_str(), O_RDONLY | O_CLOEXEC);
+      ASSERT_TRUE(files::attribute_of(fd, files::temporary_mark, mark));
+      close(fd);
+      ASSERT_TRUE(support::set_attribute(path, files::temporary_mark, mark));
+    }
+    const uid_t owner = stray.maker == Maker::saver ? uid_of(saver) : other_than(saver);
+    ASSERT_EQ(chown(path.c_str(), owner, owner), 0);
+    ASSERT_EQ(chmod(path.c_str(), stray.mode), 0);
+    make_hour_old(path);
+  }
+};
+
+// In a folder that every user may write (without the sticky bit, so that nobody may remove
+// root's files), as the test's own user and as nobody.
+TEST_P(StrayNames, AreRemovedOnlyWhereASaveOfTheSaversLeftThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "saving as nobody and another user's files need root";
+  const Stray& stray = GetParam();
+  fs::permissions(root_, fs::perms(0755));  // nobody reads the sources
+  const std::string name = ".vex-abc123";
+  for (const Saver& saver : savers)
+    for (const Save& save : saves) {
+      SCOPED_TRACE(std::string(save.what) + ", " + saver.what);
+      empty_disk();
+      fs::permissions(disk_, fs::perms(0777));
+      // The original of a copy lives on while the save runs, so that no other file has its inode.
+      make(stray, saver, disk_ / name, root_ / "original");
+      const int held = stray.held_open ? open((disk_ / name).c_str(), O_RDONLY | O_CLOEXEC) : -1;
+      const int status = run_as(saver, [&] {
+        fs::current_path(disk_);
+        save.run(save.target, Content::small);
+      });
+      if (held >= 0) close(held);
+      fs::remove(root_ / "original");
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      EXPECT_FALSE(read_file(disk_ / save.target).empty());
+      std::vector<std::string> expected{save.target};
+      if (!stray.removed) expected.insert(expected.begin(), name);
+      EXPECT_EQ(folder_entries(disk_), expected);
+      if (!stray.removed) {
+        EXPECT_EQ(read_file(disk_ / name), "notes\n");
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StrayNames, ::testing::ValuesIn(strays),
+                         [](const ::testing::TestParamInfo<Stray>& info) {
+                           return test_name_of(info.param.what);
+                         });
 
 }  // namespace

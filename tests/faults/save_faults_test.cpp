@@ -411,6 +411,8 @@ const Kill kills[] = {
     {"while writing, the temporary made by name", faults::Call::write, false, true},
 };
 
+void PrintTo(const Kill& kill, std::ostream* out) { *out << kill.what; }
+
 class KilledSaves : public SaveFaults, public ::testing::WithParamInterface<Kill> {};
 
 // A killed save leaves the old file, and at most its temporary, which the next save of the same
@@ -493,6 +495,8 @@ const Stray strays[] = {
     {"another user's file with a save's mark", Maker::other_user, 0644, Mark::a_saves, false,
      false},
 };
+
+void PrintTo(const Stray& stray, std::ostream* out) { *out << stray.what; }
 
 class StrayNames : public SaveFaults, public ::testing::WithParamInterface<Stray> {
  protected:

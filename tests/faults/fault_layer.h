@@ -1,7 +1,8 @@
 // Faults injected under a save for the tests: a file-size limit (a disk that fills up), a small
 // file system of its own (a real full disk, for root only), and a failing (or killing) layer under
-// the system calls that saving makes (open, write, fsync, rename, close), linked in with the
-// linker's --wrap so the programs' code stays as it is; and a file system without unnamed files.
+// the system calls that saving makes (open, write, fsync, rename, close, fsetxattr), linked in
+// with the linker's --wrap so the programs' code stays as it is. Faults of several kinds may be
+// armed at once: a file system without unnamed files or extended attributes, and a kill.
 #pragma once
 #include <cerrno>
 #include <string>
@@ -25,7 +26,10 @@ class SmallDisk {
   bool mounted_ = false;
 };
 
-enum class Call { open, write, fsync, rename, close };
+// The calls that may fail: `open_unnamed` is an open with O_TMPFILE only (a file system without
+// unnamed files fails it with EOPNOTSUPP), `open` every open; `set_attribute` is fsetxattr (a
+// file system without extended attributes fails it with ENOTSUP).
+enum class Call { open, open_unnamed, write, fsync, rename, close, set_attribute };
 
 // While it lives, every call of the kind on a path that begins with `path_prefix` (the opened
 // name, either name of a rename, the file behind a descriptor) fails with `error`. A failing
@@ -46,17 +50,6 @@ class Killing {
   ~Killing();
   Killing(const Killing&) = delete;
   Killing& operator=(const Killing&) = delete;
-};
-
-// While it lives, the folders under `path_prefix` are on a file system without unnamed files:
-// every open there with O_TMPFILE fails with EOPNOTSUPP, so that a save makes its temporary by
-// name.
-class NoUnnamedFiles {
- public:
-  explicit NoUnnamedFiles(std::string path_prefix);
-  ~NoUnnamedFiles();
-  NoUnnamedFiles(const NoUnnamedFiles&) = delete;
-  NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
 };
 
 }  // namespace faults

@@ -394,21 +394,25 @@ std::string test_name_of(const char* what) {
   return name;
 }
 
-// A save killed at `at` on a file system that makes unnamed files or not: killed at the rename,
-// it has given its new file a temporary name; killed while writing, it has only where the file
-// was made by name.
+// A save killed at `at` on a file system that makes unnamed files or not, and keeps extended
+// attributes or not: killed at the rename, it has given its new file a temporary name; killed
+// while writing, it has only where the file was made by name. The name goes with the next save
+// only where the file system took the save's mark.
 struct Kill {
   const char* what;
   faults::Call at;
   bool unnamed_files;
+  bool attributes;
   bool leaves_a_name;
 };
 
 const Kill kills[] = {
-    {"at the rename", faults::Call::rename, true, true},
-    {"while writing", faults::Call::write, true, false},
-    {"at the rename, the temporary made by name", faults::Call::rename, false, true},
-    {"while writing, the temporary made by name", faults::Call::write, false, true},
+    {"at the rename", faults::Call::rename, true, true, true},
+    {"while writing", faults::Call::write, true, true, false},
+    {"at the rename, the temporary made by name", faults::Call::rename, false, true, true},
+    {"while writing, the temporary made by name", faults::Call::write, false, true, true},
+    {"at the rename, on a file system without extended attributes", faults::Call::rename, true,
+     false, true},
 };
 
 void PrintTo(const Kill& kill, std::ostream* out) { *out << kill.what; }
@@ -416,16 +420,19 @@ void PrintTo(const Kill& kill, std::ostream* out) { *out << kill.what; }
 class KilledSaves : public SaveFaults, public ::testing::WithParamInterface<Kill> {};
 
 // A killed save leaves the old file, and at most its temporary, which the next save of the same
-// user removes, on the temporary folder's own file system and on a tmpfs, as root and as nobody.
-// The file saved carries no mark of a temporary.
-TEST_P(KilledSaves, LeaveNothingOnceALaterSaveRan) {
+// user removes where the temporary is marked, on the temporary folder's own file system and on a
+// tmpfs, as root and as nobody. The file saved carries no mark of a temporary.
+TEST_P(KilledSaves, TheNextSaveRemovesWhatTheyLeftWhereItIsMarked) {
   if (geteuid() != 0) GTEST_SKIP() << "saving as nobody and mounting a tmpfs need root";
   const Kill& kill = GetParam();
   fs::permissions(root_, fs::perms(0755));  // nobody reads the sources
   const auto save_in_disk = [&](const Save& save, bool killed) {
     fs::current_path(disk_);
-    std::optional<faults::NoUnnamedFiles> named_only;
-    if (!kill.unnamed_files) named_only.emplace(disk_.string());
+    std::optional<faults::Failing> named_only, no_attributes;
+    if (!kill.unnamed_files)
+      named_only.emplace(faults::Call::open_unnamed, disk_.string(), EOPNOTSUPP);
+    if (!kill.attributes)
+      no_attributes.emplace(faults::Call::set_attribute, disk_.string(), ENOTSUP);
     std::optional<faults::Killing> killing;
     if (killed) killing.emplace(kill.at, disk_.string());
     save.run(save.target, Content::small);
@@ -458,7 +465,10 @@ TEST_P(KilledSaves, LeaveNothingOnceALaterSaveRan) {
         status = run_as(saver, [&] { save_in_disk(save, false); });
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         EXPECT_NE(read_file(target), old_contents);
-        EXPECT_EQ(folder_entries(disk_), std::vector<std::string>{save.target});
+        if (kill.attributes) left.clear();
+        left.push_back(save.target);
+        std::sort(left.begin(), left.end());
+        EXPECT_EQ(folder_entries(disk_), left);
         EXPECT_FALSE(support::attributes_of(target).contains(files::temporary_mark));
       }
 }

@@ -4,7 +4,8 @@
 // half-way, the disk is full, the flush to the disk fails, the close reports an error, the new
 // file cannot take the old one's name), the program must tell the user with its own failure
 // message, never claim success, keep the previous file exactly as it was and leave no other file
-// behind.
+// behind. A save killed at a step leaves at most its temporary, which the next save removes where
+// it could mark it as its own; a file of any other making under a temporary's name stays.
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>

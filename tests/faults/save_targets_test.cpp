@@ -2,6 +2,7 @@
 // file, a private file (mode 0600), a symbolic link, a dangling one, a hard link, a FIFO, a
 // character device, a writable file in a folder that refuses new files, another user's writable
 // file (in an open and in a sticky folder), a file with extended attributes and an access list, a
+// file that no save made under a temporary's name beside it (the user's own, another user's), a
 // full disk (for a plain file and for one written in place), the longest name a folder takes, and
 // the same file named twice. For each: what the program reports, the bytes, mode and kind of
 // every path afterwards, and that nothing else is left in the folder.
@@ -247,6 +248,23 @@ void expect_rewritten(const std::string& name, const std::string& made) {
   expect_entries(".", {name});
 }
 
+// A file of the user's own under a temporary's name, a minute old, as
+// `echo notes > .vex-abc123; touch -d '1 minute ago' .vex-abc123` leaves it.
+const char* const stray_name = ".vex-abc123";
+
+void stray_notes() {
+  write_file(stray_name, "notes\n");
+  const struct timespec minute_ago[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, stray_name, minute_ago, 0), 0);
+}
+
+// After a save beside the notes: the file made, and the notes kept as they were.
+void expect_saved_beside_the_notes(const std::string& name, const std::string& made) {
+  EXPECT_EQ(read_file(name), made);
+  EXPECT_EQ(read_file(stray_name), "notes\n");
+  expect_entries(".", {name, stray_name});
+}
+
 const Target targets[] = {
     {"a new file", [](const Program&, const std::string&) {}, Outcome::saved, Outcome::saved,
      [](const Program&, const std::string& name, const std::string& made, Outcome) {
@@ -352,6 +370,28 @@ const Target targets[] = {
        EXPECT_EQ(status_of(name).st_mode, S_IFREG | 0664u);  // the list's mask in the group bits
        expect_entries(".", {name});
      }},
+    {"a file under a temporary's name beside it",
+     [](const Program& p, const std::string& name) {
+       old_file(p, name);
+       stray_notes();
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       expect_saved_beside_the_notes(name, made);
+     }},
+    // Root's notes (the test's own user's), in a folder that the user nobody may write, without the
+    // sticky bit that would keep nobody from removing them.
+    {"another user's file under a temporary's name in a folder everyone may write",
+     [](const Program&, const std::string&) {
+       stray_notes();
+       chmod(".", 0777);
+     },
+     Outcome::saved, Outcome::saved,
+     [](const Program&, const std::string& name, const std::string& made, Outcome) {
+       chmod(".", 0755);
+       expect_saved_beside_the_notes(name, made);
+     },
+     true},
     {"a full disk", old_file, Outcome::failed, Outcome::failed,
      [](const Program&, const std::string& name, const std::string&, Outcome) {
        EXPECT_EQ(read_file(name), old_contents);

@@ -3,7 +3,7 @@
 // the pages need. Only files whose real path lies inside the folder's real path are served, so a
 // symbolic link out of the folder is a 404. Usage: node web/serve.mjs FOLDER [PORT]; port 0 picks
 // a free one. Prints "serving http://127.0.0.1:PORT/" once it listens.
-import { createReadStream, realpathSync, statSync } from 'node:fs';
+import { constants, createReadStream, realpathSync, statSync } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, isAbsolute, join, relative, sep } from 'node:path';
@@ -59,7 +59,8 @@ function notFound(response) {
 // The file is closed however the response ends, also when the client goes away before the end
 // (a page reloaded while its .wasm still loads), so abandoned downloads leave no descriptor open.
 function send(file, name, response) {
-  const stream = createReadStream(file);
+  // Not through a link made in its place since the check.
+  const stream = createReadStream(file, { flags: constants.O_RDONLY | constants.O_NOFOLLOW });
   response.once('close', () => stream.destroy());  // the client left before the file opened
   stream.once('error', () => {
     if (!response.headersSent) notFound(response);

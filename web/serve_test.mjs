@@ -1,13 +1,13 @@
 // The static server of ./run web, run for real as a child process on 127.0.0.1: requests that
 // once ended it (bad %-escapes, a request target that is no URL, a file that the server finds but
 // can no longer open), symbolic links out of the served folder, the folder named with a trailing
-// slash or through a link, and downloads that the client abandons under a low limit of open
-// files. Each case gets its status, and after each the server still answers a good request.
+// slash or through a link, a folder that is none, and downloads that the client abandons under
+// a low limit of open files. Each case gets its status, and after each the server still answers a good request.
 // Run as root, the server runs as the user nobody, so that a file of mode 0000 is one it can see
 // but not open (as a file removed between the look and the read). The server runs from a copy in
 // the test's own temporary folder, which nobody can reach wherever the clone lies.
 // Usage: node web/serve_test.mjs
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import {
   chmodSync, copyFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync,
 } from 'node:fs';
@@ -148,7 +148,21 @@ async function abandonDownloads(port) {
   }
 }
 
+// A folder that is none: a clear message and status 1 before anything listens.
+const notFolders = [
+  [join(work, 'missing'), 'no such folder'],
+  [join(folder, 'index.html'), 'not a folder'],
+];
+function expectRefused(name, reason) {
+  const run = spawnSync(process.execPath, [server, name, '0'], { encoding: 'utf8',
+                                                                  timeout: bounded });
+  const expected = `serve.mjs: cannot serve ${name}: ${reason}\n`;
+  check(run.status === 1 && run.stderr === expected && run.stdout === '',
+        `serving ${name}: status ${run.status}, ${JSON.stringify(run.stderr)}`);
+}
+
 try {
+  for (const [name, reason] of notFolders) expectRefused(name, reason);
   for (const [requestLine, expected] of cases) await expectAnswer(requestLine, expected);
   for (const name of folderNames) {
     await expectAnswer('GET / HTTP/1.1', 200, name);

@@ -6,7 +6,7 @@
 import { constants, createReadStream, realpathSync, statSync } from 'node:fs';
 import { realpath, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
-import { extname, isAbsolute, join, relative, sep } from 'node:path';
+import { extname, join, relative, sep } from 'node:path';
 import { pipeline } from 'node:stream';
 import { pathToFileURL } from 'node:url';
 
@@ -29,7 +29,7 @@ function requestedFile(root, url) {
 
 function isInside(root, path) {
   const inside = relative(root, path);
-  return inside !== '' && inside !== '..' && !inside.startsWith('..' + sep) && !isAbsolute(inside);
+  return inside !== '' && inside !== '..' && !inside.startsWith('..' + sep);
 }
 
 // The real path of the file to serve, with every link followed, or null (a 404) when there is no

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
 # Builds libxml2 for the web pages (vexsvg's reader in the editor's page) with Debian's Emscripten,
 # which has no libxml2 of its own, and installs it into PREFIX (include/, lib/libxml2.a). The
-# source is Debian's own libxml2 source package, with Debian's patches applied, fetched by
-# apt-get source through the machine's own package sources (their deb-src twins, in a private
-# apt state beside PREFIX, so the system's apt lists are left alone). Does nothing when PREFIX
-# already holds the library.
+# source is Debian's own libxml2 source package at the version of the machine's libxml2-dev (the
+# library the desktop build uses), with Debian's patches applied, fetched by apt-get source
+# through the machine's own package sources (their deb-src twins, in a private apt state beside
+# PREFIX, so the system's apt lists are left alone).
+# Built once (scripts/build-once.sh): again only when that version, the compiler or this script
+# (which holds the flags) changes; two builds that start at once build it once.
 set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+if [ $# -lt 1 ]; then
+  echo "usage: build-libxml2-web.sh PREFIX" >&2
+  exit 2
+fi
 prefix="$(realpath -m "$1")"
-[ -f "$prefix/lib/libxml2.a" ] && exit 0
+version="$(dpkg-query -W -f='${source:Version}' libxml2-dev)"
+if [ "${2:-}" != --now ]; then
+  key="libxml2 $version"$'\n'"$(emcc --version | head -n 1)"
+  key+=$'\n'"$(sha256sum <"$here/build-libxml2-web.sh")"
+  exec "$here/build-once.sh" "$prefix" "$key" "$here/build-libxml2-web.sh" "$prefix" --now
+fi
+# build-once.sh's call: the build itself, into the empty PREFIX.
 work="$prefix-work"
 rm -rf "$work"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/apt/sources" \
@@ -27,7 +40,12 @@ apt_options=(-o "Dir::Etc::SourceList=$work/apt/sources.list"
              -o "APT::Sandbox::User=$(id -un)")
 echo "Fetching Debian's libxml2 source for the web build" >&2
 apt-get "${apt_options[@]}" -qq update </dev/null >&2
-(cd "$work/source" && apt-get "${apt_options[@]}" -qq source libxml2 </dev/null >/dev/null)
+# The version of the machine's libxml2-dev when the package sources still hold it, the newest
+# otherwise (the machine's own package is older than its sources' then).
+(cd "$work/source" &&
+  { apt-get "${apt_options[@]}" -qq source "libxml2=$version" </dev/null >/dev/null 2>&1 ||
+    { echo "libxml2 $version's source is gone from the package sources: building the newest" >&2
+      apt-get "${apt_options[@]}" -qq source libxml2 </dev/null >/dev/null; }; })
 source_dir="$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'libxml2-*' | head -n 1)"
 [ -n "$source_dir" ] || { echo "libxml2's source was not unpacked" >&2; exit 1; }
 

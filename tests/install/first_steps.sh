@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the README's first-steps block as a new user would: pasted into a fresh shell at the root
 # of a fresh clone (of the source as it is now, uncommitted edits included). The block must end
-# with status 0, make what the README says it makes, and leave nothing that git does not ignore.
+# with status 0, make what the README says it makes, and leave nothing that git does not ignore;
+# so must the commands of examples/README.md, which write into scratch/ alone.
 # Before it, ./run with an unknown name must refuse it without building.
 set -euo pipefail
 
@@ -46,7 +47,20 @@ grep -q "^0x00: 75 41 FF 00 " "$tmp/log" || fail "the dump has no first line"
 grep -q "^0x2C$" "$tmp/log" || fail "vexprobe listed no second shape"
 grep -qx "vexsheet" "$tmp/log" || fail "build/release/bin is not listed"
 
-# Nothing changed since: ./run starts the program without a word of the build. A changed source
+# The commands of examples/README.md that write files (the console programs'; the window
+# programs wait for the user), from the clone's root: they read examples/ and write scratch/.
+examples=$(awk '/^    / && /run vex/ && !/run vex(draw|view|demo)/ { sub(/^    /, ""); print }' \
+             "$clone/examples/README.md")
+[ -n "$examples" ] || fail "examples/README.md has no commands"
+(cd "$clone" && env -i HOME="$HOME" PATH="$PATH" bash -e -o pipefail -c "$examples") \
+  > "$tmp/log" 2>&1 || fail "the examples' commands ended with status $?"
+for made in mine.g80:vexfont.g80 vexfont.bin vexfont.inc vexfont.svg; do
+  cmp -s "$clone/scratch/${made%%:*}" "$VEX_SOURCE/examples/${made##*:}" ||
+    fail "scratch/${made%%:*} is not examples/${made##*:}"
+done
+
+# Nothing changed since, the examples' commands included (a file they wrote among the sources
+# would be): ./run starts the program without a word of the build. A changed source
 # file is built again before the program starts.
 (cd "$clone" && ./run vexhex --version) > "$tmp/again" 2> "$tmp/again.err" ||
   fail "./run vexhex --version failed"

@@ -41,12 +41,17 @@ struct SaveResult {
   // and it holds `size` bytes. Never set for a file that was replaced or written through.
   bool old_content_lost = false;
   std::uint64_t size = 0;
+  // A device, FIFO or socket written through whose write failed: what reached it cannot be taken
+  // back; `sent` of the `total` bytes did.
+  bool written_through = false;
+  std::uint64_t sent = 0, total = 0;
 
   bool saved() const { return outcome == Outcome::saved; }
 };
 
 // What a failed save left of the file, for a message after "writing NAME failed (REASON); ":
-// "the file was not changed", or "its old content is lost: the file holds N bytes".
+// "the file was not changed", "its old content is lost: the file holds N bytes", or for a
+// device or FIFO "it is not a plain file: N of the M bytes reached it".
 std::string what_is_kept(const SaveResult& result);
 
 // One save in steps, for a program that must know early whether its output can be written, or
@@ -74,7 +79,7 @@ class Save {
   SaveResult open_in_place();
   SaveResult make_new_file(const struct stat* old);
   bool keep_owner_mode_and_attributes(const struct stat& old);
-  bool write_all(std::span<const std::uint8_t> bytes);
+  bool write_all(std::span<const std::uint8_t> bytes);  // counts what it wrote in sent_
   bool name_new_file();
   void drop();
 
@@ -86,9 +91,10 @@ class Save {
   std::string temporary_;              // the new file's temporary name, once it has one
   std::vector<std::uint8_t> pending_;  // bytes written at commit (in place or through)
   int fd_ = -1;
-  int lock_fd_ = -1;      // holds the new file's lock until its temporary name is gone
-  bool unnamed_ = false;  // the new file was made without a name (O_TMPFILE)
-  bool emptied_ = false;  // a file written in place has lost its old content
+  int lock_fd_ = -1;        // holds the new file's lock until its temporary name is gone
+  bool unnamed_ = false;    // the new file was made without a name (O_TMPFILE)
+  bool emptied_ = false;    // a file written in place has lost its old content
+  std::uint64_t sent_ = 0;  // bytes that write_all() wrote
   bool opened_ = false;
   bool staged_ = false;
 };

@@ -126,7 +126,7 @@ const Program programs[] = {
      },
      nullptr},
     {"converted font (vexfont)", ".g80", false, console_save(vexfont::program_main, "vexfont"),
-     font_input},
+     font_input, true},
     {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input,
      true},
     {"start table (vexpack)", ".inc", false,

@@ -120,7 +120,8 @@ void report_save(const files::SaveResult& result, const char* name) {
   else if (result.saved())
     console_printf("%s has been saved. Press any key.", name);
   else
-    console_printf("%s was NOT saved without errors! Press any key.", name);
+    console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
+                   files::write_failure(name, result).c_str());
   wait_for_any_key();
 }
 

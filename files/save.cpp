@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "files/extended_attributes.h"
 #include "files/link_chain.h"
@@ -47,6 +48,11 @@ std::string what_is_kept(const SaveResult& result) {
   if (!result.old_content_lost) return "the file was not changed";
   return "its old content is lost: the file holds " + std::to_string(result.size) +
          (result.size == 1 ? " byte" : " bytes");
+}
+
+std::string write_failure(const std::string& name, const SaveResult& result) {
+  return "writing " + name + " failed (" + std::strerror(result.error) + "); " +
+         what_is_kept(result);
 }
 
 Save::Save(std::string name, Specials specials) : name_(std::move(name)), specials_(specials) {}

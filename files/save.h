@@ -53,6 +53,9 @@ struct SaveResult {
 // "the file was not changed", "its old content is lost: the file holds N bytes", or for a
 // device or FIFO "it is not a plain file: N of the M bytes reached it".
 std::string what_is_kept(const SaveResult& result);
+// The whole message of a failed write of `name`: "writing NAME failed (REASON); " and what is
+// kept, as every program says it.
+std::string write_failure(const std::string& name, const SaveResult& result);
 
 // One save in steps, for a program that must know early whether its output can be written, or
 // that replaces several files only when all of them could be written: open() decides how the

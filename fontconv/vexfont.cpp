@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
 
@@ -104,8 +103,7 @@ int finish() {
   if (output_name) {
     if (const files::SaveResult saved = commit_output(); !saved.saved()) {
       std::fprintf(stderr, "\nFontDisplay: Can not write output file %s.\n", output_name);
-      program.fail("writing %s failed (%s); %s", output_name, std::strerror(saved.error),
-                   files::what_is_kept(saved).c_str());
+      program.fail("%s", files::write_failure(output_name, saved).c_str());
       return failure;
     }
   }

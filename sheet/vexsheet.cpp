@@ -185,8 +185,7 @@ int save_sheet(bool bank) {
     case files::SaveResult::Outcome::not_opened:
       return program.fail("cannot write %s: %s", output_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
-      return program.fail("writing %s failed (%s); %s", output_name, std::strerror(saved.error),
-                          files::what_is_kept(saved).c_str());
+      return program.fail("%s", files::write_failure(output_name, saved).c_str());
   }
   if (shapes_left_out > 0)
     std::fprintf(stderr,

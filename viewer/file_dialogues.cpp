@@ -59,13 +59,15 @@ bool may_replace(const char* name) {
 }
 
 void save_and_report(const char* name) {
-  const SaveTable result = write_sprite_table(name);
+  files::SaveResult saved;
+  const SaveTable result = write_sprite_table(name, &saved);
   switch (result) {
     case SaveTable::saved:
       platform::console_printf("%s has been saved. Press any key.", name);
       break;
     case SaveTable::write_failed:
-      platform::console_printf("%s was NOT saved without errors! Press any key.", name);
+      platform::console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
+                               files::write_failure(name, saved).c_str());
       break;
     case SaveTable::not_opened:
       platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");

@@ -461,6 +461,20 @@ TEST_F(VexsheetTest, AFullDeviceSaysHowMuchOfTheSheetReachedIt) {
                 std::to_string(size) + " bytes reached it\n");
 }
 
+// A drawing's text is drawn as records like any bytes, with a warning that names what converts
+// it; other ROM images get no such warning.
+TEST_F(VexsheetTest, ADrawingIsDrawnAsBytesWithAWarningNamingVexsvg) {
+  fixture("ship.svg", as_bytes("<svg xmlns='http://www.w3.org/2000/svg'><line x2='9'/></svg>\n"));
+  const ToolResult result = run(VEXSHEET, {"ship.svg", "ship.png"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "vexsheet: warning: ship.svg is an SVG drawing, drawn here as the bytes of a ROM "
+            "image; vexsvg converts it into a shape bank (vexsvg ship.svg BANK.g80)\n");
+  EXPECT_TRUE(std::filesystem::exists(folder / "ship.png"));
+  fixture("small.bin", small_rom);
+  EXPECT_EQ(run(VEXSHEET, {"small.bin", "small.png"}).err, "");
+}
+
 TEST_F(VexsheetTest, HelpPrintsTheUsage) {
   for (const char* option : {"-h", "--help"}) {
     const ToolResult result = run(VEXSHEET, {option, "x.g80"});

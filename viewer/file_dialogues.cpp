@@ -3,6 +3,7 @@
 // on the console over the graphics screen (version 0.10: on the text screen, entering graphics
 // again afterwards).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "files/drawing_name.h"
@@ -32,20 +33,25 @@ bool read_name(char* name, const char* refusal) {
   return false;
 }
 
-void read_and_report(const char* name) {
-  const ReadImage result = read_image(name);
+// Loads the image and reports what went wrong; `with_reason` adds the line "NAME: reason" after
+// the message of a file that could not be opened or read (a name not typed in the window).
+void read_and_report(const char* name, bool with_reason = false) {
+  ImageDetails details;
+  const ReadImage result = read_image(name, &details);
   if (result == ReadImage::loaded || result == ReadImage::truncated) {
     std::snprintf(filename, sizeof filename, "File: %s", name);
     image_file = name;
+    image_is_bank_text = details.bank_text;
   }
   if (result == ReadImage::loaded) return;
   if (result == ReadImage::truncated) {
     platform::console_printf("Only the first %d bytes of %s were loaded.  Hit any key.\n",
                              settings::image_size, name);
-  } else if (result == ReadImage::read_error) {
-    platform::console_write("No file loaded!  (Error reading file.)  Hit any key.\n");
   } else {
-    platform::console_write("No file loaded!  (Error opening file.)  Hit any key.\n");
+    platform::console_write(result == ReadImage::read_error
+                                ? "No file loaded!  (Error reading file.)  Hit any key.\n"
+                                : "No file loaded!  (Error opening file.)  Hit any key.\n");
+    if (with_reason) platform::console_printf("%s: %s\n", name, std::strerror(details.error));
   }
   platform::wait_for_any_key();
 }
@@ -93,6 +99,23 @@ void show_loaded_image() {
   }
 }
 
+// A drawing is refused before it is read: its text would load as a meaningless ROM image.
+void load_named(const char* name, bool with_reason) {
+  if (settings::text_mode_directory) platform::restorecrtmode();
+  if (files::is_drawing_name(name)) {
+    platform::console_printf(
+        "No file loaded!  (%s is an SVG drawing, not a ROM image:\nopen it in the editor, "
+        "vexdraw %s.)  Hit any key.\n",
+        name, name);
+    platform::wait_for_any_key();
+    show_loaded_image();
+    return;
+  }
+  read_and_report(name, with_reason);
+  show_loaded_image();
+  address = 0;
+}
+
 }  // namespace
 
 void directory() {
@@ -118,22 +141,9 @@ void load_shape() {
   address = 0;
 }
 
-// A drawing is refused before it is read: its text would load as a meaningless ROM image.
-void load_file(const char* name) {
-  if (settings::text_mode_directory) platform::restorecrtmode();
-  if (files::is_drawing_name(name)) {
-    platform::console_printf(
-        "No file loaded!  (%s is an SVG drawing, not a ROM image:\nopen it in the editor, "
-        "vexdraw %s.)  Hit any key.\n",
-        name, name);
-    platform::wait_for_any_key();
-    show_loaded_image();
-    return;
-  }
-  read_and_report(name);
-  show_loaded_image();
-  address = 0;
-}
+void load_file(const char* name) { load_named(name, false); }
+
+void load_start_file(const char* name) { load_named(name, true); }
 
 void save_font() {
   directory();

@@ -121,7 +121,7 @@ void report_save(const files::SaveResult& result, const char* name) {
     console_printf("%s has been saved. Press any key.", name);
   else
     console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
-                   files::write_failure(name, result).c_str());
+                   files::write_failure(name, result, screen_columns).c_str());
   wait_for_any_key();
 }
 

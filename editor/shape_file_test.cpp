@@ -219,7 +219,7 @@ TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
        "large); the file was not changed\n"},
       {"linked.g80", true,
        "linked.g80 was NOT saved without errors! Press any key.\nwriting linked.g80 failed (File "
-       "too large); its old content is lost: the file holds 100 bytes\n"},
+       "too large);\nits old content is lost: the file holds 100 bytes\n"},  // broken at 80
       {"dir.g80", false, "Problem saving file!  Is your disk ok?  Hit any key.\n"},
   };
   for (const auto& c : cases) {

@@ -50,9 +50,11 @@ std::string what_is_kept(const SaveResult& result) {
          (result.size == 1 ? " byte" : " bytes");
 }
 
-std::string write_failure(const std::string& name, const SaveResult& result) {
-  return "writing " + name + " failed (" + std::strerror(result.error) + "); " +
-         what_is_kept(result);
+std::string write_failure(const std::string& name, const SaveResult& result, std::size_t columns) {
+  const std::string failed = "writing " + name + " failed (" + std::strerror(result.error) + ");";
+  const std::string kept = what_is_kept(result);
+  const bool fits = columns == 0 || failed.size() + 1 + kept.size() < columns;
+  return failed + (fits ? " " : "\n") + kept;
 }
 
 Save::Save(std::string name, Specials specials) : name_(std::move(name)), specials_(specials) {}

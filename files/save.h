@@ -54,8 +54,10 @@ struct SaveResult {
 // device or FIFO "it is not a plain file: N of the M bytes reached it".
 std::string what_is_kept(const SaveResult& result);
 // The whole message of a failed write of `name`: "writing NAME failed (REASON); " and what is
-// kept, as every program says it.
-std::string write_failure(const std::string& name, const SaveResult& result);
+// kept, as every program says it. Given the `columns` of a window program's console, a message
+// wider than that is broken after the "; ", so that it does not wrap in the middle of a word.
+std::string write_failure(const std::string& name, const SaveResult& result,
+                          std::size_t columns = 0);
 
 // One save in steps, for a program that must know early whether its output can be written, or
 // that replaces several files only when all of them could be written: open() decides how the

@@ -180,6 +180,15 @@ TEST(Save, FailedWriteInPlaceSaysWhatIsLeft) {
   EXPECT_EQ(in_place.size, 100u);
   EXPECT_EQ(read_file("b.bin"), large.substr(0, 100));
   EXPECT_EQ(files::what_is_kept(in_place), "its old content is lost: the file holds 100 bytes");
+  // The whole message, broken after its "; " where it would be wider than a console.
+  EXPECT_EQ(files::write_failure("a.bin", in_place),
+            "writing a.bin failed (File too large); its old content is lost: the file holds 100 "
+            "bytes");
+  EXPECT_EQ(files::write_failure("a.bin", in_place, 80),
+            "writing a.bin failed (File too large);\nits old content is lost: the file holds 100 "
+            "bytes");
+  EXPECT_EQ(files::write_failure("plain.bin", replaced, 80),
+            "writing plain.bin failed (File too large); the file was not changed");
   EXPECT_EQ(replaced.outcome, not_written);
   EXPECT_FALSE(replaced.old_content_lost);
   EXPECT_EQ(files::what_is_kept(replaced), "the file was not changed");

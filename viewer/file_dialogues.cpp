@@ -24,6 +24,7 @@ namespace {
 
 constexpr int name_size = 20;  // a reply of 19 characters and its terminator
 constexpr int names_per_line = 5;
+constexpr std::size_t screen_columns = 80;
 
 // Reads the file name; a reply too long for it is refused with `refusal`, after a key.
 bool read_name(char* name, const char* refusal) {
@@ -73,7 +74,7 @@ void save_and_report(const char* name) {
       break;
     case SaveTable::write_failed:
       platform::console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
-                               files::write_failure(name, saved).c_str());
+                               files::write_failure(name, saved, screen_columns).c_str());
       break;
     case SaveTable::not_opened:
       platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");

@@ -296,7 +296,7 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
     out = run(Steps{}.right_click(300, 30).line("table.fnt").key('x'));
   }
   EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key.\nwriting "
-                             "table.fnt failed (File too large); its old content is lost: the "
+                             "table.fnt failed (File too large);\nits old content is lost: the "
                              "file holds 1000 bytes\n"),
             std::string::npos)
       << out.console;

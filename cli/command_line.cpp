@@ -12,7 +12,7 @@ namespace {
 // The next file name, or false (with a message) when `names` is full.
 bool take_name(const Program& program, std::span<const char*> names, int& given, const char* name) {
   if (given == static_cast<int>(names.size())) {
-    program.fail("too many file names (%s)\nTry '%s --help'.", name, program.name());
+    program.refuse_usage("too many file names (%s)", name);
     return false;
   }
   names[given++] = name;
@@ -55,15 +55,13 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
       }
       ++i;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      program.fail("unknown option %s\nTry '%s --help'.", argv[i], program.name());
-      return status_failed;
+      return program.refuse_usage("unknown option %s", argv[i]);
     } else if (!take_name(program, names, given, argv[i])) {
       return status_failed;
     }
   }
   if (given < needed) {
-    program.fail("%s\nTry '%s --help'.", missing, program.name());
-    return status_failed;
+    return program.refuse_usage("%s", missing);
   }
   return std::nullopt;
 }

@@ -27,12 +27,12 @@ int Program::fail(const char* format, ...) const {
   return status_failed;
 }
 
-int Program::refuse_usage(const char* usage, const char* format, ...) const {
+int Program::refuse_usage(const char* format, ...) const {
   std::va_list args;
   va_start(args, format);
   report(name_, format, args);
   va_end(args);
-  std::fputs(usage, stderr);
+  std::fprintf(stderr, "Try '%s --help'.\n", name_);
   return status_failed;
 }
 

@@ -16,10 +16,9 @@ class Program {
   // status_failed.
   __attribute__((format(printf, 2, 3))) int fail(const char* format, ...) const;
 
-  // A command line the program cannot take: the message as fail() writes it, then `usage`, on
-  // the error stream; returns status_failed.
-  __attribute__((format(printf, 3, 4))) int refuse_usage(const char* usage, const char* format,
-                                                         ...) const;
+  // A command line the program cannot take: the message as fail() writes it, then the hint
+  // "Try 'NAME --help'." on a line of its own; returns status_failed.
+  __attribute__((format(printf, 2, 3))) int refuse_usage(const char* format, ...) const;
 
   // What went to standard output has reached it: status_normal, or a message and
   // status_failed.

@@ -34,7 +34,7 @@ std::optional<int> read_file_arguments(const Program& program, const char* usage
     return answered;
   arguments = file_arguments(argc, argv);
   if (!arguments.names.empty() && arguments.is_option(0))
-    return program.refuse_usage(usage, "unknown option %s", arguments.names[0]);
+    return program.refuse_usage("unknown option %s", arguments.names[0]);
   return std::nullopt;
 }
 

@@ -24,9 +24,9 @@ FileArguments file_arguments(int argc, char** argv);
 
 // The command line of a console tool that reads its file names by position: the standard options
 // (answered, with the exit status returned); then a first argument that is an option is a usage
-// error: "PROGRAM: unknown option ARG" and `usage` on the error stream, status 1. Otherwise
-// returns nothing, with `arguments` filled; how many names a tool reads, and what it does with
-// the rest, is its own affair.
+// error: "PROGRAM: unknown option ARG" and "Try 'PROGRAM --help'." on the error stream, status
+// 1. Otherwise returns nothing, with `arguments` filled; how many names a tool reads, and what it
+// does with the rest, is its own affair.
 std::optional<int> read_file_arguments(const Program& program, const char* usage, int argc,
                                        char** argv, FileArguments& arguments);
 

@@ -37,11 +37,10 @@ std::optional<int> read_window_names(const char* name, const char* usage, int ar
   const FileArguments arguments = file_arguments(argc, argv);
   for (std::size_t i = 0; i < arguments.names.size(); ++i) {
     if (arguments.is_option(i))
-      return program.fail("unknown option %s\nTry '%s --help'.", arguments.names[i], name);
+      return program.refuse_usage("unknown option %s", arguments.names[i]);
   }
   if (arguments.names.size() > most) {
-    if (most == 0)
-      return program.fail("takes no file (%s)\nTry '%s --help'.", arguments.names[0], name);
+    if (most == 0) return program.refuse_usage("takes no file (%s)", arguments.names[0]);
     return program.fail("at most one file may be named");
   }
   file = arguments.names.empty() ? nullptr : arguments.names[0];

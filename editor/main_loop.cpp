@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
 #include "editor/file_kinds.h"
 #include "editor/gestures.h"
@@ -16,6 +17,7 @@
 #include "editor/shape_file.h"
 #include "editor/store.h"
 #include "editor/window_requests.h"
+#include "files/drawing_name.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/far_memory.h"
@@ -116,8 +118,12 @@ void program_main() {
   forget_bank_name();
   forget_known_files();
   start_window_requests();
-  if (!start_file().empty()) load_file(start_file().c_str());
+  // A drawing named at start-up is taken in as a dropped one: the current shape of the fresh,
+  // unnamed bank, as one undo step. Any other file loads as F1 loads it, before the history.
+  const bool drawing = files::is_drawing_name(start_file());
+  if (!start_file().empty() && !drawing) load_start_file(start_file().c_str());
   start_history();
+  if (drawing) take_in_drawing(start_file().c_str());
   mShow();
   for (;;) pass();
 }

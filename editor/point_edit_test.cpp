@@ -170,7 +170,7 @@ TEST_F(PointEdit, ACtrlClickSelectsWithoutMovingAPointOffTheGrid) {
     press(s, '\t');
     press(s, '\t');
     press(s, '\t');
-    s.key('n').line("301").line("203").line("");
+    s.key('n').line("77").line("29").line("");  // (301, 203) on the screen
     rest(s, rest_x, rest_y, 2);
     press(s, '\t');  // the selection moves on to P3
   };
@@ -318,14 +318,19 @@ TEST_F(PointEdit, NRetypesTheSelectedPoint) {
     draw_shape(s);
     click(s, p2x, p2y, left, ctrl);
   };
-  const Edited after = one_step(
+  // P2 at (304, 200) on the screen is at x= 80 y= 32 in the side panel: from the start point
+  // (224, 232), y growing upwards. The prompts show it so and take the answers so.
+  Edited after = one_step(
       select_p2, [](Script& s) { rest(s.key('n').line("-40").line("").line(" 9 "), 600, 390); },
       "n");
   Points want = drawn;
-  want[2] = {-40, drawn[2][1], 9};
+  want[2] = {184, drawn[2][1], 9};
   EXPECT_EQ(after.points, want);
   EXPECT_EQ(after.out.console.substr(after.out.console.find("x (")),
-            "x (304): -40\ny (200): \ncolor (1):  9 \n");
+            "x (80): -40\ny (32): \ncolor (1):  9 \n");
+  after = run({select_p2, [](Script& s) { s.key('n').line("").line("50").line(""); }});
+  want[2] = {drawn[2][0], 182, drawn[2][2]};
+  EXPECT_EQ(after.points, want);
 }
 
 TEST_F(PointEdit, NRefusesNumbersOutOfRangeAndEscapeCancelsAll) {
@@ -334,17 +339,17 @@ TEST_F(PointEdit, NRefusesNumbersOutOfRangeAndEscapeCancelsAll) {
     click(s, p2x, p2y, left, ctrl);
   };
   Edited after = run({select_p2, [](Script& s) {
-                        s.key('n').line("32768").line("12x").line("-32768").line("");
+                        s.key('n').line("32544").line("12x").line("-32992").line("");
                         s.line("16").line("15");
                       }});
   Points want = drawn;
-  want[2] = {-32768, drawn[2][1], 15};
+  want[2] = {-32768, drawn[2][1], 15};  // the least x the store holds
   EXPECT_EQ(after.points, want);
   const std::string asked = after.out.console.substr(after.out.console.find("x ("));
   EXPECT_EQ(asked,
-            "x (304): 32768\nx must be a whole number from -32768 to 32767.\n"
-            "x (304): 12x\nx must be a whole number from -32768 to 32767.\n"
-            "x (304): -32768\ny (200): \n"
+            "x (80): 32544\nx must be a whole number from -32992 to 32543.\n"
+            "x (80): 12x\nx must be a whole number from -32992 to 32543.\n"
+            "x (80): -32992\ny (32): \n"
             "color (1): 16\ncolor must be a whole number from 0 to 15.\n"
             "color (1): 15\n");
   // Escape at the last prompt forgets the two answers before it.

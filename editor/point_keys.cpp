@@ -1,6 +1,7 @@
 // Stepping the selection through the shape, and typing a point's numbers: each prompt shows the
 // old value, Return alone keeps it, Escape cancels all three, and a number out of range is
-// refused with a message and asked for again.
+// refused with a message and asked for again. x and y are asked and taken as the side panel
+// shows positions: from the start point, y growing upwards.
 #include "editor/point_keys.h"
 
 #include <cerrno>
@@ -20,21 +21,29 @@ namespace {
 
 constexpr std::size_t reply_size = 16;
 
+// A point's number as asked: shown = origin + direction * stored, and the answers taken, in the
+// shown numbers (those whose stored value fits the store's 16 bits, or a colour code).
 struct Field {
   const char* name;
+  long origin, direction;
   long least, most;
+
+  long shown(long stored) const { return origin + direction * stored; }
+  long stored(long shown) const { return (shown - origin) * direction; }
 };
 
+constexpr long int16_least = -32768, int16_most = 32767;
+
 constexpr Field fields[] = {
-    {"x", -32768, 32767},
-    {"y", -32768, 32767},
-    {"color", 0, 15},
+    {"x", -start_x, 1, int16_least - start_x, int16_most - start_x},
+    {"y", start_y, -1, start_y - int16_most, start_y - int16_least},
+    {"color", 0, 1, 0, 15},
 };
 
 // Reads `value` anew from a reply; false when the reply was cancelled.
 bool ask(const Field& field, int16& value) {
   for (;;) {
-    console_printf("%s (%d): ", field.name, value);
+    console_printf("%s (%ld): ", field.name, field.shown(value));
     char reply[reply_size];
     if (console_read_line(reply, sizeof reply) == LineResult::cancelled) return false;
     char* end = reply;
@@ -44,7 +53,7 @@ bool ask(const Field& field, int16& value) {
     const long number = std::strtol(reply, &end, 10);
     while (*end == ' ') ++end;
     if (*end == '\0' && errno == 0 && number >= field.least && number <= field.most) {
-      value = static_cast<int16>(number);
+      value = static_cast<int16>(field.stored(number));
       return true;
     }
     console_printf("%s must be a whole number from %ld to %ld.\n", field.name, field.least,

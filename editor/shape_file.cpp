@@ -32,10 +32,11 @@ std::string& last_name() {
   return name;
 }
 
-// Loads `name` into the bank, or tells why not and waits for a key. Returns the report of a
-// partial load (where reading stopped and why), to be printed once the screen is redrawn: the
-// redraw would wipe it at once, and a partial load waits for no key.
-std::string load_from(const char* name) {
+// Loads `name` into the bank, or tells why not and waits for a key; `with_reason` adds the line
+// "NAME: reason" after the message of a file that could not be opened or read. Returns the report
+// of a partial load (where reading stopped and why), to be printed once the screen is redrawn:
+// the redraw would wipe it at once, and a partial load waits for no key.
+std::string load_from(const char* name, bool with_reason = false) {
   using g80::BankLoad;
   const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
   switch (loaded.result) {
@@ -56,9 +57,11 @@ std::string load_from(const char* name) {
       return loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "";
     case BankLoad::not_opened:
       console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");
+      if (with_reason) console_printf("%s: %s\n", name, std::strerror(loaded.error));
       break;
     case BankLoad::read_failed:
       console_printf("No file loaded!  (Error reading file.)  Hit any key.\n");
+      if (with_reason) console_printf("%s: %s\n", name, std::strerror(loaded.error));
       break;
     case BankLoad::too_large: {
       // With a long name the line would wrap at the screen's edge mid-word: the key prompt then
@@ -117,7 +120,8 @@ void report_save(const files::SaveResult& result, const char* name) {
   else if (result.saved())
     console_printf("%s has been saved. Press any key.", name);
   else
-    console_printf("%s was NOT saved without errors! Press any key.", name);
+    console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
+                   files::write_failure(name, result, screen_columns).c_str());
   wait_for_any_key();
 }
 
@@ -164,6 +168,8 @@ void save_in_place() {
 }
 
 void load_file(const char* name) { show_loaded(load_from(name)); }
+
+void load_start_file(const char* name) { show_loaded(load_from(name, true)); }
 
 void load_shape() {
   directory();

@@ -19,6 +19,9 @@ void save_in_place();
 // Reads the bank from `name` as load_shape does after the prompt (the same messages and keys),
 // with no limit on the name's length, and redraws.
 void load_file(const char* name);
+// The same for the file named on the command line: when it cannot be opened or read, a line
+// naming it and the system's reason follows the message.
+void load_start_file(const char* name);
 
 // F2's listing and name prompt; false when the reply was refused (after its message and key).
 bool ask_save_name(char (&name)[name_size]);

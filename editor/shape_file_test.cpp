@@ -203,14 +203,23 @@ TEST_F(ShapeFile, SaveThatCannotOpenReportsTheProblem) {
 
 TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
   write_file("old.g80", "1\n1\n1\n1\n");
+  write_file("linked.g80", "1\n1\n1\n1\n");
+  std::filesystem::create_hard_link("linked.g80", "other.g80");
   std::filesystem::create_directory("dir.g80");
-  // A folder cannot be opened for writing at all; a full disk fails after the file was opened.
+  // A folder cannot be opened for writing at all; a full disk fails after the file was opened,
+  // and the line after the message says why and what is left of the file: a file of two links
+  // is written in place, and its old content is gone once it was emptied.
   const struct {
     const char* name;
     bool limit;
     std::string message;
   } cases[] = {
-      {"old.g80", true, "old.g80 was NOT saved without errors! Press any key."},
+      {"old.g80", true,
+       "old.g80 was NOT saved without errors! Press any key.\nwriting old.g80 failed (File too "
+       "large); the file was not changed\n"},
+      {"linked.g80", true,
+       "linked.g80 was NOT saved without errors! Press any key.\nwriting linked.g80 failed (File "
+       "too large);\nits old content is lost: the file holds 100 bytes\n"},  // broken at 80
       {"dir.g80", false, "Problem saving file!  Is your disk ok?  Hit any key.\n"},
   };
   for (const auto& c : cases) {
@@ -225,8 +234,10 @@ TEST_F(ShapeFile, FailedWriteOrReplacementIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(out.console.substr(out.console.size() - c.message.size()), c.message) << c.name;
   }
   EXPECT_EQ(read_file("old.g80"), "1\n1\n1\n1\n");
+  EXPECT_EQ(read_file("other.g80").size(), 100u);
   EXPECT_TRUE(std::filesystem::is_directory("dir.g80"));
-  EXPECT_EQ(folder_entries("."), (std::vector<std::string>{"dir.g80", "old.g80"}));
+  EXPECT_EQ(folder_entries("."),
+            (std::vector<std::string>{"dir.g80", "linked.g80", "old.g80", "other.g80"}));
 }
 
 }  // namespace

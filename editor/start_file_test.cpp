@@ -10,6 +10,7 @@
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"
+#include "editor/shape_file.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 
@@ -92,9 +93,69 @@ TEST_F(StartFile, UnreadableBankShowsTheMessageWaitsForAKeyAndStartsEmpty) {
   EXPECT_STREQ(filename, "No file loaded");
   EXPECT_EQ(last_vector[0], 1);
 
-  // Without a key the run ends at the wait: the message holds the program.
+  // Without a key the run ends at the wait: the message, and the line naming the file and the
+  // reason after it, hold the program.
   screen_after("missing.g80", Script{}, &at_start);
-  EXPECT_TRUE(at_start.console.ends_with("Hit any key.\n"));
+  EXPECT_TRUE(at_start.console.ends_with(
+      "No file loaded!  (Error opening file.)  Hit any key.\nmissing.g80: No such file or "
+      "directory\n"))
+      << at_start.console;
+}
+
+// F1 keeps its message alone; the name given at start-up is not typed, so the line after the
+// message names it and what the system said of it.
+TEST_F(StartFile, AStartFileThatCannotBeReadIsNamedWithTheReason) {
+  std::filesystem::create_directory("folder.g80");
+  const struct {
+    const char* name;
+    const char* lines;
+  } cases[] = {
+      {"missing.g80",
+       "No file loaded!  (Error opening file.)  Hit any key.\nmissing.g80: No such file or "
+       "directory\n"},
+      {"folder.g80",
+       "No file loaded!  (Error opening file.)  Hit any key.\nfolder.g80: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome out;
+    screen_after(c.name, at_rest(true), &out);
+    EXPECT_NE(out.console.find(c.lines), std::string::npos) << out.console;
+    EXPECT_STREQ(filename, "No file loaded");
+  }
+  Outcome by_key;
+  screen_after("", f1("missing.g80", true), &by_key);
+  EXPECT_NE(by_key.console.find("No file loaded!  (Error opening file.)  Hit any key.\n"),
+            std::string::npos);
+  EXPECT_EQ(by_key.console.find("No such file"), std::string::npos) << by_key.console;
+}
+
+// A drawing named at start-up does what a dropped one does: vexsvg's shape 0 of it becomes the
+// current shape of the new, unnamed bank, with vexsvg's report, as one undo step.
+TEST_F(StartFile, ADrawingBecomesTheCurrentShapeOfAnUnnamedBank) {
+  write_file("square.svg",
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">\n"
+             "<rect width=\"10\" height=\"10\" fill=\"none\" stroke=\"white\"/>\n</svg>\n");
+  Outcome out;
+  screen_after("square.svg", at_rest(false), &out);
+  EXPECT_FALSE(out.exited);
+  EXPECT_EQ(out.console.find("not a shape bank"), std::string::npos) << out.console;
+  EXPECT_NE(out.console.find("shape 0: 11 points, 2 moves, colours 15, largest error 0.0 px\n"),
+            std::string::npos)
+      << out.console;
+  EXPECT_EQ(last_vector[0], 11);
+  EXPECT_EQ(vectorlist[0][3][2], 15);
+  EXPECT_STREQ(filename, "No file loaded");
+  EXPECT_TRUE(bank_name().empty());
+  ASSERT_FALSE(out.titles.empty());
+  // Changed since start-up, and no file named: the drawing is not the bank's file.
+  EXPECT_NE(out.titles.back().find("* - shape 0 - "), std::string::npos) << out.titles.back();
+  EXPECT_EQ(out.titles.back().find("square"), std::string::npos) << out.titles.back();
+
+  // One undo gives the empty shape back.
+  Script undone = at_rest(false);
+  rest(undone.key(platform::ctrl('z')), rest_x, rest_y, 2);
+  screen_after("square.svg", undone, &out);
+  EXPECT_EQ(last_vector[0], 1);
 }
 
 }  // namespace

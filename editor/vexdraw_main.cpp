@@ -9,13 +9,13 @@ namespace {
 #if VEXDRAW_VERSION_16
 constexpr const char* name = "vexdraw16";
 constexpr const char* usage =
-    "Usage: vexdraw16 [BANK.g80]\n"
+    "Usage: vexdraw16 [BANK.g80|DRAWING.svg]\n"
     "The G-80 vector shape editor in its version-1.6 configuration (half-size preview), in a\n"
     "window.\n"
 #else
 constexpr const char* name = "vexdraw";
 constexpr const char* usage =
-    "Usage: vexdraw [BANK.g80]\n"
+    "Usage: vexdraw [BANK.g80|DRAWING.svg]\n"
     "The G-80 vector shape editor (version 1.7), in a window.\n"
 #endif
     "Draw the shapes of a 78-shape bank with the mouse (left button: line points, right\n"
@@ -23,7 +23,8 @@ constexpr const char* usage =
     "and save the bank (F1, F2) and write the current shape as ROM bytes (e). The files are\n"
     "named in the window and read from and written to the current folder. The keys are listed\n"
     "on the screen and in the manual page.\n"
-    "A file named on the command line is loaded at start-up as F1 would load it.\n"
+    "A file named on the command line is loaded at start-up as F1 would load it; a drawing\n"
+    "(a name ending in .svg) becomes the current shape of a new bank, as a dropped one does.\n"
     "Options:\n"
     "  -h, --help  print this text\n"
     "  --version   print the version\n"

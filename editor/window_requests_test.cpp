@@ -149,8 +149,10 @@ TEST_F(WindowRequests, YesWithAFailedSaveShowsF2sMessageAndStays) {
   Outcome out = run_editor(script);
   // Still in the program: the run ends at the wait for the failure message's key.
   EXPECT_FALSE(out.exited);
-  EXPECT_TRUE(out.console.ends_with(question + "\nbank.g80 was NOT saved without errors! Press "
-                                               "any key."))
+  EXPECT_TRUE(out.console.ends_with(question +
+                                    "\nbank.g80 was NOT saved without errors! Press any key.\n"
+                                    "writing bank.g80 failed (File too large); the file was not "
+                                    "changed\n"))
       << out.console;
   script.key('x');
   rest(script, rest_x, rest_y, 2);

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "files/extended_attributes.h"
 #include "files/link_chain.h"
@@ -41,9 +42,19 @@ void sync_folder(const std::string& folder) {
 }  // namespace
 
 std::string what_is_kept(const SaveResult& result) {
+  if (result.written_through)
+    return "it is not a plain file: " + std::to_string(result.sent) + " of the " +
+           std::to_string(result.total) + (result.total == 1 ? " byte" : " bytes") + " reached it";
   if (!result.old_content_lost) return "the file was not changed";
   return "its old content is lost: the file holds " + std::to_string(result.size) +
          (result.size == 1 ? " byte" : " bytes");
+}
+
+std::string write_failure(const std::string& name, const SaveResult& result, std::size_t columns) {
+  const std::string failed = "writing " + name + " failed (" + std::strerror(result.error) + ");";
+  const std::string kept = what_is_kept(result);
+  const bool fits = columns == 0 || failed.size() + 1 + kept.size() < columns;
+  return failed + (fits ? " " : "\n") + kept;
 }
 
 Save::Save(std::string name, Specials specials) : name_(std::move(name)), specials_(specials) {}
@@ -69,6 +80,11 @@ SaveResult Save::fail(SaveResult::Outcome outcome, int error) {
   if (emptied_ && stat(target_.c_str(), &info) == 0) {
     result.old_content_lost = true;
     result.size = static_cast<std::uint64_t>(info.st_size);
+  }
+  if (way_ == Way::through && outcome == SaveResult::Outcome::not_written && opened_) {
+    result.written_through = true;
+    result.sent = sent_;
+    result.total = pending_.empty() ? sent_ : pending_.size();  // empty once all was written
   }
   drop();
   return result;
@@ -173,6 +189,7 @@ bool Save::keep_owner_mode_and_attributes(const struct stat& old) {
 }
 
 bool Save::write_all(std::span<const std::uint8_t> bytes) {
+  sent_ = 0;
   while (!bytes.empty()) {
     const ssize_t count = ::write(fd_, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
@@ -180,6 +197,7 @@ bool Save::write_all(std::span<const std::uint8_t> bytes) {
       if (count == 0) errno = EIO;
       return false;
     }
+    sent_ += static_cast<std::uint64_t>(count);
     bytes = bytes.subspan(static_cast<std::size_t>(count));
   }
   return true;

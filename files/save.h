@@ -42,13 +42,23 @@ struct SaveResult {
   // and it holds `size` bytes. Never set for a file that was replaced or written through.
   bool old_content_lost = false;
   std::uint64_t size = 0;
+  // A device, FIFO or socket written through whose write failed: what reached it cannot be taken
+  // back; `sent` of the `total` bytes did.
+  bool written_through = false;
+  std::uint64_t sent = 0, total = 0;
 
   bool saved() const { return outcome == Outcome::saved; }
 };
 
 // What a failed save left of the file, for a message after "writing NAME failed (REASON); ":
-// "the file was not changed", or "its old content is lost: the file holds N bytes".
+// "the file was not changed", "its old content is lost: the file holds N bytes", or for a
+// device or FIFO "it is not a plain file: N of the M bytes reached it".
 std::string what_is_kept(const SaveResult& result);
+// The whole message of a failed write of `name`: "writing NAME failed (REASON); " and what is
+// kept, as every program says it. Given the `columns` of a window program's console, a message
+// wider than that is broken after the "; ", so that it does not wrap in the middle of a word.
+std::string write_failure(const std::string& name, const SaveResult& result,
+                          std::size_t columns = 0);
 
 // One save in steps, for a program that must know early whether its output can be written, or
 // that replaces several files only when all of them could be written: open() decides how the
@@ -75,7 +85,7 @@ class Save {
   SaveResult open_in_place();
   SaveResult make_new_file(const struct stat* old);
   bool keep_owner_mode_and_attributes(const struct stat& old);
-  bool write_all(std::span<const std::uint8_t> bytes);
+  bool write_all(std::span<const std::uint8_t> bytes);  // counts what it wrote in sent_
   bool name_new_file();
   void drop();
 
@@ -87,9 +97,10 @@ class Save {
   std::string temporary_;              // the new file's temporary name, once it has one
   std::vector<std::uint8_t> pending_;  // bytes written at commit (in place or through)
   int fd_ = -1;
-  int lock_fd_ = -1;      // holds the new file's lock until its temporary name is gone
-  bool unnamed_ = false;  // the new file was made without a name (O_TMPFILE)
-  bool emptied_ = false;  // a file written in place has lost its old content
+  int lock_fd_ = -1;        // holds the new file's lock until its temporary name is gone
+  bool unnamed_ = false;    // the new file was made without a name (O_TMPFILE)
+  bool emptied_ = false;    // a file written in place has lost its old content
+  std::uint64_t sent_ = 0;  // bytes that write_all() wrote
   bool opened_ = false;
   bool staged_ = false;
 };

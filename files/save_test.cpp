@@ -181,10 +181,34 @@ TEST(Save, FailedWriteInPlaceSaysWhatIsLeft) {
   EXPECT_EQ(in_place.size, 100u);
   EXPECT_EQ(read_file("b.bin"), large.substr(0, 100));
   EXPECT_EQ(files::what_is_kept(in_place), "its old content is lost: the file holds 100 bytes");
+  // The whole message, broken after its "; " where it would be wider than a console.
+  EXPECT_EQ(files::write_failure("a.bin", in_place),
+            "writing a.bin failed (File too large); its old content is lost: the file holds 100 "
+            "bytes");
+  EXPECT_EQ(files::write_failure("a.bin", in_place, 80),
+            "writing a.bin failed (File too large);\nits old content is lost: the file holds 100 "
+            "bytes");
+  EXPECT_EQ(files::write_failure("plain.bin", replaced, 80),
+            "writing plain.bin failed (File too large); the file was not changed");
   EXPECT_EQ(replaced.outcome, not_written);
   EXPECT_FALSE(replaced.old_content_lost);
   EXPECT_EQ(files::what_is_kept(replaced), "the file was not changed");
   EXPECT_EQ(read_file("plain.bin"), "old contents");
+}
+
+// A device written through cannot be kept as it was: what reached it is gone, and the result
+// says how much of the output that was, not that the file was not changed.
+TEST(Save, FailedWriteThroughADeviceSaysWhatReachedIt) {
+  TempFolder folder;
+  ASSERT_EQ(symlink("/dev/full", "full.bin"), 0);
+  const SaveResult result = files::save("full.bin", std::string(300, 'n'), Specials::write_through);
+  EXPECT_EQ(result.outcome, not_written);
+  EXPECT_EQ(result.error, ENOSPC);
+  EXPECT_TRUE(result.written_through);
+  EXPECT_FALSE(result.old_content_lost);
+  EXPECT_EQ(files::what_is_kept(result), "it is not a plain file: 0 of the 300 bytes reached it");
+  EXPECT_EQ(files::what_is_kept(files::save("/dev/full", "n", Specials::write_through)),
+            "it is not a plain file: 0 of the 1 byte reached it");
 }
 
 TEST(Save, LongestNameSaves) {

@@ -42,10 +42,13 @@ std::FILE* open_output(const char* name) {
   return stream;
 }
 
-bool commit_output() {
-  const bool collected = std::fflush(stream) == 0 && !std::ferror(stream);
-  const std::span bytes(reinterpret_cast<const std::uint8_t*>(text), length);
-  const bool saved = collected && output->write(bytes).saved() && output->commit().saved();
+files::SaveResult commit_output() {
+  files::SaveResult saved{files::SaveResult::Outcome::not_written, ENOMEM};
+  if (std::fflush(stream) == 0 && !std::ferror(stream)) {
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text), length);
+    saved = output->write(bytes);
+    if (saved.saved()) saved = output->commit();
+  }
   close_stream();
   output.reset();
   return saved;

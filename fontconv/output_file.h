@@ -6,14 +6,17 @@
 #pragma once
 #include <cstdio>
 
+#include "files/save.h"
+
 namespace vexfont {
 
 // Prepares the output and returns the stream the shapes are written to; null when the file
 // cannot be written (errno tells why).
 std::FILE* open_output(const char* name);
 
-// Saves what was written to the stream; false when it could not be saved.
-bool commit_output();
+// Saves what was written to the stream: the file layer's result, which says what is left of the
+// file when it could not be saved.
+files::SaveResult commit_output();
 
 // Drops the output without saving it.
 void abandon_output();

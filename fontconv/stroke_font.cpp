@@ -54,15 +54,19 @@ void read_header(const std::uint8_t* p) {
   return Read_Result::refused;
 }
 
-// The header's own limits: a character count above 0, codes within 0..255, first below 128.
+// The header's own limits: a character count above 0, codes within 0..255, first below 128. A
+// file that breaks them is no stroke font at all (a ROM image, a bank named by mistake): the
+// refusal says so first, and then which value showed it.
 Read_Result check_header(std::size_t size) {
   const int first = Header.first;
   const int nchrs = Header.nchrs;
-  if (nchrs <= 0) return refuse("it describes no characters (nchrs is %d)", nchrs);
+  if (nchrs <= 0) return refuse("it is not a stroke font (its header counts %d characters)", nchrs);
   if (first < 0)
-    return refuse("its first character code %d is 128 or more", static_cast<std::uint8_t>(first));
+    return refuse("it is not a stroke font (its first character code %d is 128 or more)",
+                  static_cast<std::uint8_t>(first));
   if (first + nchrs - 1 > 255)
-    return refuse("its character codes %d to %d run past 255", first, first + nchrs - 1);
+    return refuse("it is not a stroke font (its character codes %d to %d run past 255)", first,
+                  first + nchrs - 1);
   if (size < tables_offset + 3 * static_cast<std::size_t>(nchrs))
     return refuse("the file is shorter than its offset and width tables");
   return Read_Result::accepted;
@@ -137,7 +141,8 @@ bool present(int code) { return Offset[code] != 0 || code == Header.first; }
 Read_Result read_font(const std::uint8_t* image, std::size_t size) {
   refusal[0] = '\0';
   if (size >= size_limit) return refuse("the file is 64 KiB or larger");
-  if (size < tables_offset) return refuse("the file is shorter than its header");
+  if (size < tables_offset)
+    return refuse("it is not a stroke font (the file is shorter than a font's header)");
   read_header(image + prefix_size);
   if (const Read_Result result = check_header(size); result != Read_Result::accepted) return result;
   clear_tables();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 #include "cli/console_program.h"
 #include "cli/file_arguments.h"
@@ -27,6 +28,15 @@ constexpr const char* help_text =
     "Stroke font reading written for the vex toolkit from the font file layout\n"
     "\n"
     "Usage is:  vexfont [input file name] [output file name] \n";
+
+// What --help prints after the help text.
+constexpr const char* options_text =
+    "Converts the characters 0 to z of a stroke font (.CHR) into the shapes of an editor bank;\n"
+    "without an output file name the shapes go to standard output among the progress lines.\n"
+    "Options:\n"
+    "  -h, --help  print this text\n"
+    "  --version   print the version\n"
+    "  --          ends the options: a file named after it may start with -\n";
 
 constexpr const char* banner =
     "Borland to G-80 Font Convertor (vex toolkit developers <vex-dev@example.org>)\n";
@@ -90,9 +100,12 @@ int load_font() {
 
 // Puts the output in place and checks that everything reached it.
 int finish() {
-  if (output_name && !commit_output()) {
-    std::fprintf(stderr, "\nFontDisplay: Can not write output file %s.\n", output_name);
-    return failure;
+  if (output_name) {
+    if (const files::SaveResult saved = commit_output(); !saved.saved()) {
+      std::fprintf(stderr, "\nFontDisplay: Can not write output file %s.\n", output_name);
+      program.fail("%s", files::write_failure(output_name, saved).c_str());
+      return failure;
+    }
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     if (output_name)
@@ -107,13 +120,11 @@ int finish() {
   return 0;
 }
 
-// An input name and perhaps an output name, neither of them an option.
-bool takes(const cli::FileArguments& arguments) {
-  const std::size_t count = arguments.names.size();
-  if (count < 1 || count > 2) return false;
-  for (std::size_t i = 0; i < count; ++i)
-    if (arguments.is_option(i)) return false;
-  return true;
+// The first argument before "--" that reads as an option; null when there is none.
+const char* unknown_option(const cli::FileArguments& arguments) {
+  for (std::size_t i = 0; i < arguments.names.size(); ++i)
+    if (arguments.is_option(i)) return arguments.names[i];
+  return nullptr;
 }
 
 int convert() {
@@ -129,11 +140,14 @@ int convert() {
 }  // namespace
 
 int program_main(int argc, char** argv) {
+  const std::string help = std::string(help_text) + options_text;
   if (const std::optional<int> answered =
-          cli::answer_standard_options(program.name(), help_text, argc, argv))
+          cli::answer_standard_options(program.name(), help.c_str(), argc, argv))
     return *answered;
   const cli::FileArguments arguments = cli::file_arguments(argc, argv);
-  if (!takes(arguments)) {
+  if (const char* option = unknown_option(arguments))
+    return program.refuse_usage("unknown option %s", option);
+  if (arguments.names.empty() || arguments.names.size() > 2) {
     std::fputs(help_text, stderr);
     return failure;
   }

@@ -2,6 +2,7 @@
 // open failures, the refusal of every malformed font before any output, and write failures.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,8 @@ TEST(Vexfont, HelpOptionAndAFontNamedLikeIt) {
   const ChildResult help = run_child({vexfont, "--help"}, {.folder = folder.path()});
   EXPECT_EQ(help.status, 0);
   EXPECT_TRUE(help.out.starts_with("Borland to G-80 Vector Font Convertor\n"));
-  EXPECT_TRUE(help.out.ends_with("Usage is:  vexfont [input file name] [output file name] \n"));
+  EXPECT_NE(help.out.find("Usage is:  vexfont [input file name] [output file name] \n"),
+            std::string::npos);
   EXPECT_EQ(help.err, "");
   const ChildResult converted =
       run_child({vexfont, "./--help", "out.g80"}, {.folder = folder.path()});
@@ -192,17 +194,17 @@ struct Refusal {
 
 const Refusal refusals[] = {
     {"shorter than the header", resized(two_characters(), 143),
-     "the file is shorter than its header"},
+     "it is not a stroke font (the file is shorter than a font's header)"},
     {"shorter than the tables", resized(two_characters(), 149),
      "the file is shorter than its offset and width tables"},
     {"no characters", patched(two_characters(), nchrs_at, {0x00, 0x00}),
-     "it describes no characters (nchrs is 0)"},
+     "it is not a stroke font (its header counts 0 characters)"},
     {"negative character count", patched(two_characters(), nchrs_at, {0xFF, 0xFF}),
-     "it describes no characters (nchrs is -1)"},
+     "it is not a stroke font (its header counts -1 characters)"},
     {"first of 128", patched(two_characters(), first_at, {0x80}),
-     "its first character code 128 is 128 or more"},
+     "it is not a stroke font (its first character code 128 is 128 or more)"},
     {"codes past 255", chr::build_font(font(0x7F, 130, {{0x7F, 6, {end}}})),
-     "its character codes 127 to 256 run past 255"},
+     "it is not a stroke font (its character codes 127 to 256 run past 255)"},
     {"64 KiB", resized(two_characters(), 65536), "the file is 64 KiB or larger"},
     {"offset past the definitions", patched(two_characters(), second_offset_at, {0x08, 0x00}),
      "the offset 8 of character 31 points outside the stroke definitions"},
@@ -250,9 +252,14 @@ TEST(Vexfont, RefusedFontLeavesAnEarlierOutputFile) {
 TEST(Vexfont, ReportsAFullDevice) {
   TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());
+  ASSERT_EQ(run_child({vexfont, folder / "font.chr", folder / "whole.g80"}).status, 0);
+  const std::size_t size = read_file(folder / "whole.g80").size();
   const ChildResult named = run_child({vexfont, folder / "font.chr", "/dev/full"});
   EXPECT_EQ(named.status, 1);
-  EXPECT_EQ(named.err, "\nFontDisplay: Can not write output file /dev/full.\n");
+  EXPECT_EQ(named.err,
+            "\nFontDisplay: Can not write output file /dev/full.\nvexfont: writing /dev/full "
+            "failed (No space left on device); it is not a plain file: 0 of the " +
+                std::to_string(size) + " bytes reached it\n");
   const ChildResult standard =
       run_child({vexfont, folder / "font.chr"}, {.stdout_path = "/dev/full"});
   EXPECT_EQ(standard.status, 1);
@@ -275,6 +282,23 @@ TEST(Vexfont, StandardOutputThatFailsAfterTheOutputFileSaysItWasWritten) {
   EXPECT_EQ(read_file(out), read_file(whole));
 }
 
+// --help gives the help text and then the options it takes; a wrong count of names gets the
+// help text alone, on the error stream.
+TEST(Vexfont, HelpListsTheOptions) {
+  const ChildResult help = run_child({vexfont, "--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_TRUE(help.out.starts_with("Borland to G-80 Vector Font Convertor\n")) << help.out;
+  const std::size_t options = help.out.find(
+      "Usage is:  vexfont [input file name] [output file "
+      "name] \n");
+  ASSERT_NE(options, std::string::npos) << help.out;
+  for (const char* line : {"\nOptions:\n", "\n  -h, --help ", "\n  --version ", "\n  -- "})
+    EXPECT_NE(help.out.find(line, options), std::string::npos) << line;
+  const ChildResult none = run_child({vexfont});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.err, help.out.substr(0, help.out.find('\n', options) + 1));
+}
+
 TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
   TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());
@@ -282,9 +306,28 @@ TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
   const ChildResult run =
       run_child({vexfont, folder / "font.chr", folder / "out.g80"}, {.file_size_limit = 8});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "\nFontDisplay: Can not write output file " + folder / "out.g80" + ".\n");
+  EXPECT_EQ(run.err, "\nFontDisplay: Can not write output file " + folder / "out.g80" +
+                         ".\nvexfont: writing " + folder / "out.g80" +
+                         " failed (File too large); the file was not changed\n");
   EXPECT_EQ(read_file(folder / "out.g80"), "earlier\n");
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"font.chr", "out.g80"}));
+}
+
+// A file of two links is written in place: once emptied its old content is gone, and the
+// message after the spec's line says what the file holds.
+TEST(Vexfont, FailedWriteInPlaceSaysWhatIsLeftOfTheFile) {
+  TempFolder folder{TempFolder::Enter::no};
+  write_file(folder / "font.chr", two_characters());
+  write_file(folder / "out.g80", std::string("earlier\n"));
+  std::filesystem::create_hard_link(folder / "out.g80", folder / "other.g80");
+  const ChildResult run =
+      run_child({vexfont, folder / "font.chr", folder / "out.g80"}, {.file_size_limit = 8});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "\nFontDisplay: Can not write output file " + folder / "out.g80" +
+                         ".\nvexfont: writing " + folder / "out.g80" +
+                         " failed (File too large); its old content is lost: the file holds 8 "
+                         "bytes\n");
+  EXPECT_EQ(read_file(folder / "other.g80").size(), 8u);
 }
 
 TEST(Vexfont, ReplacesAnEarlierFileOnSuccess) {

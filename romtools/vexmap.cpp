@@ -73,7 +73,7 @@ int run(int argc, char** argv) {
           cli::read_file_arguments(program, usage, argc, argv, arguments))
     return *ended;
   if (!arguments.names.empty())
-    return program.refuse_usage(usage, "takes no argument (%s)", arguments.names[0]);
+    return program.refuse_usage("takes no argument (%s)", arguments.names[0]);
   out.put("G-80 Address PROM decoder\n");
   std::uint16_t start = 0;
   for (int block = 0; block < blocks; ++block, start += block_size) print_block(start);

@@ -16,6 +16,7 @@
 
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
+#include "files/drawing_name.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
@@ -50,6 +51,8 @@ constexpr char usage[] =
     "          as vexprobe lists them, or at the addresses given with --at; each is walked to\n"
     "          its end flag and labelled with its address. An image of more than 65536 bytes\n"
     "          (the address space) is refused.\n"
+    "  A drawing (a name ending in .svg) is drawn as a ROM image's bytes, with a warning:\n"
+    "  vexsvg converts a drawing into a shape bank.\n"
     "Each cell shows its record count. Suspicious records are ringed in red and counted with a\n"
     "'!': in a bank a vector of 255 pixels or more (its length wraps), in a ROM image a record\n"
     "with an angle high byte of 4 or more (not a vector) or a length byte of 0 (wrapped).\n"
@@ -185,8 +188,7 @@ int save_sheet(bool bank) {
     case files::SaveResult::Outcome::not_opened:
       return program.fail("cannot write %s: %s", output_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
-      return program.fail("writing %s failed (%s); %s", output_name, std::strerror(saved.error),
-                          files::what_is_kept(saved).c_str());
+      return program.fail("%s", files::write_failure(output_name, saved).c_str());
   }
   if (shapes_left_out > 0)
     std::fprintf(stderr,
@@ -204,6 +206,12 @@ int draw() {
                         input_name, output_name);
   shapes_left_out = 0;
   const bool bank = is_bank();
+  // Any bytes can be a ROM image, so a drawing is still drawn; but what it shows is its text.
+  if (!bank && files::is_drawing_name(input_name))
+    std::fprintf(stderr,
+                 "vexsheet: warning: %s is an SVG drawing, drawn here as the bytes of a ROM image; "
+                 "vexsvg converts it into a shape bank (vexsvg %s BANK.g80)\n",
+                 input_name, input_name);
   if (!(bank ? bank_from_input() : rom_from_input())) return status_failed;
   return save_sheet(bank);
 }

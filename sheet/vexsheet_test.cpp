@@ -401,7 +401,6 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
   fixture("colour.g80", as_bytes("2\n0\n0\n0\n10\n0\n16\n"));
   std::filesystem::create_directory(folder / "a.svg");
   std::filesystem::create_hard_link(folder / "old.svg", folder / "linked.svg");
-  std::filesystem::create_symlink("/dev/full", folder / "full.svg");
   const struct {
     std::vector<std::string> arguments;
     const char* message;
@@ -421,8 +420,6 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
        "vexsheet: the output name old.txt ends neither in .svg nor in .png"},
       {{"small.bin", "a.svg"}, "vexsheet: cannot write a.svg: Is a directory"},
       {{"small.bin", "none/x.svg"}, "vexsheet: cannot write none/x.svg: No such file or directory"},
-      {{"small.bin", "full.svg"},
-       "vexsheet: writing full.svg failed (No space left on device); the file was not changed"},
       {{"old.svg", "old.svg"},
        "vexsheet: old.svg and old.svg are the same file; the output would replace the input"},
       {{"old.svg", "./old.svg"},
@@ -447,6 +444,35 @@ TEST_F(VexsheetTest, FailuresKeepTheOldOutput) {
     EXPECT_EQ(read_text(folder / "old.svg"), "old sheet") << c.message;
   }
   EXPECT_EQ(names(), before);  // no new file, no temporary left behind
+}
+
+// A device written through keeps nothing back: the message says how much of the sheet reached
+// it, not that the file was not changed.
+TEST_F(VexsheetTest, AFullDeviceSaysHowMuchOfTheSheetReachedIt) {
+  fixture("small.bin", small_rom);
+  ASSERT_EQ(run(VEXSHEET, {"small.bin", "sheet.svg"}).status, 0);
+  const std::size_t size = read_text(folder / "sheet.svg").size();
+  std::filesystem::create_symlink("/dev/full", folder / "full.svg");
+  const ToolResult result = run(VEXSHEET, {"small.bin", "full.svg"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err,
+            "vexsheet: writing full.svg failed (No space left on device); it is not "
+            "a plain file: 0 of the " +
+                std::to_string(size) + " bytes reached it\n");
+}
+
+// A drawing's text is drawn as records like any bytes, with a warning that names what converts
+// it; other ROM images get no such warning.
+TEST_F(VexsheetTest, ADrawingIsDrawnAsBytesWithAWarningNamingVexsvg) {
+  fixture("ship.svg", as_bytes("<svg xmlns='http://www.w3.org/2000/svg'><line x2='9'/></svg>\n"));
+  const ToolResult result = run(VEXSHEET, {"ship.svg", "ship.png"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.err,
+            "vexsheet: warning: ship.svg is an SVG drawing, drawn here as the bytes of a ROM "
+            "image; vexsvg converts it into a shape bank (vexsvg ship.svg BANK.g80)\n");
+  EXPECT_TRUE(std::filesystem::exists(folder / "ship.png"));
+  fixture("small.bin", small_rom);
+  EXPECT_EQ(run(VEXSHEET, {"small.bin", "small.png"}).err, "");
 }
 
 TEST_F(VexsheetTest, HelpPrintsTheUsage) {

@@ -71,9 +71,9 @@ std::vector<std::string> report_lines(int shape, const MadeShape& made) {
   std::string colours;
   for (const int c : made.colours) colours += (colours.empty() ? "" : " ") + std::to_string(c);
   char line[200];
-  std::snprintf(line, sizeof line,
-                "shape %d: %zu points, %d moves, colours %s, largest error %.1f px", shape,
-                made.points.size(), made.moves, colours.empty() ? "none" : colours.c_str(),
+  std::snprintf(line, sizeof line, "shape %d: %zu %s, %d %s, colours %s, largest error %.1f px",
+                shape, made.points.size(), made.points.size() == 1 ? "point" : "points", made.moves,
+                made.moves == 1 ? "move" : "moves", colours.empty() ? "none" : colours.c_str(),
                 made.largest_error);
   std::vector<std::string> lines = {line};
   if (made.simplified_to > 0) {

@@ -560,7 +560,7 @@ TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {
             (std::vector<Pt>{start, at(0, 10, 4), at(5, 0, 0), at(6, 0, 15)}));
   EXPECT_EQ(each.result.out,
             "shape 76: 2 points, 0 moves, colours 15, largest error 0.0 px\n"
-            "shape 77: 4 points, 1 moves, colours 4 15, largest error 0.0 px\n");
+            "shape 77: 4 points, 1 move, colours 4 15, largest error 0.0 px\n");
 
   const Converted past = convert(layers, {"--each-group", "--at", "77"});
   EXPECT_EQ(past.result.status, 1);
@@ -584,8 +584,8 @@ TEST_F(VexsvgTest, AnInkscapeDrawingConvertsWithoutWarnings) {
   EXPECT_EQ(layers.result.err, "");
   EXPECT_EQ(layers.result.out,
             "shape 3: 50 points, 3 moves, colours 11 15, largest error 0.7 px\n"
-            "shape 4: 34 points, 1 moves, colours 14, largest error 0.5 px\n"
-            "shape 5: 6 points, 1 moves, colours 6, largest error 0.6 px\n");
+            "shape 4: 34 points, 1 move, colours 14, largest error 0.5 px\n"
+            "shape 5: 6 points, 1 move, colours 6, largest error 0.6 px\n");
   // Fitted into the box around the start point: the hull's tips touch its sides.
   int least_x = 1000, most_x = -1000;
   for (const Pt& p : points(whole.bank, 0)) {

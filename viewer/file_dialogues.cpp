@@ -3,6 +3,7 @@
 // on the console over the graphics screen (version 0.10: on the text screen, entering graphics
 // again afterwards).
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "files/drawing_name.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int name_size = 20;  // a reply of 19 characters and its terminator
 constexpr int names_per_line = 5;
+constexpr std::size_t screen_columns = 80;
 
 // Reads the file name; a reply too long for it is refused with `refusal`, after a key.
 bool read_name(char* name, const char* refusal) {
@@ -32,20 +34,25 @@ bool read_name(char* name, const char* refusal) {
   return false;
 }
 
-void read_and_report(const char* name) {
-  const ReadImage result = read_image(name);
+// Loads the image and reports what went wrong; `with_reason` adds the line "NAME: reason" after
+// the message of a file that could not be opened or read (a name not typed in the window).
+void read_and_report(const char* name, bool with_reason = false) {
+  ImageDetails details;
+  const ReadImage result = read_image(name, &details);
   if (result == ReadImage::loaded || result == ReadImage::truncated) {
     std::snprintf(filename, sizeof filename, "File: %s", name);
     image_file = name;
+    image_is_bank_text = details.bank_text;
   }
   if (result == ReadImage::loaded) return;
   if (result == ReadImage::truncated) {
     platform::console_printf("Only the first %d bytes of %s were loaded.  Hit any key.\n",
                              settings::image_size, name);
-  } else if (result == ReadImage::read_error) {
-    platform::console_write("No file loaded!  (Error reading file.)  Hit any key.\n");
   } else {
-    platform::console_write("No file loaded!  (Error opening file.)  Hit any key.\n");
+    platform::console_write(result == ReadImage::read_error
+                                ? "No file loaded!  (Error reading file.)  Hit any key.\n"
+                                : "No file loaded!  (Error opening file.)  Hit any key.\n");
+    if (with_reason) platform::console_printf("%s: %s\n", name, std::strerror(details.error));
   }
   platform::wait_for_any_key();
 }
@@ -59,13 +66,15 @@ bool may_replace(const char* name) {
 }
 
 void save_and_report(const char* name) {
-  const SaveTable result = write_sprite_table(name);
+  files::SaveResult saved;
+  const SaveTable result = write_sprite_table(name, &saved);
   switch (result) {
     case SaveTable::saved:
       platform::console_printf("%s has been saved. Press any key.", name);
       break;
     case SaveTable::write_failed:
-      platform::console_printf("%s was NOT saved without errors! Press any key.", name);
+      platform::console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
+                               files::write_failure(name, saved, screen_columns).c_str());
       break;
     case SaveTable::not_opened:
       platform::console_write("Problem saving file!  Is your disk ok?  Hit any key.\n");
@@ -89,6 +98,23 @@ void show_loaded_image() {
     clear_screen();
     redraw();
   }
+}
+
+// A drawing is refused before it is read: its text would load as a meaningless ROM image.
+void load_named(const char* name, bool with_reason) {
+  if (settings::text_mode_directory) platform::restorecrtmode();
+  if (files::is_drawing_name(name)) {
+    platform::console_printf(
+        "No file loaded!  (%s is an SVG drawing, not a ROM image:\nopen it in the editor, "
+        "vexdraw %s.)  Hit any key.\n",
+        name, name);
+    platform::wait_for_any_key();
+    show_loaded_image();
+    return;
+  }
+  read_and_report(name, with_reason);
+  show_loaded_image();
+  address = 0;
 }
 
 }  // namespace
@@ -116,22 +142,9 @@ void load_shape() {
   address = 0;
 }
 
-// A drawing is refused before it is read: its text would load as a meaningless ROM image.
-void load_file(const char* name) {
-  if (settings::text_mode_directory) platform::restorecrtmode();
-  if (files::is_drawing_name(name)) {
-    platform::console_printf(
-        "No file loaded!  (%s is an SVG drawing, not a ROM image:\nopen it in the editor, "
-        "vexdraw %s.)  Hit any key.\n",
-        name, name);
-    platform::wait_for_any_key();
-    show_loaded_image();
-    return;
-  }
-  read_and_report(name);
-  show_loaded_image();
-  address = 0;
-}
+void load_file(const char* name) { load_named(name, false); }
+
+void load_start_file(const char* name) { load_named(name, true); }
 
 void save_font() {
   directory();

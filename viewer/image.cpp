@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include "files/whole_file.h"
+#include "g80/bank_text.h"
 #include "g80/record.h"
 #include "viewer/state.h"
 
@@ -33,9 +34,10 @@ long read_digits(const char* p, int base) {
 
 }  // namespace
 
-ReadImage read_image(const char* name) {
+ReadImage read_image(const char* name, ImageDetails* details) {
   const files::WholeFile file =
       files::read_whole(name, settings::image_size, files::Kinds::plain_only);
+  if (details != nullptr) *details = {file.error, file.read() && g80::holds_bank_text(file.bytes)};
   switch (file.outcome) {
     case files::WholeFile::Outcome::not_opened:
       return ReadImage::not_opened;

@@ -14,9 +14,15 @@ enum class ReadImage {
   read_error,  // the buffer is unchanged
 };
 
+// What a read found besides its result.
+struct ImageDetails {
+  int error = 0;           // the system's error number when not opened or not read
+  bool bank_text = false;  // the bytes read look like a shape bank's text (g80::holds_bank_text)
+};
+
 // Copies the file's bytes into vectorlist from offset 0 on; bytes past its length keep their
-// values. On a read error nothing is copied.
-ReadImage read_image(const char* name);
+// values. On a read error nothing is copied. `details`, when given, gets what the read found.
+ReadImage read_image(const char* name, ImageDetails* details = nullptr);
 
 // Whether offset i ends a shape: an end flag with a valid angle high byte three bytes on (the
 // version-0.10 scan tests the flag alone). Offsets whose test bytes would lie past the end of the

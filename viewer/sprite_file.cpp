@@ -21,10 +21,12 @@ void lay_out(std::uint8_t* bytes) {
 
 }  // namespace
 
-SaveTable write_sprite_table(const char* name) {
+SaveTable write_sprite_table(const char* name, files::SaveResult* result) {
   static std::uint8_t bytes[sprite_file_size];
   lay_out(bytes);
-  switch (files::save(name, bytes, files::Specials::refuse).outcome) {
+  const files::SaveResult saved = files::save(name, bytes, files::Specials::refuse);
+  if (result != nullptr) *result = saved;
+  switch (saved.outcome) {
     case files::SaveResult::Outcome::saved:
       return SaveTable::saved;
     case files::SaveResult::Outcome::not_opened:

@@ -69,9 +69,40 @@ TEST_F(StartFile, UnreadableFileShowsTheMessageWaitsForAKeyAndStartsEmpty) {
   EXPECT_STREQ(filename, "No file loaded");
   EXPECT_EQ(vectorlist[0], 0);
 
-  // Without a key the run ends at the wait: the message holds the program.
+  // Without a key the run ends at the wait: the message, and the line naming the file and the
+  // reason after it, hold the program.
   screen_after("missing.bin", Steps{}, &out);
-  EXPECT_TRUE(out.console.ends_with("Hit any key.\n"));
+  EXPECT_TRUE(out.console.ends_with(
+      "No file loaded!  (Error opening file.)  Hit any key.\nmissing.bin: No such file or "
+      "directory\n"))
+      << out.console;
+}
+
+// The name given at start-up is not typed in the window: the line after the message names it
+// and what the system said of it. F1 keeps its message alone.
+TEST_F(StartFile, AStartFileThatCannotBeReadIsNamedWithTheReason) {
+  std::filesystem::create_directory("folder.bin");
+  const struct {
+    const char* name;
+    const char* lines;
+  } cases[] = {
+      {"missing.bin",
+       "No file loaded!  (Error opening file.)  Hit any key.\nmissing.bin: No such file or "
+       "directory\n"},
+      {"folder.bin",
+       "No file loaded!  (Error opening file.)  Hit any key.\nfolder.bin: Is a directory\n"},
+  };
+  for (const auto& c : cases) {
+    Outcome out;
+    screen_after(c.name, Steps{}.key('x'), &out);
+    EXPECT_NE(out.console.find(c.lines), std::string::npos) << out.console;
+    EXPECT_STREQ(filename, "No file loaded");
+  }
+  Outcome by_key;
+  screen_after("", Steps{}.load("missing.bin").key('x'), &by_key);
+  EXPECT_NE(by_key.console.find("No file loaded!  (Error opening file.)  Hit any key.\n"),
+            std::string::npos);
+  EXPECT_EQ(by_key.console.find("No such file"), std::string::npos) << by_key.console;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ std::int16_t address;
 char filename[text_size];
 char message[text_size];
 std::string image_file;
+bool image_is_bank_text;
 float zoom;
 bool colors[colour_codes];
 std::int16_t vector_count;
@@ -25,6 +26,7 @@ void reset_state() {
   std::snprintf(filename, sizeof filename, "%s", "No file loaded");
   message[0] = '\0';
   image_file.clear();
+  image_is_bank_text = false;
   zoom = 1.0f;
   std::fill(std::begin(colors), std::end(colors), false);
   vector_count = 0;

@@ -19,6 +19,9 @@ extern char filename[text_size];
 extern char message[text_size];
 // The file the image was loaded from, while that file holds the image; empty otherwise.
 extern std::string image_file;
+// The file named in `filename` looks like a shape bank's text rather than a ROM image; it is
+// still shown as one (any bytes can be an image), and the title says what opens it.
+extern bool image_is_bank_text;
 extern float zoom;
 extern bool colors[colour_codes];       // colour codes seen by the last census
 extern std::int16_t vector_count;       // records counted by the last census

@@ -40,6 +40,9 @@ void load_shape();
 // Reads the image from `name` as load_shape does after the prompt (the same messages and keys,
 // on the text screen in version 0.10), with no limit on the name's length, and draws it.
 void load_file(const char* name);
+// The same for the file named on the command line: when it cannot be opened or read, a line
+// naming it and the system's reason follows the message.
+void load_start_file(const char* name);
 void save_font();
 
 }  // namespace vexview

@@ -217,7 +217,7 @@ void program_main() {
   init_mouse();
   install_vga();
   if (!start_file().empty()) {
-    load_file(start_file().c_str());
+    load_start_file(start_file().c_str());
   } else {
     draw_box();
     if (settings::plot_at_startup) {

@@ -281,10 +281,26 @@ TEST_F(ViewerScenario, SaveFontReportsFailures) {
     faults::FileSizeLimit limit(1000);
     out = run(Steps{}.right_click(300, 30).line("table.fnt").key('x'));
   }
-  EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key."),
-            std::string::npos);
+  // After the message, why, and what is left of the file.
+  EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key.\nwriting "
+                             "table.fnt failed (File too large); the file was not changed\n"),
+            std::string::npos)
+      << out.console;
   EXPECT_EQ(out.console.find("has been saved"), std::string::npos);
   EXPECT_EQ(read_bytes("table.fnt"), Bytes(9, 0x55));
+
+  // A file of two links is written in place: once emptied, its old content is gone.
+  std::filesystem::create_hard_link("table.fnt", "other.fnt");
+  {
+    faults::FileSizeLimit limit(1000);
+    out = run(Steps{}.right_click(300, 30).line("table.fnt").key('x'));
+  }
+  EXPECT_NE(out.console.find("table.fnt was NOT saved without errors! Press any key.\nwriting "
+                             "table.fnt failed (File too large);\nits old content is lost: the "
+                             "file holds 1000 bytes\n"),
+            std::string::npos)
+      << out.console;
+  EXPECT_EQ(read_bytes("other.fnt"), Bytes(1000, 0));
 }
 
 // Every "press any key" wait, and the typed address, take the whole key: an extended key leaves

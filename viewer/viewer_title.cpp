@@ -27,6 +27,7 @@ std::string window_title() {
   if (const std::string_view name = file_name(); !name.empty()) {
     title += " - ";
     title += name;
+    if (image_is_bank_text) title += " (looks like a shape bank: vexdraw opens it)";
   }
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, " - addr 0x%.4x (%d) - zoom %1.2f",

@@ -48,5 +48,23 @@ TEST_F(ViewerTitle, NamesTheStartFileAndShowsBigAddressesInBothBases) {
     EXPECT_EQ(out.titles.size(), 1u);
 }
 
+// A shape bank's text is loaded and walked like any bytes, and the console says what it always
+// says; the title tells that the file looks like a bank and what opens it, until a ROM image
+// is loaded.
+TEST_F(ViewerTitle, SaysWhenTheFileLooksLikeAShapeBank) {
+  write_file("bank.g80", "3\n224\n232\n0\n288\n232\n14\n288\n168\n12\n");
+  write_file("rom.bin", counting(300));
+  set_start_file("bank.g80");
+  const auto out = run(Steps{}.mouse(320, 240).load("rom.bin"));
+  set_start_file("");
+  ASSERT_GE(out.titles.size(), 2u);
+  EXPECT_EQ(out.titles.front(), program +
+                                    " - bank.g80 (looks like a shape bank: vexdraw opens it) - "
+                                    "addr 0x0000 (0) - zoom 1.00");
+  EXPECT_EQ(out.titles.back(), program + " - rom.bin - addr 0x0000 (0) - zoom 1.00");
+  EXPECT_EQ(out.console.find("shape bank"), std::string::npos) << out.console;
+  EXPECT_EQ(out.console.find("No file loaded!"), std::string::npos);  // loaded all the same
+}
+
 }  // namespace
 }  // namespace vexview

@@ -126,7 +126,8 @@ Expected file_case(const Program& p, const std::string& file, const std::string&
               "",
               1,
               exactly(""),
-              starting(std::string(p.name) + ": takes no argument (" + file + ")\nUsage: ")};
+              exactly(std::string(p.name) + ": takes no argument (" + file + ")\nTry '" + p.name +
+                      " --help'.\n")};
     case Takes::window:
       return {{file}, "", 1, exactly(no_mouse), exactly(no_display(p))};
   }
@@ -135,7 +136,8 @@ Expected file_case(const Program& p, const std::string& file, const std::string&
 
 Expected expected_run(const Program& p, Case what) {
   const std::string usage = "Usage: " + std::string(p.name);
-  const Text help = p.takes == Takes::font_argument ? exactly(font_help) : starting(usage);
+  // vexfont's help text is followed by its options.
+  const Text help = p.takes == Takes::font_argument ? starting(font_help) : starting(usage);
   switch (what) {
     case Case::help:
       return {{"--help"}, "", 0, help, exactly("")};
@@ -209,10 +211,11 @@ TEST(Conventions, EveryProgramAnswersOptionsAndReportsFilesAlike) {
 }
 
 // The command lines of the programs that take their files by position: a first argument that
-// starts with '-' and is no option is refused with the usage (vexfont: its help text) and status
-// 1, before any banner or file is touched; "-" alone stays a file name; "--" ends the options and
-// is not counted, so a file named "-x" is still read; arguments after the file name stay
-// ignored; vexmap, which reads no file, refuses any argument; vexdemo answers the standard
+// starts with '-' and is no option is refused as every program refuses an unknown option (the
+// line naming it, then the hint to --help) with status 1, before any banner or file is touched
+// (vexfont refuses such an argument wherever it stands); "-" alone stays a file name; "--" ends the
+// options and is not counted, so a file named "-x" is still read; arguments after the file name
+// stay ignored; vexmap, which reads no file, refuses any argument; vexdemo answers the standard
 // options and refuses the rest before its window opens.
 // A run of the arguments table: the program, its arguments and what it must do with them.
 struct Call {
@@ -228,17 +231,27 @@ constexpr char probe_of_x[] =
     "G-80 Sprite scanner-- \t\nEnter file name: Enter start address: 0x00\n";
 
 std::string unknown(const char* program, const char* option) {
-  return std::string(program) + ": unknown option " + option + "\nUsage: " + program;
+  return std::string(program) + ": unknown option " + option + "\nTry '" + program + " --help'.\n";
 }
 
 const Call calls[] = {
     // An unknown option is a usage error, before the banner.
-    {VEXHEX, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "--bogus") + " FILE\n")}},
-    {VEXLIST, {{"-x"}, "", 1, exactly(""), starting(unknown("vexlist", "-x") + " FILE\n")}},
-    {VEXPROBE, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexprobe", "--bogus") + "\n")}},
-    {VEXMAP, {{"--bogus"}, "", 1, exactly(""), starting(unknown("vexmap", "--bogus") + "\n")}},
-    {VEXFONT, {{"--bogus"}, "", 1, exactly(""), exactly(font_help)}},
-    {VEXFONT, {{"-f.chr", "out.g80"}, "", 1, exactly(""), exactly(font_help)}},
+    {VEXHEX, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexhex", "--bogus"))}},
+    {VEXLIST, {{"-x"}, "", 1, exactly(""), exactly(unknown("vexlist", "-x"))}},
+    {VEXPROBE, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexprobe", "--bogus"))}},
+    {VEXMAP, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexmap", "--bogus"))}},
+    {VEXFONT, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexfont", "--bogus"))}},
+    {VEXFONT, {{"-f.chr", "out.g80"}, "", 1, exactly(""), exactly(unknown("vexfont", "-f.chr"))}},
+    {VEXFONT, {{"-f.chr", "--", "x"}, "", 1, exactly(""), exactly(unknown("vexfont", "-f.chr"))}},
+    {VEXFONT,
+     {{"font.chr", "--bogus"}, "", 1, exactly(""), exactly(unknown("vexfont", "--bogus"))}},
+    // The spec's own help text still answers a wrong count of names.
+    {VEXFONT, {{"a", "b", "c"}, "", 1, exactly(""), exactly(font_help)}},
+    {VEXPACK, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexpack", "--bogus"))}},
+    {VEXRIP, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexrip", "--bogus"))}},
+    {VEXSHEET, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexsheet", "--bogus"))}},
+    {VEXSVG, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexsvg", "--bogus"))}},
+    {VEXVIEW, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexview", "--bogus"))}},
     // "--" ends the options and is not counted.
     {VEXHEX, {{"--", "-x"}, "", 0, exactly(dump_of_x), exactly("")}},
     {VEXLIST, {{"--", "-x", "ignored"}, "", 0, exactly(listing_of_x), exactly("")}},
@@ -261,7 +274,7 @@ const Call calls[] = {
               "vexfont: --bogus: No such file or directory\n")}},
     {VEXPACK, {{"--", "-b.g80", "-o.bin"}, "", 0, starting("; vexpack"), exactly("")}},
     {VEXPACK,
-     {{"-o.bin", "--", "-b.g80"}, "", 1, exactly(""), starting("vexpack: unknown option")}},
+     {{"-o.bin", "--", "-b.g80"}, "", 1, exactly(""), exactly(unknown("vexpack", "-o.bin"))}},
     // "-" alone is a file name, here one that does not exist.
     {VEXHEX,
      {{"-"},
@@ -271,7 +284,7 @@ const Call calls[] = {
       exactly("vexhex: -: No such file or directory\n")}},
     // Only the first argument is taken for an option; those after the file name are ignored,
     // options among them. vexprobe ignores all but an option, since it asks for its file.
-    {VEXHEX, {{"-x", "--bogus"}, "", 1, exactly(""), starting(unknown("vexhex", "-x"))}},
+    {VEXHEX, {{"-x", "--bogus"}, "", 1, exactly(""), exactly(unknown("vexhex", "-x"))}},
     {VEXHEX, {{"--", "-x", "--bogus"}, "", 0, exactly(dump_of_x), exactly("")}},
     {VEXPROBE, {{"rom.bin", "--bogus"}, "-x 0\n", 0, exactly(probe_of_x), exactly("")}},
     // vexmap reads no file and takes no argument.
@@ -280,18 +293,13 @@ const Call calls[] = {
       "",
       1,
       exactly(""),
-      starting("vexmap: takes no argument (rom.bin)\nUsage: vexmap\n")}},
+      exactly("vexmap: takes no argument (rom.bin)\nTry 'vexmap --help'.\n")}},
     // vexdemo: the standard options and nothing else, before a window is asked for.
     {VEXDEMO, {{"--help"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
     {VEXDEMO, {{"-h"}, "", 0, starting("Usage: vexdemo\n"), exactly("")}},
     {VEXDEMO,
      {{"--version"}, "", 0, exactly(std::string("vexdemo ") + VEX_VERSION + "\n"), exactly("")}},
-    {VEXDEMO,
-     {{"--bogus"},
-      "",
-      1,
-      exactly(""),
-      exactly("vexdemo: unknown option --bogus\nTry 'vexdemo --help'.\n")}},
+    {VEXDEMO, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexdemo", "--bogus"))}},
     {VEXDEMO,
      {{"rom.bin"},
       "",
@@ -299,12 +307,7 @@ const Call calls[] = {
       exactly(""),
       exactly("vexdemo: takes no file (rom.bin)\nTry 'vexdemo --help'.\n")}},
     // The window programs read their one file the same way.
-    {VEXDRAW,
-     {{"--bogus"},
-      "",
-      1,
-      exactly(""),
-      exactly("vexdraw: unknown option --bogus\nTry 'vexdraw --help'.\n")}},
+    {VEXDRAW, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexdraw", "--bogus"))}},
     {VEXVIEW,
      {{"--", "-x"},
       "",

@@ -226,7 +226,18 @@ class SaveFaults : public ::testing::Test {
   static void expect_failure(const Save& save, const Report& report, const std::string& message) {
     EXPECT_EQ(report.status, save.failure_status);
     if (save.failure_status != 0) {
-      EXPECT_EQ(report.text, message);  // vexfont's whole error stream
+      // vexfont's whole error stream: the spec's line; after a failed write (not an open) a
+      // line of its own says why and that the file was kept.
+      ASSERT_EQ(report.text.substr(0, message.size()), message);
+      const std::string rest = report.text.substr(message.size());
+      if (message == formatted(save.not_saved, save.target)) {
+        EXPECT_TRUE(rest.starts_with(std::string("vexfont: writing ") + save.target + " failed ("))
+            << rest;
+        EXPECT_TRUE(rest.ends_with("); the file was not changed\n")) << rest;
+        EXPECT_EQ(std::count(rest.begin(), rest.end(), '\n'), 1) << rest;
+      } else {
+        EXPECT_EQ(rest, "");
+      }
     } else {
       EXPECT_NE(report.text.find(message), std::string::npos) << report.text;
       EXPECT_EQ(report.text.find(formatted(save.saved, save.target)), std::string::npos);

@@ -114,9 +114,9 @@ struct Program {
 
 const Program programs[] = {
     {"shape file (" EDITOR_NAME " F2)", ".g80", true,
-     [](const std::string&, const std::string& t) { return editor_save(0, t); }, nullptr},
+     [](const std::string&, const std::string& t) { return editor_save(0, t); }, nullptr, true},
     {"ROM binary (" EDITOR_NAME " e)", ".bin", true,
-     [](const std::string&, const std::string& t) { return editor_save('e', t); }, nullptr},
+     [](const std::string&, const std::string& t) { return editor_save('e', t); }, nullptr, true},
 #ifndef EDITOR_ONLY
     {"sprite table (vexview)", ".fnt", true,
      [](const std::string&, const std::string& t) {
@@ -125,9 +125,9 @@ const Program programs[] = {
        script.line(t).key('x').mouse(300, 30);
        return Report{platform::headless::run(script, vexview::program_main).console, 0};
      },
-     nullptr},
+     nullptr, true},
     {"converted font (vexfont)", ".g80", false, console_save(vexfont::program_main, "vexfont"),
-     font_input},
+     font_input, true},
     {"packed image (vexpack)", ".bin", false, console_save(vexpack::run, "vexpack"), bank_input,
      true},
     {"start table (vexpack)", ".inc", false,

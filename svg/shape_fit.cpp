@@ -27,10 +27,18 @@ struct Run {
 using Point = std::array<std::int16_t, 3>;
 
 // Douglas-Peucker over a run, once for every tolerance at or above `least`: the split of a
-// stretch at its farthest point from the chord does not depend on the tolerance, only whether it
-// happens, so each point gets the tolerance below which it is kept (the smallest split distance on
-// its way down from the whole run). kept_below[i] > t: point i is kept at tolerance t. The
-// stretches are followed by an explicit stack: outlines can hold many points.
+// stretch does not depend on the tolerance, only whether it happens, so each point gets the
+// tolerance below which it is kept (the smallest split distance on its way down from the whole
+// run). kept_below[i] > t: point i is kept at tolerance t, and every stretch left unsplit at t
+// lies within t of its chord. The stretches are followed by an explicit stack: outlines can hold
+// many points.
+// A stretch is split at its farthest point for the first levels; deeper, at the farthest point of
+// its middle half. Each level looks at each point at most once, and the middle-half splits end
+// within about 2.4 log2(n) more levels, so the whole costs O(n log n) for any run: one that
+// retraces itself or winds inwards would otherwise be split off one turn at a time, each split
+// looking at all the rest.
+constexpr int farthest_split_levels = 64;
+
 std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
   std::vector<double> below(in.size(), 0);
   if (in.empty()) return below;
@@ -39,8 +47,9 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
   struct Stretch {
     std::size_t first, last;
     double below;
+    int level;
   };
-  std::vector<Stretch> stack{{0, in.size() - 1, HUGE_VAL}};
+  std::vector<Stretch> stack{{0, in.size() - 1, HUGE_VAL, 0}};
   // A closed run's chord is a point: split it first at the point farthest from its start.
   if (in.front() == in.back()) {
     std::size_t far = 0;
@@ -50,21 +59,35 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
       if (d > most) most = d, far = i;
     }
     below[far] = HUGE_VAL;
-    stack = {{0, far, HUGE_VAL}, {far, in.size() - 1, HUGE_VAL}};
+    stack = {{0, far, HUGE_VAL, 1}, {far, in.size() - 1, HUGE_VAL, 1}};
   }
+  const double least_square = least * least;
   while (!stack.empty()) {
     const Stretch s = stack.back();
     stack.pop_back();
-    std::size_t far = 0;
-    double most = least;
+    // Squared distances to the chord choose; the split's distance is then measured as
+    // distance_to_segment gives it.
+    const std::size_t quarter = (s.last - s.first) / 4;
+    const std::size_t middle_first = s.first + std::max<std::size_t>(quarter, 1),
+                      middle_last = s.last - std::max<std::size_t>(quarter, 1);
+    std::size_t far = 0, middle_far = 0;
+    double most = least_square, middle_most = -1;
+    const Vec a = in[s.first];
+    const double dx = in[s.last].x - a.x, dy = in[s.last].y - a.y;
+    const double length2 = dx * dx + dy * dy, across = length2 > 0 ? 1 / length2 : 0;
     for (std::size_t i = s.first + 1; i < s.last; ++i) {
-      const double d = distance_to_segment(in[i], in[s.first], in[s.last]);
+      const double px = in[i].x - a.x, py = in[i].y - a.y;
+      const double t = std::clamp((px * dx + py * dy) * across, 0.0, 1.0);
+      const double ox = px - t * dx, oy = py - t * dy, d = ox * ox + oy * oy;
       if (d > most) most = d, far = i;
+      if (i >= middle_first && i <= middle_last && d > middle_most) middle_most = d, middle_far = i;
     }
     if (far == 0) continue;
-    below[far] = std::min(s.below, most);
-    stack.push_back({s.first, far, below[far]});
-    stack.push_back({far, s.last, below[far]});
+    const double distance = distance_to_segment(in[far], in[s.first], in[s.last]);
+    if (s.level >= farthest_split_levels) far = middle_far;
+    below[far] = std::min(s.below, distance);
+    stack.push_back({s.first, far, below[far], s.level + 1});
+    stack.push_back({far, s.last, below[far], s.level + 1});
   }
   return below;
 }
@@ -163,20 +186,28 @@ MadeShape build(const std::vector<Run>& runs, double tolerance,
 // The farthest the drawn points of the shape built at `tolerance` stray from the outline, or
 // the outline from them.
 // The outline is flattened eight times finer for it, one run at a time: that holds at most about
-// three times the run's points, as each halving of a curve brings it four times nearer.
+// three times the run's points, as each halving of a curve brings it four times nearer. The finer
+// flattening keeps every point of the run's own, so no drawn point lies farther from the outline
+// than from its own point before rounding: when the outline strays farther than that, the drawn
+// points need no measuring. Points drawn over the one before are left out (a run that never
+// leaves a pixel is one point): they add nothing to the polyline.
 double largest_error(const std::vector<Run>& runs, double tolerance, const Matrix& m,
                      double flattening) {
   double error = 0;
-  std::vector<Vec> drawn;
+  std::vector<Vec> drawn, fine;
   for (const Run& run : runs) {
     drawn.clear();
+    double rounding = 0;  // the square of the farthest rounding of a drawn point
     for_kept(run, tolerance, [&](Vec p) {
-      drawn.push_back({double(std::lround(p.x)), double(std::lround(p.y))});
+      const Vec at{double(std::lround(p.x)), double(std::lround(p.y))};
+      rounding = std::max(rounding, (at.x - p.x) * (at.x - p.x) + (at.y - p.y) * (at.y - p.y));
+      if (drawn.empty() || !(drawn.back() == at)) drawn.push_back(at);
       return true;
     });
-    std::vector<Vec> fine;
+    fine.clear();
     flatten_into(fine, *run.outline, m, flattening / 8, static_cast<std::size_t>(-1));
-    error = std::max(error, separation(fine, drawn));
+    error = farthest(fine, drawn, error);
+    if (std::sqrt(rounding) * (1 + 1e-9) > error) error = farthest(drawn, fine, error);
   }
   return error;
 }

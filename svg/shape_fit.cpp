@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <string>
 
 #include "g80/bank.h"
 #include "g80/record.h"
@@ -227,7 +229,7 @@ int nearest_colour(Rgb colour) {
   return best;
 }
 
-Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing) {
+std::optional<Matrix> placing_matrix(const std::vector<Figure>& figures, const Placing& placing) {
   if (!placing.fit)
     return Matrix::translate(g80::start_x, g80::start_y) *
            Matrix::scale(placing.scale, placing.scale);
@@ -236,35 +238,49 @@ Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing
     for (const Subpath& s : f.outline) take_curves(box, s);
   if (box.empty) return Matrix::translate(g80::start_x, g80::start_y);
   const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
+  if (!std::isfinite(w) || !std::isfinite(h)) return std::nullopt;
   const double scale = w == 0 && h == 0 ? 1
                        : w == 0         ? 2 * half_box / h
                        : h == 0         ? 2 * half_box / w
                                         : 2 * half_box / std::max(w, h);
+  // The centre as the halves' sum: the ends' own sum may pass the largest double.
   return Matrix::translate(g80::start_x, g80::start_y) * Matrix::scale(scale, scale) *
-         Matrix::translate(-(box.min_x + box.max_x) / 2, -(box.min_y + box.max_y) / 2);
+         Matrix::translate(-(box.min_x / 2 + box.max_x / 2), -(box.min_y / 2 + box.max_y / 2));
 }
 
 Shapes make_shapes(const std::vector<Figure>& figures,
                    const std::vector<std::vector<std::size_t>>& groups, const Placing& placing) {
   Shapes out;
-  const Matrix m = placing_matrix(figures, placing);
+  const std::optional<Matrix> placed = placing_matrix(figures, placing);
+  if (!placed) {
+    out.failure =
+        "the drawing spans farther than a double can measure, too far to fit into the drawing "
+        "box; nothing converted";
+    return out;
+  }
+  const Matrix& m = *placed;
   std::size_t points = 0;
   for (std::size_t g = 0; g < groups.size(); ++g) {
+    const std::string what =
+        groups.size() > 1 ? "group " + std::to_string(g + 1) : std::string("the drawing");
     std::vector<Run> runs;
+    Box extent;  // of the group's curves, in editor pixels
     for (const std::size_t index : groups[g]) {
       const Figure& figure = figures[index];
       const int colour = nearest_colour(figure.colour);
       for (const Subpath& subpath : figure.outline) {
         // Fitted, the drawing lies inside the drawing box.
-        Box box{0, 0, 0, 0};
-        if (!placing.fit) take_curves(box, subpath, m);
-        if (!all_finite(subpath, m) || !fits_16_bits({box.min_x, box.min_y}) ||
-            !fits_16_bits({box.max_x, box.max_y})) {
+        Box box;
+        take_curves(box, subpath, m);
+        if (!all_finite(subpath, m) || (!placing.fit && (!fits_16_bits({box.min_x, box.min_y}) ||
+                                                         !fits_16_bits({box.max_x, box.max_y})))) {
           out.failure =
               "the drawing reaches beyond the editor's 16-bit coordinates at this "
               "scale; nothing converted";
           return out;
         }
+        extent.take({box.min_x, box.min_y});
+        extent.take({box.max_x, box.max_y});
         Run run{{}, &subpath, colour, {}};
         if (!flatten_into(run.points, subpath, m, placing.tolerance,
                           most_flattened_points - points)) {
@@ -302,12 +318,27 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       std::snprintf(why, sizeof why,
                     "%s needs %d points, and %zu even when simplified as far as it goes; a shape "
                     "holds %d: nothing converted",
-                    groups.size() > 1 ? ("group " + std::to_string(g + 1)).c_str() : "the drawing",
-                    needed, shape.points.size(), g80::max_points);
+                    what.c_str(), needed, shape.points.size(), g80::max_points);
       out.failure = why;
       return out;
     }
     shape.largest_error = largest_error(runs, shape.simplified_to, m, placing.tolerance);
+    // A simplification that strays this far has lost the drawing's form: a retraced or densely
+    // wound outline can come down to its two ends.
+    const double diagonal =
+        extent.empty ? 0 : std::hypot(extent.max_x - extent.min_x, extent.max_y - extent.min_y);
+    const double most_error = std::max(diagonal / 10, 1.0);
+    if (shape.simplified_to > 0 && shape.largest_error > most_error && !placing.any_error) {
+      char why[300];
+      std::snprintf(why, sizeof why,
+                    "%s is too complex for one shape: simplified to %zu points, its largest error "
+                    "is %.1f px, more than a tenth of the diagonal of its box (%.1f px); nothing "
+                    "converted",
+                    what.c_str(), shape.points.size(), shape.largest_error, most_error);
+      out.failure = why;
+      out.too_coarse = true;
+      return out;
+    }
     out.shapes.push_back(std::move(shape));
   }
   return out;

@@ -2,7 +2,8 @@
 # Writes the SVG files that bench/svg_vs_tools.sh measures into the folder given: long paths (a
 # random walk and a smooth spiral of a million commands), drawings of 100 to 100,000 elements in
 # 50 groups, an editor's drawing for the memory figure, and small files that once took minutes
-# (large arcs, huge cubics, a large file of arcs, a style sheet of 200,000 classes).
+# (large arcs, huge cubics, a large file of arcs, a style sheet of 200,000 classes, a curve
+# retraced 20,000 times, 50,000 steps back and forth inside one pixel).
 import math
 import random
 import sys
@@ -97,6 +98,11 @@ write("arcs_large", "0 0 100 100",
                               for _ in range(480000))))
 write("cubics10", "0 0 100 100", path(" ".join("M0 0 C9e30 0 -9e30 9e30 1 1" for _ in range(10))))
 write("cubics100", "0 0 100 100", path(" ".join("M0 0 C9e30 0 -9e30 9e30 1 1" for _ in range(100))))
+# The points of a retraced curve lie on one another; so do those of steps of a thousandth of a
+# unit beside a line that makes them smaller than a pixel.
+write("retrace", "0 0 100 100", path("M0 0 " + "C 1e3 -1e3 -1e3 1e3 1 1 " * 20000))
+write("jitter", "0 0 1000 1000",
+      '<line x2="1000" stroke="#ff0000"/>' + path("M0 0l" + ".001 0-.001 0 " * 25000))
 rules = "".join(".c%d{stroke:#%06x}\n" % (i, random.randint(0, 0xFFFFFF)) for i in range(200000))
 write("classes", "0 0 100 100", "<style>" + rules + "</style>" +
       "".join('<path class="c%d" fill="none" d="M%d %d h5"/>' % (random.randint(0, 199999), i, i)

@@ -91,7 +91,15 @@ TEST_F(DrawingDrop, EndsTheSelection) {
   EXPECT_EQ(selected_point(), -1);
 }
 
+// A curve retraced over itself, which simplifies down to its two ends.
+std::string retraced_svg() {
+  std::string d = "M0 0";
+  for (int i = 0; i < 200; ++i) d += " C1e3 -1e3 -1e3 1e3 1 1";
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\"><path stroke=\"red\" d=\"" + d + "\"/></svg>";
+}
+
 TEST_F(DrawingDrop, ARefusedDrawingLeavesTheShapeAndSaysWhy) {
+  const std::string retraced = retraced_svg();
   const struct {
     const char* file;
     const char* content;  // null: no such file
@@ -103,6 +111,14 @@ TEST_F(DrawingDrop, ARefusedDrawingLeavesTheShapeAndSaysWhy) {
        "vexsvg: empty.svg: draws nothing"},
       {"html.SVG", "<html/>", "vexsvg: html.SVG:1: not SVG"},
       {"missing.svg", nullptr, "vexsvg: missing.svg: No such file or directory"},
+      {"retraced.svg", retraced.c_str(),
+       "vexsvg: retraced.svg: the drawing is too complex for one shape: simplified to 2 points, "
+       "its largest error is 315.0 px, more than a tenth of the diagonal of its box (63.0 px); "
+       "nothing converted\nThe shape is kept."},
+      {"huge.svg",
+       "<svg xmlns=\"http://www.w3.org/2000/svg\"><line x1=\"-1e308\" y1=\"1e308\" "
+       "x2=\"1.7e308\" y2=\"-1.7e308\" stroke=\"red\"/></svg>",
+       "vexsvg: huge.svg: the drawing spans farther than a double can measure"},
   };
   for (const auto& c : cases) {
     if (c.content != nullptr) write_file(c.file, c.content);

@@ -14,6 +14,11 @@ namespace {
 // Below this many point-to-segment measurements a plain walk is quicker than building a grid.
 constexpr double smallest_indexed_work = 1 << 14;
 
+// A polyline of at most this many points is walked whole for each point, never gridded: a point
+// far from a grid's segments may have to look through most of its cells, while a walk is never
+// more than this many looks.
+constexpr std::size_t longest_walked_line = 128;
+
 // The cells that the segment from a to b passes through, each given once to `add`: the segment
 // is cut into pieces no longer than a cell, and each piece covers at most 2 x 2 cells.
 template <typename Add>
@@ -91,7 +96,7 @@ void PolylineDistance::visit_cell(int col, int row, Vec p, double& best) const {
   }
 }
 
-double PolylineDistance::to(Vec p) const {
+double PolylineDistance::to(Vec p, double enough) const {
   if (line_.size() == 1) return std::hypot(p.x - line_[0].x, p.y - line_[0].y);
   if (++query_ == 0) std::fill(measured_by_.begin(), measured_by_.end(), query_++);
   // The query's cell, which may lie outside the grid.
@@ -102,17 +107,20 @@ double PolylineDistance::to(Vec p) const {
       std::max({0L, -cx, cx - (cols_ - 1), -cy, cy - (rows_ - 1)});  // rings with no cell
   const long last_ring = std::max({cx, cols_ - 1 - cx, cy, rows_ - 1 - cy});
   double best = HUGE_VAL;
+  const auto visit = [&](long col, long row) {
+    visit_cell(static_cast<int>(col), static_cast<int>(row), p, best);
+    return best <= enough;
+  };
   for (long r = outside; r <= last_ring; ++r) {
     const long top = cy - r, bottom = cy + r, left = cx - r, right = cx + r;
     const long first_col = std::max(0L, left), last_col = std::min<long>(cols_ - 1, right);
     for (long row = std::max(0L, top); row <= std::min<long>(rows_ - 1, bottom); ++row) {
       if (row == top || row == bottom) {
         for (long col = first_col; col <= last_col; ++col)
-          visit_cell(static_cast<int>(col), static_cast<int>(row), p, best);
+          if (visit(col, row)) return best;
       } else {
-        if (left >= 0) visit_cell(static_cast<int>(left), static_cast<int>(row), p, best);
-        if (right < cols_ && right != left)
-          visit_cell(static_cast<int>(right), static_cast<int>(row), p, best);
+        if (left >= 0 && visit(left, row)) return best;
+        if (right < cols_ && right != left && visit(right, row)) return best;
       }
     }
     // Every cell not seen yet lies r + 1 cells away or more: nothing in it is nearer than r
@@ -122,24 +130,37 @@ double PolylineDistance::to(Vec p) const {
   return best;
 }
 
-double separation(const std::vector<Vec>& a, const std::vector<Vec>& b) {
-  const auto farthest = [](const std::vector<Vec>& from, const std::vector<Vec>& line) {
-    double most = 0;
-    if (static_cast<double>(from.size()) * static_cast<double>(line.size()) <
-        smallest_indexed_work) {
-      for (const Vec& p : from) {
-        double best = line.size() == 1 ? std::hypot(p.x - line[0].x, p.y - line[0].y) : HUGE_VAL;
-        for (std::size_t i = 1; i < line.size(); ++i)
-          best = std::min(best, distance_to_segment(p, line[i - 1], line[i]));
-        most = std::max(most, best);
-      }
-      return most;
-    }
-    const PolylineDistance index(line, from.size());
-    for (const Vec& p : from) most = std::max(most, index.to(p));
+double farthest(const std::vector<Vec>& from, const std::vector<Vec>& line, double at_least) {
+  double most = at_least;
+  if (line.size() == 1) {
+    for (const Vec& p : from) most = std::max(most, std::hypot(p.x - line[0].x, p.y - line[0].y));
     return most;
-  };
-  return std::max(farthest(a, b), farthest(b, a));
+  }
+  if (line.size() > longest_walked_line &&
+      static_cast<double>(from.size()) * static_cast<double>(line.size()) >=
+          smallest_indexed_work) {
+    const PolylineDistance index(line, from.size());
+    for (const Vec& p : from) most = std::max(most, index.to(p, most));
+    return most;
+  }
+  // The segment nearest the point before is measured first: the points of an outline follow one
+  // another, so it is mostly near enough to settle the point at once.
+  std::size_t nearest = 1;
+  for (const Vec& p : from) {
+    double best = HUGE_VAL;
+    const auto measure = [&](std::size_t i) {
+      const Vec o = offset_to_segment(p, line[i - 1], line[i]);
+      if (o.x * o.x + o.y * o.y > best * best * (1 + 1e-9)) return false;
+      const double d = std::hypot(o.x, o.y);
+      if (d < best) best = d, nearest = i;
+      return best <= most;
+    };
+    if (!measure(nearest))
+      for (std::size_t i = 1; i < line.size(); ++i)
+        if (measure(i)) break;
+    most = std::max(most, best);
+  }
+  return most;
 }
 
 }  // namespace vexsvg

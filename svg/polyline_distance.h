@@ -1,7 +1,8 @@
 // The distance from a point to a polyline, answered from a grid of the polyline's segments so
 // that measuring many points against a long polyline costs about one look per point instead of
 // one per segment. The answer is exactly the nearest segment's distance_to_segment, as a walk
-// over every segment would give it.
+// over every segment would give it. Also the farthest that the points of one polyline lie from
+// another, which stops measuring a point as soon as it is known not to be the farthest.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,9 @@ class PolylineDistance {
   // points will be measured.
   PolylineDistance(const std::vector<Vec>& line, std::size_t queries);
 
-  double to(Vec p) const;
+  // The distance from p; once a segment within `enough` of p is found, that segment's distance
+  // (at most `enough`) instead.
+  double to(Vec p, double enough = 0) const;
 
  private:
   void visit_cell(int col, int row, Vec p, double& best) const;
@@ -32,7 +35,8 @@ class PolylineDistance {
   mutable std::uint32_t query_ = 0;
 };
 
-// The farthest either polyline strays from the other (each holds at least one point).
-double separation(const std::vector<Vec>& a, const std::vector<Vec>& b);
+// The farthest that a point of `from` lies from the polyline `line` (each holds at least one
+// point), or `at_least` when that is more.
+double farthest(const std::vector<Vec>& from, const std::vector<Vec>& line, double at_least = 0);
 
 }  // namespace vexsvg

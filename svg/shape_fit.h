@@ -1,10 +1,12 @@
 // From a drawing's outlines to editor shapes: the outlines mapped onto the editor's drawing
 // box (fitted around the start point, or scaled from the root's user space), flattened,
 // coloured with the nearest editor colour, rounded to whole pixels, long vectors split and, when
-// a shape would hold more than 100 points, simplified until it fits.
+// a shape would hold more than 100 points, simplified until it fits (and refused when that
+// strays too far from the drawing).
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,9 @@ struct Placing {
   bool fit = true;         // fit the drawing's bounding box into the box around the start point
   double scale = 1;        // otherwise: root user units times this, the origin on the start point
   double tolerance = 0.5;  // the largest distance from the curves, in editor pixels
+  // A simplified shape that strays from the outline by more than a tenth of the diagonal of its
+  // box (and more than a pixel) is not the drawing: refused unless this is set.
+  bool any_error = false;
 };
 
 struct MadeShape {
@@ -29,15 +34,17 @@ struct MadeShape {
 
 struct Shapes {
   std::vector<MadeShape> shapes;
-  std::string failure;  // when not empty, why nothing is written
+  std::string failure;      // when not empty, why nothing is written
+  bool too_coarse = false;  // the failure is a simplification that strays too far
 };
 
 // The editor's colour 1..15 whose default palette colour lies nearest to `colour`.
 int nearest_colour(Rgb colour);
 
 // The mapping of root user space onto editor pixels for the figures (all of them, so that
-// shapes made of parts of one drawing stay in register).
-Matrix placing_matrix(const std::vector<Figure>& figures, const Placing& placing);
+// shapes made of parts of one drawing stay in register); none when fitting a drawing whose
+// extent is past what a double holds.
+std::optional<Matrix> placing_matrix(const std::vector<Figure>& figures, const Placing& placing);
 
 // One shape per entry of `groups`, each a list of indices into `figures`, drawn in order.
 Shapes make_shapes(const std::vector<Figure>& figures,

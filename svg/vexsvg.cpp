@@ -46,7 +46,9 @@ constexpr char usage[] =
     "Each subpath becomes a move to its first point and lines to the others, in the editor\n"
     "colour (1 to 15) nearest the element's stroke, or its fill when it has no stroke. Curves\n"
     "are flattened, points rounded to whole pixels, vectors of 255 pixels or more split. A\n"
-    "shape that would hold more than 100 points is simplified until it fits.\n"
+    "shape that would hold more than 100 points is simplified until it fits; one whose\n"
+    "simplification then strays from the outline by more than a tenth of the diagonal of its\n"
+    "box (and more than a pixel) is refused as too complex for one shape.\n"
     "Options:\n"
     "  --into BANK.g80  write into a copy of this bank instead of a fresh one\n"
     "  --at N           the shape to write, 0 to 77; 0 by default\n"
@@ -57,6 +59,7 @@ constexpr char usage[] =
     "  --scale S        the root's user units (its viewBox units) times S instead, its origin\n"
     "                   on the start point\n"
     "  --tolerance PX   how far flattened curves may stray, in editor pixels; 0.5 by default\n"
+    "  --any-error      write a simplified shape however far it strays from the outline\n"
     "  --sheet          read back the shapes stored in a sheet that vexsheet drew of a bank,\n"
     "                   into the same shape numbers\n"
     "  --outline        print the outline in the root's user units (curves flattened to the\n"
@@ -112,6 +115,7 @@ constexpr cli::ValueOption options[] = {
 
 constexpr cli::FlagOption flags[] = {{"--each-group", [] { each_group = true; }},
                                      {"--fit", [] { placing.fit = true; }},
+                                     {"--any-error", [] { placing.any_error = true; }},
                                      {"--sheet", [] { sheet_mode = true; }},
                                      {"--outline", [] { outline_mode = true; }}};
 
@@ -270,7 +274,9 @@ int convert_drawing(Document document) {
     return program.fail("%s: %zu groups from shape %d on need shapes past 77; nothing converted",
                         in_name, groups.size(), first_shape);
   const Shapes made = make_shapes(read.figures, groups, placing);
-  if (!made.failure.empty()) return program.fail("%s: %s", in_name, made.failure.c_str());
+  if (!made.failure.empty())
+    return program.fail("%s: %s%s", in_name, made.failure.c_str(),
+                        made.too_coarse ? " (--any-error converts it anyway)" : "");
   g80::Bank bank;
   if (!starting_bank(bank)) return status_failed;
   for (std::size_t i = 0; i < made.shapes.size(); ++i) {

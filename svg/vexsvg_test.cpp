@@ -535,6 +535,69 @@ TEST_F(VexsvgTest, TooManyPointsAreSimplifiedOrRefused) {
   EXPECT_FALSE(refused.written);
 }
 
+// A simplification that strays from the outline by more than a tenth of the diagonal of the
+// drawing's box is refused, naming its error, unless --any-error takes it: a curve retraced
+// over itself comes down to its two ends. A group is named by its number.
+TEST_F(VexsvgTest, ASimplificationThatLosesTheDrawingIsRefusedUnlessTaken) {
+  std::string d = "M0 0";
+  for (int i = 0; i < 200; ++i) d += " C1e3 -1e3 -1e3 1e3 1 1";
+  const std::string retraced = "<path stroke='red' fill='none' d='" + d + "'/>";
+  const Converted refused = convert(document(retraced), {});
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.out, "");
+  EXPECT_EQ(refused.result.err,
+            "vexsvg: in.svg: the drawing is too complex for one shape: simplified to 2 points, "
+            "its largest error is 315.0 px, more than a tenth of the diagonal of its box (63.0 "
+            "px); nothing converted (--any-error converts it anyway)\n");
+  EXPECT_FALSE(refused.written);
+
+  const Converted taken = convert(document(retraced), {"--any-error"});
+  ASSERT_EQ(taken.result.status, 0) << taken.result.err;
+  EXPECT_EQ(taken.result.out,
+            "shape 0: 2 points, 0 moves, colours 4, largest error 315.0 px\n"
+            "shape 0: simplified from 2801 points, to within 323.1 px of the outline\n");
+  EXPECT_EQ(points(taken.bank, 0).size(), 2u);
+
+  const Converted group = convert(
+      document("<g><line x2='900' stroke='red'/></g><g>" + retraced + "</g>"), {"--each-group"});
+  EXPECT_EQ(group.result.status, 1);
+  EXPECT_NE(group.result.err.find("vexsvg: in.svg: group 2 is too complex for one shape: "),
+            std::string::npos)
+      << group.result.err;
+}
+
+// Fitted, a drawing whose extent is past what a double holds is refused, as one beyond the
+// 16-bit coordinates is under --scale; a huge drawing within it is fitted, even where the sum of
+// its ends would overflow.
+TEST_F(VexsvgTest, AnExtentPastDoublePrecisionIsRefused) {
+  const Converted refused = convert(
+      document("<line x1='-1e308' y1='1e308' x2='1.7e308' y2='-1.7e308' stroke='red'/>"), {});
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.err,
+            "vexsvg: in.svg: the drawing spans farther than a double can measure, too far to fit "
+            "into the drawing box; nothing converted\n");
+  EXPECT_FALSE(refused.written);
+
+  const struct {
+    const char* line;
+    Pt first, last;
+  } fitted[] = {
+      {"<line x1='-1e308' y1='-1e308' x2='0.7e308' y2='0.7e308' stroke='red'/>",
+       {1, 9, 0},
+       {447, 455, 4}},
+      {"<line x1='1e308' y1='1e308' x2='1.7e308' y2='1.5e308' stroke='red'/>",
+       {1, 73, 0},
+       {447, 391, 4}},
+  };
+  for (const auto& c : fitted) {
+    const Converted converted = convert(document(c.line), {});
+    ASSERT_EQ(converted.result.status, 0) << c.line << "\n" << converted.result.err;
+    const std::vector<Pt> drawn = points(converted.bank, 0);
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), c.first), drawn.end()) << c.line;
+    EXPECT_EQ(drawn.back(), c.last) << c.line;
+  }
+}
+
 // --at and --into place the shape in a copy of a bank; --each-group gives each top-level group
 // its own shape; the report names each shape written.
 TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {

@@ -22,7 +22,7 @@ _vex_complete() {
       [ "$prev" = --at ] && return 0  # hexadecimal addresses
       ;;
     vexsvg)
-      options="--into --at --each-group --fit --scale --tolerance --sheet --outline $options"
+      options="--into --at --each-group --fit --scale --tolerance --any-error --sheet --outline $options"
       case "$prev" in
         --at | --scale | --tolerance) return 0 ;;  # a number
       esac

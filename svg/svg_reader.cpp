@@ -158,13 +158,13 @@ struct Declared {
 };
 
 // A value given for a property, and whether it came from CSS (a style attribute or rule) or
-// from the presentation attribute; `substituted` when var() references were put in (a value that
-// is then not valid unsets the property rather than letting a weaker value count; one that names
-// a property without a value, or has no fallback, is left empty).
+// from the presentation attribute. `written` holds the value as written when var() references
+// were put in: a value that is then not valid unsets the property rather than letting a weaker
+// value count (one that names a property without a value, and no fallback, is left empty).
 struct Given {
   std::string value;
   bool css;
-  bool substituted = false;
+  std::optional<std::string> written;
 };
 
 std::string_view text_of(const xmlChar* text) {
@@ -335,8 +335,9 @@ class Reader {
       auto put_in = substitute_variables(given.value, [&](std::string_view name) {
         return variable(style.variables.get(), name);
       });
-      given.substituted = !put_in || *put_in != given.value;
-      if (given.substituted) given.value = put_in.value_or("");
+      if (put_in && *put_in == given.value) continue;
+      given.written = std::move(given.value);
+      given.value = put_in.value_or("");
     }
     return values;
   }
@@ -591,10 +592,11 @@ class Reader {
       const std::string& value = given.value;
       if (value == "inherit" || take(value)) return;
       const std::string said = tag(node) + " " + property + "='" + value.substr(0, 40) + "'";
-      if (given.substituted) {
-        warn(node, said +
-                       " with its variables put in is not a valid value; the inherited "
-                       "value, or the default, is used");
+      if (given.written) {
+        warn(node, tag(node) + " " + property + "='" + given.written->substr(0, 40) + "' is '" +
+                       value.substr(0, 40) +
+                       "' with its variables put in, not a valid value; the inherited value, or "
+                       "the default, is used");
         return;
       }
       const std::string_view unread = unread_colour_form(value);

@@ -69,6 +69,9 @@ constexpr char too_many_segments[] = "more than two million segments to draw; no
 struct Paint {
   enum class Kind { none, colour, current } kind = Kind::none;
   Colour colour;
+  // A gradient or pattern laid out in the element's bounding box paints this instead on an
+  // element whose box has no width or height: its fallback, or none.
+  std::shared_ptr<const Paint> on_flat_box;
 };
 
 // The custom properties of an element, by name, with their var() references put in.
@@ -474,23 +477,22 @@ class Reader {
     return std::nullopt;
   }
 
-  // The colour of the first element that a pattern's content draws (its own content, else that
-  // of the pattern its href names); nothing for a pattern of no width or height.
-  std::optional<Rgb> pattern_colour(const xmlNode* pattern) {
-    const Context none;
-    for (const char* side : {"width", "height"})
-      for (const xmlNode* p = pattern; p != nullptr; p = inherited_from(p))
-        if (const auto value = attribute(p, side)) {
-          if (read_length(*value, Axis::other, none.viewport) == 0.0) return std::nullopt;
-          break;
-        }
-    for (int hops = 0; pattern != nullptr && hops < 16; ++hops) {
-      for (const xmlNode* child = pattern->children; child != nullptr; child = child->next)
-        if (child->type == XML_ELEMENT_NODE)
-          return first_drawn_colour(pattern, style_in_place(pattern), 0);
-      pattern = inherited_from(pattern);
+  // The pattern that holds a pattern's content: itself, else the one its href names, on. Nothing
+  // for a pattern of no width or height (the default) or with no content, which browsers take
+  // as no paint server at all.
+  const xmlNode* pattern_content(const xmlNode* pattern) {
+    for (const char* side : {"width", "height"}) {
+      std::optional<double> size;
+      const xmlNode* p = pattern;
+      for (int hops = 0; p != nullptr && hops < 16 && !size; ++hops, p = inherited_from(p))
+        if (const auto value = attribute(p, side))
+          size = read_length(*value, Axis::other, Viewport{1, 1}).value_or(0);
+      if (!(size.value_or(0) > 0)) return nullptr;
     }
-    return std::nullopt;
+    for (int hops = 0; pattern != nullptr && hops < 16; ++hops, pattern = inherited_from(pattern))
+      for (const xmlNode* child = pattern->children; child != nullptr; child = child->next)
+        if (child->type == XML_ELEMENT_NODE) return pattern;
+    return nullptr;
   }
 
   // The colour of the first element under `parent` that shows, in document order.
@@ -521,14 +523,16 @@ class Reader {
     return std::nullopt;
   }
 
-  // A gradient or a pattern as the paint of `node`: the colour its first stop or content that
-  // shows, with a warning naming the paint (once for each paint server); nothing when none shows.
+  // A gradient, or the pattern that holds a pattern's content, as the paint of `node`: the colour
+  // of its first stop or content that shows, with a warning naming the paint (once for each
+  // paint server); nothing when none shows.
   std::optional<Rgb> server_colour(const xmlNode* server, std::string_view paint,
                                    const xmlNode* node) {
     if (const auto known = servers_.find(server); known != servers_.end()) return known->second;
     servers_.emplace(server, std::nullopt);  // a paint that refers to itself paints nothing
     const bool pattern = is_svg_element(server, "pattern");
-    const std::optional<Rgb> colour = pattern ? pattern_colour(server) : gradient_colour(server);
+    const std::optional<Rgb> colour =
+        pattern ? first_drawn_colour(server, style_in_place(server), 0) : gradient_colour(server);
     servers_[server] = colour;
     const std::string what = "the paint " + std::string(paint.substr(0, 40)) + " is a " +
                              (pattern ? "pattern" : "gradient");
@@ -543,6 +547,15 @@ class Reader {
                      "; nothing is painted");
     }
     return colour;
+  }
+
+  // Whether a gradient or pattern is laid out in the bounding box of the element it paints (its
+  // gradientUnits or patternUnits, or those of the one its href names; the default).
+  bool in_bounding_box_units(const xmlNode* server) {
+    const char* units = is_svg_element(server, "pattern") ? "patternUnits" : "gradientUnits";
+    for (int hops = 0; server != nullptr && hops < 16; ++hops, server = inherited_from(server))
+      if (const auto value = attribute(server, units)) return *value != "userSpaceOnUse";
+    return true;
   }
 
   // A paint value: none, currentColor, a colour, or url(#id) with an optional fallback, used
@@ -564,16 +577,27 @@ class Reader {
         reference.remove_suffix(1);
       const xmlNode* target =
           reference.starts_with("#") ? element(std::string(reference.substr(1))) : nullptr;
-      if (is_svg_element(target, "linearGradient") || is_svg_element(target, "radialGradient") ||
-          is_svg_element(target, "pattern")) {
-        const auto rgb = server_colour(target, text.substr(0, close + 1), node);
-        return rgb ? Paint{Paint::Kind::colour, {*rgb}} : Paint{};
-      }
       const std::string_view fallback = text.substr(close + 1);
-      if (fallback.find_first_not_of(" \t\r\n") != std::string_view::npos)
-        return read_paint(fallback, node);
+      const bool has_fallback = fallback.find_first_not_of(" \t\r\n") != std::string_view::npos;
+      const bool pattern = is_svg_element(target, "pattern");
+      const xmlNode* server = pattern ? pattern_content(target) : target;
+      if (is_svg_element(target, "linearGradient") || is_svg_element(target, "radialGradient") ||
+          (pattern && server != nullptr)) {
+        const auto rgb = server_colour(server, text.substr(0, close + 1), node);
+        Paint paint = rgb ? Paint{Paint::Kind::colour, {*rgb}} : Paint{};
+        if (in_bounding_box_units(target)) {
+          const std::optional<Paint> instead = has_fallback ? read_paint(fallback, node) : Paint{};
+          if (!instead) return std::nullopt;
+          paint.on_flat_box = std::make_shared<const Paint>(*instead);
+        }
+        return paint;
+      }
+      if (has_fallback) return read_paint(fallback, node);
       if (target == nullptr)
         warn(node, "the paint " + std::string(text) + " refers to no element; nothing is painted");
+      else if (pattern)
+        warn(node, "the paint " + std::string(text) +
+                       " refers to a pattern of no size or no content; nothing is painted");
       else
         warn(node, "the paint " + std::string(text) + " refers to " + tag(target) +
                        ", not a gradient or pattern; nothing is painted");
@@ -903,8 +927,17 @@ class Reader {
   Outline polygon_outline(const xmlNode* node, bool closed);
 
   void add_figure(const xmlNode* node, Outline& outline, const Context& context) {
+    Style style = context.style;
+    Box box;
+    for (const Subpath& subpath : outline) take_curves(box, subpath);
+    if (!box.empty && (box.max_x == box.min_x || box.max_y == box.min_y))
+      for (Paint* paint : {&style.fill, &style.stroke})
+        if (paint->on_flat_box) {
+          const Paint instead = *paint->on_flat_box;
+          *paint = instead;
+        }
     // A line has nothing inside to fill.
-    const std::optional<Rgb> colour = drawn_colour(context.style, !is_svg_element(node, "line"));
+    const std::optional<Rgb> colour = drawn_colour(style, !is_svg_element(node, "line"));
     if (!colour || outline.empty()) return;
     for (Subpath& subpath : outline) {
       segments_ += static_cast<long>(subpath.segments.size());

@@ -901,14 +901,16 @@ TEST_F(VexsvgTest, WhatBrowsersDoNotPaintMakesNoLines) {
 
 // A gradient or a pattern paints in the editor colour nearest its first stop or content that
 // shows, with a warning naming the paint; one that shows none paints nothing. A fallback counts
-// only when the reference names no gradient or pattern.
+// only when the reference names no gradient or pattern (a pattern of no size or no content is
+// none), or a gradient or pattern laid out in the bounding box of an element whose box has no
+// width or height (a horizontal line).
 TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
-  const std::string shape = "<polyline points='0 0 10 0' fill='none' stroke='url(#p)'/>";
+  const std::string shape = "<polygon points='0 0 10 0 10 10' fill='none' stroke='url(#p)'/>";
   const struct {
     std::string defs;
-    std::string paint;  // the stroke, in place of url(#p)
-    int colour;         // 0: nothing drawn
-    std::string warning;
+    std::string paint;    // the stroke, in place of url(#p)
+    int colour;           // 0: nothing drawn
+    std::string warning;  // empty: none
   } cases[] = {
       {"<linearGradient id='p'><stop offset='0' stop-color='#55ff55'/></linearGradient>", "url(#p)",
        10,
@@ -926,7 +928,7 @@ TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
       {"<linearGradient id='p'><stop stop-color='red' stop-opacity='0'/></linearGradient>",
        "url(#p) #ffffff", 0,
        "in.svg:3: the paint url(#p) is a gradient that shows no stop; nothing is painted"},
-      {"<linearGradient id='p'/>", "url(#p)", 0, "is a gradient that shows no stop"},
+      {"<linearGradient id='p'/>", "url(#p) #ffffff", 0, "is a gradient that shows no stop"},
       {"<pattern id='p' width='4' height='4'><rect width='4' height='4' fill='none'/>"
        "<g fill='#55ffff'><rect width='4' height='4' opacity='0'/><circle r='2'/></g></pattern>",
        "url(#p)", 11,
@@ -935,12 +937,16 @@ TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
       {"<pattern id='q' width='4' height='4'><rect width='4' height='4' stroke='#aa5500'/>"
        "</pattern><pattern id='p' href='#q'/>",
        "url(#p)", 6, "its first visible content's, #aa5500"},
-      {"<pattern id='p' width='0' height='4'><rect width='4' height='4' fill='red'/></pattern>",
-       "url(#p) red", 0,
-       "the paint url(#p) is a pattern that shows no content; nothing is painted"},
       {"<pattern id='p' width='4' height='4'><rect width='4' height='4' fill='url(#p)'/>"
        "</pattern>",
-       "url(#p)", 0, "is a pattern that shows no content"},
+       "url(#p) red", 0, "is a pattern that shows no content"},
+      {"<pattern id='p' width='0' height='4'><rect width='4' height='4' fill='red'/></pattern>",
+       "url(#p)", 0,
+       "in.svg:3: the paint url(#p) refers to a pattern of no size or no content; nothing is "
+       "painted"},
+      {"<pattern id='p'><rect width='4' height='4' fill='red'/></pattern>", "url(#p) #ffffff", 15,
+       ""},
+      {"<pattern id='p' width='4' height='4'/>", "url(#p) #ffffff", 15, ""},
       {"<rect id='p' width='4' height='4'/>", "url(#p)", 0,
        "in.svg:3: the paint url(#p) refers to <rect>, not a gradient or pattern; nothing is "
        "painted"},
@@ -952,20 +958,30 @@ TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
     ASSERT_EQ(converted.result.status, 0) << c.defs << ": " << converted.result.err;
     const std::vector<Pt> expected =
         c.colour == 0 ? std::vector<Pt>{start, at(3, 0, 15)}
-                      : std::vector<Pt>{start, at(10, 0, c.colour), at(0, 0, 0), at(3, 0, 15)};
+                      : std::vector<Pt>{start, at(10, 0, c.colour), at(10, 10, c.colour),
+                                        at(0, 0, c.colour), at(3, 0, 15)};
     EXPECT_EQ(points(converted.bank, 0), expected) << c.defs;
-    EXPECT_NE(converted.result.err.find("vexsvg: warning: "), std::string::npos) << c.defs;
-    EXPECT_NE(converted.result.err.find(c.warning), std::string::npos) << c.defs << "\n"
-                                                                       << converted.result.err;
+    if (c.warning.empty())
+      EXPECT_EQ(converted.result.err, "") << c.defs;
+    else
+      EXPECT_NE(converted.result.err.find(c.warning), std::string::npos) << c.defs << "\n"
+                                                                         << converted.result.err;
   }
-  // A valid reference paints without a word about a fallback it has, once for each paint server.
-  const Converted twice = convert(
-      document("<defs><linearGradient id='g'><stop stop-color='#55ff55'/></linearGradient></defs>\n"
-               "<line x2='4' stroke='url(#g) red'/><line x2='3' stroke='url(#g)'/>"));
-  EXPECT_EQ(points(twice.bank, 0),
-            (std::vector<Pt>{start, at(4, 0, 10), at(0, 0, 0), at(3, 0, 10)}));
-  EXPECT_EQ(twice.result.err,
+  // A flat box takes the fallback, or none, unless the gradient is laid out in user space; the
+  // warning comes once for each paint server.
+  const Converted flat = convert(document(
+      "<defs><linearGradient id='g'><stop stop-color='#55ff55'/></linearGradient>"
+      "<linearGradient id='u' href='#g' gradientUnits='userSpaceOnUse'/></defs>\n"
+      "<line x2='4' stroke='url(#g) #aa0000'/><line x2='3' stroke='url(#g)'/>"
+      "<line y2='2' stroke='url(#u)'/><polygon points='0 0 10 0 10 10' stroke='url(#g) red'/>"));
+  ASSERT_EQ(flat.result.status, 0) << flat.result.err;
+  EXPECT_EQ(points(flat.bank, 0),
+            (std::vector<Pt>{start, at(4, 0, 4), at(0, 0, 0), at(0, 2, 10), at(0, 0, 0),
+                             at(10, 0, 10), at(10, 10, 10), at(0, 0, 10)}));
+  EXPECT_EQ(flat.result.err,
             "vexsvg: warning: in.svg:3: the paint url(#g) is a gradient, drawn in the editor "
+            "colour nearest its first visible stop's, #55ff55\n"
+            "vexsvg: warning: in.svg:3: the paint url(#u) is a gradient, drawn in the editor "
             "colour nearest its first visible stop's, #55ff55\n");
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "svg/attribute_values.h"
 #include "svg/number_scanner.h"
 
 namespace vexsvg {
@@ -217,13 +218,6 @@ struct Arguments {
   std::string_view space;  // color()'s colour space
 };
 
-struct AngleUnit {
-  std::string_view name;
-  double degrees;
-};
-constexpr AngleUnit angle_units[] = {
-    {"deg", 1}, {"rad", 180 / 3.14159265358979323846}, {"grad", 0.9}, {"turn", 360}};
-
 // The arguments between the parentheses: three channels (and an alpha) separated by commas, or
 // by white space with "/" before the alpha; color() first names its space.
 std::optional<Arguments> read_arguments(std::string_view inside, bool names_space) {
@@ -251,10 +245,9 @@ std::optional<Arguments> read_arguments(std::string_view inside, bool names_spac
       if (unit == "%") {
         c.kind = Component::Kind::percentage;
       } else if (!unit.empty()) {
-        const auto* angle = std::find_if(std::begin(angle_units), std::end(angle_units),
-                                         [&](const AngleUnit& u) { return u.name == unit; });
-        if (angle == std::end(angle_units)) return std::nullopt;
-        c = {Component::Kind::angle, value * angle->degrees};
+        const auto degrees = degrees_per_angle_unit(unit);
+        if (!degrees) return std::nullopt;
+        c = {Component::Kind::angle, value * *degrees};
       }
       components.push_back(c);
     } else if (inside.substr(scan.offset(), 4) == "none") {
@@ -483,12 +476,6 @@ std::string lower_case(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_svg_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_svg_space(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ class NumberScanner {
 
 bool is_svg_space(char c);
 
+// The text without the white space around it.
+std::string_view trimmed(std::string_view text);
+
+// Whether the two are the same but for the case of ASCII letters, as CSS compares keywords.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
+
 // A whole attribute of numbers separated as SVG separates them; false when anything else is in
 // it. `count` numbers at most are taken into `values`; `taken` says how many there were.
 bool read_number_list(std::string_view text, double* values, std::size_t count, std::size_t& taken);

@@ -10,12 +10,6 @@ namespace vexsvg {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_svg_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_svg_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string without_comments(std::string_view css) {
   std::string out;
   for (std::size_t i = 0; i < css.size(); ++i) {
@@ -34,13 +28,6 @@ std::string without_comments(std::string_view css) {
 bool name_char(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
          static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 // One compound selector: [type|*][.class|#id|:root]...; false for anything else.

@@ -71,7 +71,7 @@ struct Paint {
   Colour colour;
   // A gradient or pattern laid out in the element's bounding box paints this instead on an
   // element whose box has no width or height: its fallback, or none.
-  std::shared_ptr<const Paint> on_flat_box;
+  std::shared_ptr<const Paint> on_flat_box = nullptr;
 };
 
 // The custom properties of an element, by name, with their var() references put in.
@@ -167,7 +167,7 @@ struct Declared {
 struct Given {
   std::string value;
   bool css;
-  std::optional<std::string> written;
+  std::optional<std::string> written = std::nullopt;
 };
 
 std::string_view text_of(const xmlChar* text) {

@@ -421,7 +421,7 @@ class Reader {
   }
 
   // The element that the href of a gradient or pattern names, whose stops or content it takes
-  // when it has none of its own.
+  // when it has none of its own (or that a use draws).
   const xmlNode* inherited_from(const xmlNode* server) {
     const auto href = attribute(server, "href");
     return href && href->starts_with("#") ? element(href->substr(1)) : nullptr;
@@ -441,9 +441,10 @@ class Reader {
     return style;
   }
 
-  // The colour of a gradient stop, with its stop-opacity in its alpha.
-  Colour stop_colour(const xmlNode* stop) {
-    const Style style = style_in_place(stop);
+  // The colour of a gradient stop, with its stop-opacity in its alpha; `gradient` is the style of
+  // the gradient that holds it.
+  Colour stop_colour(const xmlNode* stop, const Style& gradient) {
+    const Style style = computed(stop, gradient, nullptr);
     Colour colour;
     each_value(stop, "stop-color", style, [&](std::string_view v) {
       if (v == "currentColor" || v == "currentcolor") return colour = style.color, true;
@@ -466,10 +467,12 @@ class Reader {
   std::optional<Rgb> gradient_colour(const xmlNode* gradient) {
     for (int hops = 0; gradient != nullptr && hops < 16; ++hops) {
       bool stops = false;
+      std::optional<Style> style;
       for (const xmlNode* stop = gradient->children; stop != nullptr; stop = stop->next) {
         if (!is_svg_element(stop, "stop")) continue;
         stops = true;
-        if (const Colour colour = stop_colour(stop); colour.alpha > 0) return colour.rgb;
+        if (!style) style = style_in_place(gradient);
+        if (const Colour colour = stop_colour(stop, *style); colour.alpha > 0) return colour.rgb;
       }
       if (stops) return std::nullopt;
       gradient = inherited_from(gradient);
@@ -495,7 +498,8 @@ class Reader {
     return nullptr;
   }
 
-  // The colour of the first element under `parent` that shows, in document order.
+  // The colour of the first element under `parent` that shows, in document order (a use counts
+  // when it shows a shape).
   std::optional<Rgb> first_drawn_colour(const xmlNode* parent, const Style& style, int depth) {
     if (depth > deepest_nesting) return std::nullopt;
     for (const xmlNode* child = parent->children; child != nullptr; child = child->next) {
@@ -508,16 +512,15 @@ class Reader {
       if (display_none) continue;
       const std::string_view name = text_of(child->name);
       std::optional<Rgb> colour;
-      if (in_list(child, shape_elements))
+      if (in_list(child, shape_elements)) {
         colour = drawn_colour(own, name != "line");
-      else if (name == "use")
-        if (const auto href = attribute(child, "href"); href && href->starts_with("#"))
-          if (const xmlNode* target = element(href->substr(1)))
-            colour =
-                drawn_colour(computed(target, own, nullptr),
-                             text_of(target->name) != "line" && in_list(target, shape_elements));
-      if (!colour && !in_list(child, shape_elements) && name != "use")
+      } else if (name == "use") {
+        const xmlNode* target = inherited_from(child);
+        if (target != nullptr && in_list(target, shape_elements))
+          colour = drawn_colour(computed(target, own, nullptr), text_of(target->name) != "line");
+      } else {
         colour = first_drawn_colour(child, own, depth + 1);
+      }
       if (colour) return colour;
     }
     return std::nullopt;

@@ -937,6 +937,9 @@ TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
       {"<pattern id='q' width='4' height='4'><rect width='4' height='4' stroke='#aa5500'/>"
        "</pattern><pattern id='p' href='#q'/>",
        "url(#p)", 6, "its first visible content's, #aa5500"},
+      {"<circle id='dot' r='2' fill='#ff5555'/><pattern id='p' width='4' height='4'>"
+       "<use href='#dot' fill-opacity='0'/><use href='#dot'/></pattern>",
+       "url(#p)", 12, "its first visible content's, #ff5555"},
       {"<pattern id='p' width='4' height='4'><rect width='4' height='4' fill='url(#p)'/>"
        "</pattern>",
        "url(#p) red", 0, "is a pattern that shows no content"},

@@ -1,6 +1,7 @@
 // SVG's number grammar over an attribute value.
 #include "svg/number_scanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,6 @@
 // Reading the numbers of SVG attribute values (path data, point lists, view boxes, transforms):
-// SVG's number grammar, with white space and at most one comma between numbers.
+// SVG's number grammar, with white space and at most one comma between numbers; and the white
+// space and keyword comparison that every attribute and CSS value reader shares.
 #pragma once
 #include <cstddef>
 #include <string_view>

@@ -185,8 +185,11 @@ std::vector<const Declaration*> StyleSheet::matching(std::string_view type, std:
   return out;
 }
 
-std::optional<std::string> substitute_variables(std::string_view value,
-                                                const VariableLookup& lookup) {
+namespace {
+
+std::optional<std::string> substitute(std::string_view value, const VariableLookup& lookup,
+                                      int depth) {
+  if (depth > most_variable_nesting) return std::nullopt;
   std::string out;
   while (true) {
     std::size_t at = std::string_view::npos;
@@ -210,11 +213,18 @@ std::optional<std::string> substitute_variables(std::string_view value,
       return std::nullopt;
     std::optional<std::string> replacement = lookup(name);
     if (!replacement && comma != std::string_view::npos)
-      replacement = substitute_variables(trimmed(inside.substr(comma + 1)), lookup);
+      replacement = substitute(trimmed(inside.substr(comma + 1)), lookup, depth + 1);
     if (!replacement) return std::nullopt;
     out += *replacement;
     value.remove_prefix(close + 1);
   }
+}
+
+}  // namespace
+
+std::optional<std::string> substitute_variables(std::string_view value,
+                                                const VariableLookup& lookup) {
+  return substitute(value, lookup, 0);
 }
 
 }  // namespace vexsvg

@@ -56,9 +56,13 @@ class StyleSheet {
 // The value of a custom property by its name, nothing when it has none.
 using VariableLookup = std::function<std::optional<std::string>(std::string_view name)>;
 
+// How deep var() references may lead: fallbacks within fallbacks, properties that refer to
+// properties.
+constexpr int most_variable_nesting = 64;
+
 // `value` with each var(--name) or var(--name, fallback) replaced by the property's value or the
-// fallback; nothing when one names a property without a value and has no fallback, or is not
-// written as var() is.
+// fallback; nothing when one names a property without a value and has no fallback, is not
+// written as var() is, or has fallbacks nested more than most_variable_nesting deep.
 std::optional<std::string> substitute_variables(std::string_view value,
                                                 const VariableLookup& lookup);
 

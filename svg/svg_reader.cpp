@@ -77,8 +77,24 @@ struct Paint {
   std::shared_ptr<const Paint> on_flat_box = nullptr;
 };
 
-// The custom properties of an element, by name, with their var() references put in.
-using Variables = std::map<std::string, std::string, std::less<>>;
+// The custom properties of an element: those it declares, by name, with their var() references
+// put in (nothing for one that has no value then, which hides an inherited one), over those of
+// its parent.
+struct Variables {
+  std::map<std::string, std::optional<std::string>, std::less<>> own;
+  std::shared_ptr<const Variables> inherited;
+
+  static std::optional<std::string> find(const Variables* variables, std::string_view name) {
+    for (; variables != nullptr; variables = variables->inherited.get())
+      if (const auto found = variables->own.find(name); found != variables->own.end())
+        return found->second;
+    return std::nullopt;
+  }
+};
+
+// More characters than this put in by var() in all (references can double a value at each
+// step) and the document is refused.
+constexpr long most_substituted_chars = 1L << 26;
 
 struct Style {
   Paint fill{Paint::Kind::colour, {}};
@@ -195,14 +211,14 @@ class Reader {
     Context context;
     context.viewport = root_viewport(root);
     window_ = root_window(root);
-    context.style = computed(root, Style{}, nullptr);
-    context.font_size = root_font_size_ = font_size(root, context, context.style);
-    // A root of no width or height shows nothing.
-    for (const char* side : {"width", "height"})
-      if (const auto size = given_length(root, side, Axis::other, context, false); size == 0.0)
-        return;
     int layer = 0;
     try {
+      context.style = computed(root, Style{}, nullptr);
+      context.font_size = root_font_size_ = font_size(root, context, context.style);
+      // A root of no width or height shows nothing.
+      for (const char* side : {"width", "height"})
+        if (const auto size = given_length(root, side, Axis::other, context, false); size == 0.0)
+          return;
       for (xmlNode* child = root->children; child != nullptr; child = child->next) {
         if (child->type != XML_ELEMENT_NODE) continue;
         context.layer = layer++;
@@ -339,8 +355,9 @@ class Reader {
     for (Given& given : values) {
       if (given.value.find('(') == std::string::npos) continue;
       auto put_in = substitute_variables(given.value, [&](std::string_view name) {
-        return variable(style.variables.get(), name);
+        return Variables::find(style.variables.get(), name);
       });
+      if (put_in) count_substituted(node, *put_in);
       if (put_in && *put_in == given.value) continue;
       given.written = std::move(given.value);
       given.value = put_in.value_or("");
@@ -348,45 +365,44 @@ class Reader {
     return values;
   }
 
-  static std::optional<std::string> variable(const Variables* variables, std::string_view name) {
-    if (variables == nullptr) return std::nullopt;
-    const auto found = variables->find(name);
-    if (found == variables->end()) return std::nullopt;
-    return found->second;
+  void count_substituted(const xmlNode* node, const std::string& value) {
+    substituted_chars_ += static_cast<long>(value.size());
+    if (substituted_chars_ > most_substituted_chars)
+      fail(node,
+           "custom properties put in by var() come to more than 64 million characters; "
+           "nothing converted");
   }
 
   // The custom properties of the element: those it inherits, and its own declarations of them
   // in the cascade's order, each with its references put in (one that refers to itself through
-  // others, or to a property without a value and no fallback, has no value).
+  // others, to a property without a value and no fallback, or through more than
+  // most_variable_nesting others, has no value).
   std::shared_ptr<const Variables> variables_of(const xmlNode* node,
                                                 const std::shared_ptr<const Variables>& inherited) {
     const Declared& d = declared(node);
-    Variables own;
+    std::map<std::string, std::string, std::less<>> written;
     for (const Declaration* rule : d.rules)
-      if (rule->name.starts_with("--")) own[rule->name] = rule->value;
+      if (rule->name.starts_with("--")) written[rule->name] = rule->value;
     for (const Declaration& declaration : d.inline_style)
-      if (declaration.name.starts_with("--")) own[declaration.name] = declaration.value;
-    if (own.empty()) return inherited;
-    auto out = std::make_shared<Variables>(inherited ? *inherited : Variables{});
-    std::map<std::string, std::optional<std::string>, std::less<>> resolved;
+      if (declaration.name.starts_with("--")) written[declaration.name] = declaration.value;
+    if (written.empty()) return inherited;
+    auto out = std::make_shared<Variables>();
+    out->inherited = inherited;
     std::set<std::string, std::less<>> resolving;
     std::function<std::optional<std::string>(std::string_view)> lookup =
         [&](std::string_view name) -> std::optional<std::string> {
-      if (const auto done = resolved.find(name); done != resolved.end()) return done->second;
-      const auto raw = own.find(name);
-      if (raw == own.end()) return variable(inherited.get(), name);
-      if (!resolving.emplace(name).second) return std::nullopt;
+      if (const auto done = out->own.find(name); done != out->own.end()) return done->second;
+      const auto raw = written.find(name);
+      if (raw == written.end()) return Variables::find(inherited.get(), name);
+      if (resolving.size() >= most_variable_nesting || !resolving.emplace(name).second)
+        return std::nullopt;
       std::optional<std::string> value = substitute_variables(raw->second, lookup);
+      if (value) count_substituted(node, *value);
       resolving.erase(resolving.find(name));
-      resolved.emplace(std::string(name), value);
+      out->own.emplace(std::string(name), value);
       return value;
     };
-    for (const auto& [name, raw] : own) {
-      if (auto value = lookup(name))
-        (*out)[name] = std::move(*value);
-      else
-        out->erase(name);
-    }
+    for (const auto& [name, raw] : written) lookup(name);
     return out;
   }
 
@@ -968,7 +984,7 @@ class Reader {
   std::map<std::string, const xmlNode*> ids_;
   StyleSheet sheet_;
   std::vector<const xmlNode*> using_;
-  long elements_ = 0, segments_ = 0;
+  long elements_ = 0, segments_ = 0, substituted_chars_ = 0;
 };
 
 Subpath closed_path(Vec start, std::vector<Segment> segments) {

@@ -1023,6 +1023,32 @@ TEST_F(VexsvgTest, ColoursThatAreNotReadWarn) {
   }
 }
 
+// Custom properties that double at each reference are refused before they fill the memory;
+// references nested past 64 deep leave the property unset.
+TEST_F(VexsvgTest, CustomPropertiesThatBlowUpAreRefusedOrUnset) {
+  std::string doubling = "--v0: xx";
+  for (int i = 1; i <= 30; ++i)
+    doubling += "; --v" + std::to_string(i) + ": var(--v" + std::to_string(i - 1) + ") var(--v" +
+                std::to_string(i - 1) + ")";
+  const Converted refused = convert(
+      document("<style>:root { " + doubling + " }</style><line x2='4' stroke='var(--v30)'/>"));
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_NE(refused.result.err.find("vexsvg: in.svg:1: custom properties put in by var() come to "
+                                    "more than 64 million characters; nothing converted"),
+            std::string::npos)
+      << refused.result.err;
+  EXPECT_FALSE(refused.written);
+  std::string nested = "#ffffff";
+  for (int i = 0; i < 70; ++i) nested = "var(--none, " + nested + ")";
+  const Converted unset =
+      convert(document("<g stroke='#0000aa'><line x2='4' style='stroke: " + nested + "'/></g>"));
+  ASSERT_EQ(unset.result.status, 0) << unset.result.err;
+  EXPECT_EQ(points(unset.bank, 0), (std::vector<Pt>{start, at(4, 0, 1)}));
+  EXPECT_NE(unset.result.err.find("with its variables put in, not a valid value"),
+            std::string::npos)
+      << unset.result.err;
+}
+
 // A root without a width and height is shown in a window the size of its view box (a side given
 // alone keeps the view box's proportions): the viewport units and percentages take it.
 TEST_F(VexsvgTest, ARootWithoutASizeTakesItsViewBoxForTheViewportUnits) {

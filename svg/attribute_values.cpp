@@ -70,20 +70,13 @@ struct AngleUnit {
 constexpr AngleUnit angle_units[] = {
     {"deg", 1}, {"rad", 180 / 3.14159265358979323846}, {"grad", 0.9}, {"turn", 360}};
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_svg_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_svg_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
+
+std::optional<double> degrees_per_angle_unit(std::string_view unit) {
+  for (const AngleUnit& u : angle_units)
+    if (equal_ignoring_case(unit, u.name)) return u.degrees;
+  return std::nullopt;
+}
 
 std::optional<double> read_length(std::string_view text, Axis axis, const Viewport& viewport) {
   return read_length(text, axis, Relative{viewport});
@@ -176,8 +169,7 @@ std::optional<double> css_angle(std::string_view text) {
   if (!scan.number(value)) return std::nullopt;
   const std::string_view unit = text.substr(scan.offset());
   if (unit.empty() && value == 0) return 0.0;
-  for (const AngleUnit& u : angle_units)
-    if (equal_ignoring_case(unit, u.name)) return value * u.degrees;
+  if (const auto degrees = degrees_per_angle_unit(unit)) return value * *degrees;
   return std::nullopt;
 }
 

@@ -30,6 +30,9 @@ struct Relative {
 std::optional<double> read_length(std::string_view text, Axis axis, const Relative& relative);
 std::optional<double> read_length(std::string_view text, Axis axis, const Viewport& viewport);
 
+// The degrees in one of a CSS angle unit (deg, rad, grad, turn, in any case); nothing for another.
+std::optional<double> degrees_per_angle_unit(std::string_view unit);
+
 // A transform list: matrix, translate, scale, rotate, skewX, skewY, in order.
 std::optional<Matrix> read_transform(std::string_view text);
 

@@ -1,6 +1,7 @@
 // SVG's number grammar over an attribute value.
 #include "svg/number_scanner.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -9,6 +10,19 @@
 namespace vexsvg {
 
 bool is_svg_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && is_svg_space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_svg_space(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
 
 void NumberScanner::skip_space() {
   while (!at_end() && is_svg_space(text_[at_])) ++at_;

@@ -1,5 +1,6 @@
 // Reading the numbers of SVG attribute values (path data, point lists, view boxes, transforms):
-// SVG's number grammar, with white space and at most one comma between numbers.
+// SVG's number grammar, with white space and at most one comma between numbers; and the white
+// space and keyword comparison that every attribute and CSS value reader shares.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -30,6 +31,12 @@ class NumberScanner {
 };
 
 bool is_svg_space(char c);
+
+// The text without the white space around it.
+std::string_view trimmed(std::string_view text);
+
+// Whether the two are the same but for the case of ASCII letters, as CSS compares keywords.
+bool equal_ignoring_case(std::string_view a, std::string_view b);
 
 // A whole attribute of numbers separated as SVG separates them; false when anything else is in
 // it. `count` numbers at most are taken into `values`; `taken` says how many there were.

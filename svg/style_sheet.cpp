@@ -10,12 +10,6 @@ namespace vexsvg {
 
 namespace {
 
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && is_svg_space(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_svg_space(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 std::string without_comments(std::string_view css) {
   std::string out;
   for (std::size_t i = 0; i < css.size(); ++i) {
@@ -36,7 +30,7 @@ bool name_char(char c) {
          static_cast<unsigned char>(c) >= 0x80;
 }
 
-// One compound selector: [type|*][.class|#id]...; false for anything else.
+// One compound selector: [type|*][.class|#id|:root]...; false for anything else.
 bool read_selector(std::string_view text, Selector& selector) {
   text = trimmed(text);
   if (text.empty()) return false;
@@ -59,6 +53,8 @@ bool read_selector(std::string_view text, Selector& selector) {
       selector.classes.push_back(part);
     else if (mark == '#' && selector.id.empty())
       selector.id = part;
+    else if (mark == ':' && equal_ignoring_case(part, "root"))
+      selector.root = true;
     else
       return false;
   }
@@ -77,7 +73,8 @@ bool has_word(std::string_view list, std::string_view word) {
 }
 
 bool matches(const Selector& s, std::string_view type, std::string_view id,
-             std::string_view classes) {
+             std::string_view classes, bool root) {
+  if (s.root && !root) return false;
   if (!s.type.empty() && s.type != type) return false;
   if (!s.id.empty() && s.id != id) return false;
   return std::all_of(s.classes.begin(), s.classes.end(),
@@ -101,14 +98,15 @@ std::vector<Declaration> read_declarations(std::string_view block) {
     if (const std::size_t bang = value.find('!'); bang != std::string_view::npos)
       value = trimmed(value.substr(0, bang));
     if (name.empty()) continue;
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (!name.starts_with("--"))
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     out.push_back({std::move(name), std::string(value)});
   }
   return out;
 }
 
 int Selector::specificity() const {
-  return (id.empty() ? 0 : 10000) + 100 * static_cast<int>(classes.size()) +
+  return (id.empty() ? 0 : 10000) + 100 * (static_cast<int>(classes.size()) + (root ? 1 : 0)) +
          (type.empty() || type == "*" ? 0 : 1);
 }
 
@@ -159,7 +157,7 @@ void StyleSheet::add(std::string_view css_text, std::vector<std::string>& proble
 }
 
 std::vector<const Declaration*> StyleSheet::matching(std::string_view type, std::string_view id,
-                                                     std::string_view classes) const {
+                                                     std::string_view classes, bool root) const {
   std::vector<std::size_t> candidates = any_;
   const auto file = [&](const auto& index, std::string_view key) {
     if (const auto found = index.find(key); found != index.end())
@@ -177,7 +175,7 @@ std::vector<const Declaration*> StyleSheet::matching(std::string_view type, std:
   candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
   std::vector<std::pair<int, const Rule*>> found;
   for (const std::size_t c : candidates)
-    if (matches(rules_[c].selector, type, id, classes))
+    if (matches(rules_[c].selector, type, id, classes, root))
       found.emplace_back(rules_[c].selector.specificity(), &rules_[c]);
   std::stable_sort(found.begin(), found.end(),
                    [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -185,6 +183,48 @@ std::vector<const Declaration*> StyleSheet::matching(std::string_view type, std:
   for (const auto& [specificity, rule] : found)
     for (const Declaration& d : rule->declarations) out.push_back(&d);
   return out;
+}
+
+namespace {
+
+std::optional<std::string> substitute(std::string_view value, const VariableLookup& lookup,
+                                      int depth) {
+  if (depth > most_variable_nesting) return std::nullopt;
+  std::string out;
+  while (true) {
+    std::size_t at = std::string_view::npos;
+    for (std::size_t i = 0; i + 4 <= value.size() && at == std::string_view::npos; ++i)
+      if (equal_ignoring_case(value.substr(i, 4), "var(") && (i == 0 || !name_char(value[i - 1])))
+        at = i;
+    if (at == std::string_view::npos) return out += value;
+    out += value.substr(0, at);
+    // The reference ends at the parenthesis that closes var(.
+    std::size_t close = at + 4;
+    for (int depth = 1; close < value.size(); ++close) {
+      if (value[close] == '(') ++depth;
+      if (value[close] == ')' && --depth == 0) break;
+    }
+    if (close >= value.size()) return std::nullopt;
+    const std::string_view inside = value.substr(at + 4, close - at - 4);
+    const std::size_t comma = inside.find(',');
+    const std::string_view name = trimmed(inside.substr(0, comma));
+    if (!name.starts_with("--") || name.size() < 3 ||
+        !std::all_of(name.begin(), name.end(), name_char))
+      return std::nullopt;
+    std::optional<std::string> replacement = lookup(name);
+    if (!replacement && comma != std::string_view::npos)
+      replacement = substitute(trimmed(inside.substr(comma + 1)), lookup, depth + 1);
+    if (!replacement) return std::nullopt;
+    out += *replacement;
+    value.remove_prefix(close + 1);
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> substitute_variables(std::string_view value,
+                                                const VariableLookup& lookup) {
+  return substitute(value, lookup, 0);
 }
 
 }  // namespace vexsvg

@@ -61,6 +61,13 @@ class VexsvgTest : public ToolTest {
     return names;
   }
 
+  // What --outline prints of the document: a "colour #rrggbb" line for each figure, then its
+  // subpaths.
+  ToolResult outline(const std::string& svg) {
+    fixture("in.svg", as_bytes(svg));
+    return run(VEXSVG, {"--outline", "in.svg"});
+  }
+
   static std::vector<Pt> points(const g80::Bank& bank, int shape) {
     std::vector<Pt> out;
     for (int k = 0; k < bank.counts[shape]; ++k)
@@ -265,9 +272,6 @@ TEST_F(VexsvgTest, ColoursComeFromStrokeFillAndTheCascade) {
        12},
       {"<style>line.k, rect { stroke: #ffff55 }</style><line class='k' " + std::string(line) + "/>",
        14},
-      {"<defs><linearGradient id='g'><stop offset='0' stop-color='#55ff55'/></linearGradient>"
-       "</defs><polyline points='0 0 10 0' fill='url(#g)'/>",
-       10},
       {"<polyline points='0 0 10 0' stroke='url(#nothing) #0000aa'/>", 1},
   };
   for (const auto& c : cases) {
@@ -845,6 +849,294 @@ TEST_F(VexsvgTest, ConditionalAttributesChooseWhatIsDrawn) {
     const Converted converted = convert(document("<g stroke='#fff'>" + c.body + "</g>"));
     ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
     EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)})) << c.body;
+  }
+}
+
+// The CSS colour forms, each turned into the sRGB colour that Chromium paints (an alpha above 0
+// keeps the opaque colour): the figure's colour as --outline prints it.
+TEST_F(VexsvgTest, CssColourFormsGiveTheColoursBrowsersPaint) {
+  const struct {
+    const char* stroke;
+    const char* colour;
+  } cases[] = {
+      {"rgba(0,255,0,0.5)", "#00ff00"},
+      {"rgb(0 255 0 / 50%)", "#00ff00"},
+      {"RGB(10%, 20%, 30%)", "#1a334d"},
+      {"rgb(10% 20 30)", "#1a141e"},
+      {"rgb(300 -5 127.6)", "#ff0080"},
+      {"rgb(none 128 0)", "#008000"},
+      {"#00ff0080", "#00ff00"},
+      {"#0f08", "#00ff00"},
+      {"hsl(120,100%,50%)", "#00ff00"},
+      {"hsla(240deg, 100%, 50%, 0.6)", "#0000ff"},
+      {"hsl(0.5turn 100 25)", "#008080"},
+      {"hsl(-120 100% 50%)", "#0000ff"},
+      {"hwb(60 20% 20%)", "#cccc33"},
+      {"hwb(200 60% 60%)", "#808080"},
+      {"lab(50 0 0)", "#777777"},
+      {"lab(60% 40 -30)", "#c175c7"},
+      {"lab(50 100 100)", "#ff0000"},  // out of gamut: each channel clipped
+      {"lch(70 40 120)", "#97b56a"},
+      {"lch(50% 100% 300deg)", "#5641ff"},
+      {"oklab(0.6 0.1 -0.1)", "#9f63ba"},
+      {"oklab(70% -40% 20%)", "#00bd67"},
+      {"oklch(0.7 0.3 30)", "#ff0000"},
+      {"oklch(95% 0.05 90)", "#fbeec9"},
+      {"color(srgb 0.5 0.2 1)", "#8033ff"},
+      {"color(srgb-linear 0.5 0.2 1)", "#bc7cff"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result =
+        outline(document("<line x2='10' stroke='" + std::string(c.stroke) + "'/>"));
+    ASSERT_EQ(result.status, 0) << c.stroke << ": " << result.err;
+    EXPECT_EQ(result.err, "") << c.stroke;
+    EXPECT_EQ(result.out,
+              "colour " + std::string(c.colour) + "\nM 0.0000 0.0000 L 10.0000 0.0000\n")
+        << c.stroke;
+  }
+}
+
+// Custom properties from :root and the elements around, var() with its fallback, and :root rules
+// among the others by their specificity.
+TEST_F(VexsvgTest, CustomPropertiesAndTheRootSelectorGiveColours) {
+  const std::string sheet =
+      "<style>:root { --main: #55ff55; --alias: var(--main); --Main: #aa0000 } "
+      "svg:root { stroke: #5555ff } svg { stroke: #ffffff } .k { --main: #00aaaa }</style>";
+  const struct {
+    std::string body;
+    int colour;
+  } cases[] = {
+      {"<line x2='10' stroke='var(--main)'/>", 10},
+      {"<line x2='10' style='stroke: var(--alias)'/>", 10},
+      {"<line x2='10' stroke='var(--Main)'/>", 4},
+      {"<line x2='10' stroke='var(--unset, #ff55ff)'/>", 13},
+      {"<line x2='10' stroke='var(--unset, var(--main))'/>", 10},
+      {"<g class='k'><line x2='10' stroke='var(--alias)'/></g>", 10},  // put in at :root
+      {"<g class='k'><line x2='10' stroke='var(--main)'/></g>", 3},
+      {"<line x2='10' style='--main: #aa5500' stroke='var(--main)'/>", 6},
+      {"<line x2='10' style='--a: var(--b); --b: #aaaaaa' stroke='var(--a)'/>", 7},
+      {"<line x2='10'/>", 9},  // :root's stroke over svg's, inherited
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(document(sheet + c.body));
+    ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
+    EXPECT_EQ(converted.result.err, "") << c.body;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(10, 0, c.colour)})) << c.body;
+  }
+}
+
+// What a browser does not paint makes no line: opacity 0 on the element or a group around it, a
+// paint whose alpha or opacity is 0, a stroke 0 wide. A stroke that does not show leaves a fill
+// that does. Each case is drawn before a white line to (3, 0).
+TEST_F(VexsvgTest, WhatBrowsersDoNotPaintMakesNoLines) {
+  const std::vector<Pt> only_the_line{start, at(3, 0, 15)};
+  const std::vector<Pt> filled{start, at(1, 0, 0), at(9, 0, 10), at(0, 0, 0), at(3, 0, 15)};
+  const struct {
+    std::string body;
+    std::vector<Pt> expected;
+  } cases[] = {
+      {"<line x1='1' x2='9' stroke='red' opacity='0'/>", only_the_line},
+      {"<g opacity='0'><g opacity='1'><line x1='1' x2='9' stroke='red'/></g></g>", only_the_line},
+      {"<g style='opacity: 0%'><line x1='1' x2='9' stroke='red'/></g>", only_the_line},
+      {"<line x1='1' x2='9' stroke='red' stroke-opacity='0'/>", only_the_line},
+      {"<line x1='1' x2='9' stroke='transparent'/>", only_the_line},
+      {"<line x1='1' x2='9' stroke='#ff000000'/>", only_the_line},
+      {"<line x1='1' x2='9' stroke='red' stroke-width='0'/>", only_the_line},
+      {"<g stroke-width='0'><line x1='1' x2='9' stroke='red'/></g>", only_the_line},
+      {"<g color='rgb(0 0 0 / 0)'><line x1='1' x2='9' stroke='currentColor'/></g>", only_the_line},
+      {"<polyline points='1 0 9 0' fill='#55ff55' fill-opacity='0' stroke='none'/>", only_the_line},
+      {"<polyline points='1 0 9 0' fill='hsl(0 0% 0% / 0)'/>", only_the_line},
+      {"<polyline points='1 0 9 0' fill='#55ff55' stroke='red' stroke-opacity='0'/>", filled},
+      {"<polyline points='1 0 9 0' fill='#55ff55' stroke='rgba(255,0,0,0)'/>", filled},
+      {"<polyline points='1 0 9 0' fill='#55ff55' stroke='red' stroke-width='0'/>", filled},
+      {"<polyline points='1 0 9 0' fill='#55ff55' stroke='red' opacity='0.5' "
+       "stroke-opacity='0.4'/>",
+       {start, at(1, 0, 0), at(9, 0, 4), at(0, 0, 0), at(3, 0, 15)}},
+  };
+  for (const auto& c : cases) {
+    const Converted converted =
+        convert(document(c.body + "<line x2='3' stroke='#ffffff' fill='none'/>"));
+    ASSERT_EQ(converted.result.status, 0) << c.body << ": " << converted.result.err;
+    EXPECT_EQ(converted.result.err, "") << c.body;
+    EXPECT_EQ(points(converted.bank, 0), c.expected) << c.body;
+  }
+}
+
+// A gradient or a pattern paints in the editor colour nearest its first stop or content that
+// shows, with a warning naming the paint; one that shows none paints nothing. A fallback counts
+// only when the reference names no gradient or pattern (a pattern of no size or no content is
+// none), or a gradient or pattern laid out in the bounding box of an element whose box has no
+// width or height (a horizontal line).
+TEST_F(VexsvgTest, PaintServersTakeTheirFirstVisibleColourWithAWarning) {
+  const std::string shape = "<polygon points='0 0 10 0 10 10' fill='none' stroke='url(#p)'/>";
+  const struct {
+    std::string defs;
+    std::string paint;    // the stroke, in place of url(#p)
+    int colour;           // 0: nothing drawn
+    std::string warning;  // empty: none
+  } cases[] = {
+      {"<linearGradient id='p'><stop offset='0' stop-color='#55ff55'/></linearGradient>", "url(#p)",
+       10,
+       "in.svg:3: the paint url(#p) is a gradient, drawn in the editor colour nearest its first "
+       "visible stop's, #55ff55"},
+      {"<radialGradient id='p'><stop stop-color='red' stop-opacity='0'/>"
+       "<stop stop-color='rgb(0 0 255 / 0)'/><stop style='stop-color: #aa00aa'/></radialGradient>",
+       "url(#p) red", 5, "the paint url(#p) is a gradient, drawn in the editor colour nearest"},
+      {"<linearGradient id='q'><stop stop-color='currentColor' color='#00aaaa'/></linearGradient>"
+       "<linearGradient id='p' href='#q'/>",
+       "url(#p)", 3, "its first visible stop's, #00aaaa"},
+      {"<linearGradient id='p'><stop stop-color='var(--main)'/></linearGradient>"
+       "<style>:root { --main: #ffff55 }</style>",
+       "url(#p)", 14, "its first visible stop's, #ffff55"},
+      {"<linearGradient id='p'><stop stop-color='red' stop-opacity='0'/></linearGradient>",
+       "url(#p) #ffffff", 0,
+       "in.svg:3: the paint url(#p) is a gradient that shows no stop; nothing is painted"},
+      {"<linearGradient id='p'/>", "url(#p) #ffffff", 0, "is a gradient that shows no stop"},
+      {"<pattern id='p' width='4' height='4'><rect width='4' height='4' fill='none'/>"
+       "<g fill='#55ffff'><rect width='4' height='4' opacity='0'/><circle r='2'/></g></pattern>",
+       "url(#p)", 11,
+       "in.svg:3: the paint url(#p) is a pattern, drawn in the editor colour nearest its first "
+       "visible content's, #55ffff"},
+      {"<pattern id='q' width='4' height='4'><rect width='4' height='4' stroke='#aa5500'/>"
+       "</pattern><pattern id='p' href='#q'/>",
+       "url(#p)", 6, "its first visible content's, #aa5500"},
+      {"<circle id='dot' r='2' fill='#ff5555'/><pattern id='p' width='4' height='4'>"
+       "<use href='#dot' fill-opacity='0'/><use href='#dot'/></pattern>",
+       "url(#p)", 12, "its first visible content's, #ff5555"},
+      {"<pattern id='p' width='4' height='4'><rect width='4' height='4' fill='url(#p)'/>"
+       "</pattern>",
+       "url(#p) red", 0, "is a pattern that shows no content"},
+      {"<pattern id='p' width='0' height='4'><rect width='4' height='4' fill='red'/></pattern>",
+       "url(#p)", 0,
+       "in.svg:3: the paint url(#p) refers to a pattern of no size or no content; nothing is "
+       "painted"},
+      {"<pattern id='p'><rect width='4' height='4' fill='red'/></pattern>", "url(#p) #ffffff", 15,
+       ""},
+      {"<pattern id='p' width='4' height='4'/>", "url(#p) #ffffff", 15, ""},
+      {"<rect id='p' width='4' height='4'/>", "url(#p)", 0,
+       "in.svg:3: the paint url(#p) refers to <rect>, not a gradient or pattern; nothing is "
+       "painted"},
+  };
+  for (const auto& c : cases) {
+    std::string body = "<defs>" + c.defs + "</defs>\n" + shape;
+    body.replace(body.find("url(#p)'"), 7, c.paint);
+    const Converted converted = convert(document(body + "<line x2='3' stroke='#ffffff'/>"));
+    ASSERT_EQ(converted.result.status, 0) << c.defs << ": " << converted.result.err;
+    const std::vector<Pt> expected =
+        c.colour == 0 ? std::vector<Pt>{start, at(3, 0, 15)}
+                      : std::vector<Pt>{start, at(10, 0, c.colour), at(10, 10, c.colour),
+                                        at(0, 0, c.colour), at(3, 0, 15)};
+    EXPECT_EQ(points(converted.bank, 0), expected) << c.defs;
+    if (c.warning.empty())
+      EXPECT_EQ(converted.result.err, "") << c.defs;
+    else
+      EXPECT_NE(converted.result.err.find(c.warning), std::string::npos) << c.defs << "\n"
+                                                                         << converted.result.err;
+  }
+  // A flat box takes the fallback, or none, unless the gradient is laid out in user space; the
+  // warning comes once for each paint server.
+  const Converted flat = convert(document(
+      "<defs><linearGradient id='g'><stop stop-color='#55ff55'/></linearGradient>"
+      "<linearGradient id='u' href='#g' gradientUnits='userSpaceOnUse'/></defs>\n"
+      "<line x2='4' stroke='url(#g) #aa0000'/><line x2='3' stroke='url(#g)'/>"
+      "<line y2='2' stroke='url(#u)'/><polygon points='0 0 10 0 10 10' stroke='url(#g) red'/>"));
+  ASSERT_EQ(flat.result.status, 0) << flat.result.err;
+  EXPECT_EQ(points(flat.bank, 0),
+            (std::vector<Pt>{start, at(4, 0, 4), at(0, 0, 0), at(0, 2, 10), at(0, 0, 0),
+                             at(10, 0, 10), at(10, 10, 10), at(0, 0, 10)}));
+  EXPECT_EQ(flat.result.err,
+            "vexsvg: warning: in.svg:3: the paint url(#g) is a gradient, drawn in the editor "
+            "colour nearest its first visible stop's, #55ff55\n"
+            "vexsvg: warning: in.svg:3: the paint url(#u) is a gradient, drawn in the editor "
+            "colour nearest its first visible stop's, #55ff55\n");
+}
+
+// A colour form that is not read, and a var() that leaves a value that is not valid, each warn;
+// the first falls back to the next value given, the second unsets the property (its inherited
+// value is used), as browsers do.
+TEST_F(VexsvgTest, ColoursThatAreNotReadWarn) {
+  const struct {
+    std::string line;
+    int colour;
+    std::string warning;
+  } cases[] = {
+      {"<line x2='4' style='stroke: color-mix(in srgb, red, blue)' stroke='#ffffff'/>", 15,
+       "in.svg:3: <line> stroke='color-mix(in srgb, red, blue)': color-mix() is not read; the "
+       "next one given, or the default, is used"},
+      {"<line x2='4' stroke='color(display-p3 1 0 0)'/>", 1,
+       "in.svg:3: <line> stroke='color(display-p3 1 0 0)': color() is read only in the srgb and "
+       "srgb-linear spaces"},
+      {"<line x2='4' style='stroke: var(--nowhere)' stroke='#ffffff'/>", 1,
+       "in.svg:3: <line> stroke='var(--nowhere)' is '' with its variables put in, not a valid "
+       "value; the inherited value, or the default, is used"},
+      {"<line x2='4' style='--w: 12; stroke: rgb(var(--w) 0)' stroke='#ffffff'/>", 1,
+       "in.svg:3: <line> stroke='rgb(var(--w) 0)' is 'rgb(12 0)' with its variables put in"},
+      {"<line x2='4' stroke='rgb(0 255 0 0.5)'/>", 1,
+       "in.svg:3: <line> stroke='rgb(0 255 0 0.5)' is not a valid value"},
+      {"<line x2='4' stroke='hsl(120, 100, 50)'/>", 1,
+       "in.svg:3: <line> stroke='hsl(120, 100, 50)' is not a valid value"},
+  };
+  for (const auto& c : cases) {
+    const Converted converted = convert(document("<g stroke='#0000aa'>\n" + c.line + "</g>"));
+    ASSERT_EQ(converted.result.status, 0) << c.line << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(4, 0, c.colour)})) << c.line;
+    EXPECT_NE(converted.result.err.find("vexsvg: warning: " + c.warning), std::string::npos)
+        << c.line << "\n"
+        << converted.result.err;
+  }
+}
+
+// Custom properties that double at each reference are refused before they fill the memory;
+// references nested past 64 deep leave the property unset.
+TEST_F(VexsvgTest, CustomPropertiesThatBlowUpAreRefusedOrUnset) {
+  std::string doubling = "--v0: xx";
+  for (int i = 1; i <= 30; ++i)
+    doubling += "; --v" + std::to_string(i) + ": var(--v" + std::to_string(i - 1) + ") var(--v" +
+                std::to_string(i - 1) + ")";
+  const Converted refused = convert(
+      document("<style>:root { " + doubling + " }</style><line x2='4' stroke='var(--v30)'/>"));
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_NE(refused.result.err.find("vexsvg: in.svg:1: custom properties put in by var() come to "
+                                    "more than 64 million characters; nothing converted"),
+            std::string::npos)
+      << refused.result.err;
+  EXPECT_FALSE(refused.written);
+  std::string nested = "#ffffff";
+  for (int i = 0; i < 70; ++i) nested = "var(--none, " + nested + ")";
+  const Converted unset =
+      convert(document("<g stroke='#0000aa'><line x2='4' style='stroke: " + nested + "'/></g>"));
+  ASSERT_EQ(unset.result.status, 0) << unset.result.err;
+  EXPECT_EQ(points(unset.bank, 0), (std::vector<Pt>{start, at(4, 0, 1)}));
+  EXPECT_NE(unset.result.err.find("with its variables put in, not a valid value"),
+            std::string::npos)
+      << unset.result.err;
+}
+
+// A root without a width and height is shown in a window the size of its view box (a side given
+// alone keeps the view box's proportions): the viewport units and percentages take it.
+TEST_F(VexsvgTest, ARootWithoutASizeTakesItsViewBoxForTheViewportUnits) {
+  const struct {
+    const char* root;
+    const char* x2;
+    int x;
+  } cases[] = {
+      {"viewBox='0 0 200 200'", "5vw", 10},
+      {"viewBox='0 0 200 100'", "10vh", 10},
+      {"viewBox='0 0 200 100'", "10vmax", 20},
+      {"viewBox='0 0 200 100'", "10vi", 20},
+      {"viewBox='0 0 200 100'", "10vb", 10},
+      {"viewBox='0 0 200 100'", "20vmin", 20},
+      {"viewBox='0 0 200 100'", "10%", 20},
+      {"viewBox='0 0 200 100' width='400'", "10vh", 20},
+      {"viewBox='0 0 200 100' height='50'", "10vw", 10},
+      {"width='400'", "10vh", 15},  // no view box: 150 high, as before
+  };
+  for (const auto& c : cases) {
+    const Converted converted =
+        convert(document("<line x2='" + std::string(c.x2) + "' stroke='#fff'/>", c.root));
+    ASSERT_EQ(converted.result.status, 0) << c.root << " " << c.x2 << ": " << converted.result.err;
+    EXPECT_EQ(points(converted.bank, 0), (std::vector<Pt>{start, at(c.x, 0, 15)}))
+        << c.root << " " << c.x2;
   }
 }
 

@@ -2,12 +2,13 @@
 // that vexsvg --outline gives (in the root's user units) and the outline Chromium computes for
 // the same file (each drawn element's getPointAtLength, mapped through its transform into the
 // root's user units) lie within 2 units of each other, both ways. The browser's window is the
-// root's size (its width and height, 300 x 150 without them), which the viewport units refer to.
+// root's size (svg_window.mjs), which the viewport units refer to.
 import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
+import { readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
+import { rootWindow } from './svg_window.mjs';
 
 const vexsvg = process.env.VEXSVG;
 if (!vexsvg) throw new Error('VEXSVG must name the vexsvg program');
@@ -24,16 +25,6 @@ function ourOutline(file) {
     for (let i = 0; i + 1 < numbers.length; i += 2) points.push([numbers[i], numbers[i + 1]]);
     return points;
   });
-}
-
-// The root's width and height in pixels, as vexsvg takes them for the viewport units.
-function rootSize(file) {
-  const root = readFileSync(file, 'utf8').match(/<svg\b[^>]*>/)?.[0] ?? '';
-  const side = (name, fallback) => {
-    const value = root.match(new RegExp(`\\s${name}="([0-9.]+)(px)?"`));
-    return value && Number(value[1]) > 0 ? Math.ceil(Number(value[1])) : fallback;
-  };
-  return { width: side('width', 300), height: side('height', 150) };
 }
 
 // In the page: samples every quarter of a root unit along each element that the browser draws.
@@ -89,7 +80,7 @@ try {
   for (const name of readdirSync(folder).filter((n) => n.endsWith('.svg')).sort()) {
     const file = join(folder, name);
     const ours = ourOutline(file);
-    await page.setViewport(rootSize(file));
+    await page.setViewport(rootWindow(file));
     await page.goto(pathToFileURL(file).href);
     const theirs = await page.evaluate(browserSamples);
     let worstTheirs = 0, worstOurs = 0, at = '';

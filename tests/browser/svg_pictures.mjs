@@ -11,22 +11,13 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchBrowser } from './browser.mjs';
+import { rootWindow } from './svg_window.mjs';
 
 const vexsvg = process.env.VEXSVG;
 if (!vexsvg) throw new Error('VEXSVG must name the vexsvg program');
 const folder = join(dirname(fileURLToPath(import.meta.url)), 'svg_pictures');
 const within = 2;
 const start = [224, 232];  // where --scale 1 puts the root's user-space origin
-
-// The root's width and height in pixels (300 x 150 without them; at least 1 for the window).
-function rootSize(file) {
-  const root = readFileSync(file, 'utf8').match(/<svg\b[^>]*>/)?.[0] ?? '';
-  const side = (name, fallback) => {
-    const value = root.match(new RegExp(`\\s${name}="([0-9.]+)(px)?"`));
-    return value ? Math.max(1, Math.ceil(Number(value[1]))) : fallback;
-  };
-  return { width: side('width', 300), height: side('height', 150) };
-}
 
 // Our shape 0 as lines in root user units ([x1, y1, x2, y2]), or null when vexsvg refuses the
 // file as drawing nothing.
@@ -107,7 +98,7 @@ try {
   for (const name of readdirSync(folder).filter((n) => n.endsWith('.svg')).sort()) {
     const file = join(folder, name);
     const lines = ourLines(file, work);
-    const size = rootSize(file);
+    const size = rootWindow(file);
     await page.setViewport(size);
     await page.goto(pathToFileURL(file).href);
     const screenshot = await page.screenshot({ encoding: 'base64' });

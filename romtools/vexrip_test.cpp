@@ -109,6 +109,7 @@ TEST_F(VexripTest, ArbitraryRecordsComeBackByteForByteThroughAnUnchangedRip) {
     ASSERT_EQ(packed.status, 0) << packed.err << packed.out;
     EXPECT_EQ(bytes_of("out.bin"), bytes_of("rom.bin"));
     EXPECT_EQ(read_text(folder / "rip.map"), map);
+    EXPECT_EQ(read_text(folder / "out.map"), map);
   }
 }
 
@@ -126,7 +127,9 @@ TEST_F(VexripTest, MapAndReportOfASmallImage) {
             "2 shapes, 3 records, 1 not exact: small.g80 and small.map\n");
   EXPECT_EQ(ripped.err, "");
   EXPECT_EQ(read_text(folder / "small.map"),
-            "vex shape map 1\nshape 0 at 0000: 7F0BFF03 FF0BFF00\nshape 1 at 0008: 830B0000\n");
+            "vex shape map 2\nshape 0 at 0000 room 2: 7F0BFF03 FF0BFF00\n"
+            "points 0: 224,232,0 224,222,15 234,222,15\n"
+            "shape 1 at 0008 room 1: 830B0000\npoints 1: 224,232,0 225,69,1\n");
   g80::Bank bank = read_bank_file("small.g80");
   EXPECT_EQ(bank.counts[0], 3);
   EXPECT_EQ((std::vector<int>{bank.points[0][1][0], bank.points[0][1][1], bank.points[0][1][2]}),
@@ -135,10 +138,14 @@ TEST_F(VexripTest, MapAndReportOfASmallImage) {
   for (int k = 0; k < 3; ++k) bank.points[0][k][0] += 7, bank.points[0][k][1] += 3;
   write_bank("moved.g80", bank);
   fs::rename(folder / "small.map", folder / "rip.map");
-  const ToolResult packed = into("small.bin", "moved.g80", "out.bin", {"--base", "4000"});
+  const ToolResult packed =
+      into("small.bin", "moved.g80", "out.bin", {"--base", "4000"}, "table.inc");
   EXPECT_EQ(packed.status, 0) << packed.err;
   EXPECT_EQ(bytes_of("out.bin"), bytes_of("small.bin"));
   EXPECT_EQ(packed.out,
+            "2 shapes: 0 changed, 0 placed, 2 unchanged; 0 records rewritten, 0 kept: out.bin and "
+            "out.map\n");
+  EXPECT_EQ(read_text(folder / "table.inc"),
             "; vexpack: 2 shapes, 12 bytes, base h'4000\n\t.dw\th'4000\t; shape 0, records 2\n"
             "\t.dw\th'4008\t; shape 1, records 1\n");
 }
@@ -191,7 +198,7 @@ TEST_F(VexripTest, NewShapesFillTheFreeRanges) {
   }
   write_bank("more.g80", bank);
   const ToolResult packed =
-      into("rom.bin", "more.g80", "rom.bin", {"--free", "10-1B", "--free", "0x20-3f"});
+      into("rom.bin", "more.g80", "rom.bin", {"--free", "10-1B", "--free", "0x20-3f"}, "table.inc");
   ASSERT_EQ(packed.status, 0) << packed.err;
   Bytes expected = image;
   const auto put = [&](int s, std::size_t at) {
@@ -201,12 +208,21 @@ TEST_F(VexripTest, NewShapesFillTheFreeRanges) {
   put(3, 0x10);  // 12 bytes fill 10-1B
   put(9, 0x20);  // no room left there
   EXPECT_EQ(bytes_of("rom.bin"), expected);
-  EXPECT_EQ(packed.out,
+  EXPECT_EQ(read_text(folder / "table.inc"),
             "; vexpack: 3 shapes, 64 bytes, base h'0000\n\t.dw\th'0000\t; shape 0, records 2\n"
             "\t.dw\th'0010\t; shape 3, records 3\n\t.dw\th'0020\t; shape 9, records 1\n");
+  EXPECT_EQ(packed.out,
+            "shape 3 at 0010, placed in a free range: 3 records rewritten, 0 kept; room 3 "
+            "records, 0 left\n"
+            "shape 9 at 0020, placed in a free range: 1 record rewritten, 0 kept; room 1 record, "
+            "0 left\n"
+            "3 shapes: 0 changed, 2 placed, 1 unchanged; 4 records rewritten, 0 kept: rom.bin and "
+            "rip.map\n");
+  // The map is the image's: it names the placed shapes and keeps what is left of the ranges.
   const std::string map = read_text(folder / "rip.map");
-  EXPECT_NE(map.find("\nshape 3 at 0010: "), std::string::npos) << map;
-  EXPECT_NE(map.find("\nshape 9 at 0020: "), std::string::npos) << map;
+  EXPECT_NE(map.find("\nshape 3 at 0010 room 3: "), std::string::npos) << map;
+  EXPECT_NE(map.find("\nshape 9 at 0020 room 1: "), std::string::npos) << map;
+  EXPECT_TRUE(map.ends_with("\nfree 0024-003F\n")) << map;
   // The patched image and its map are where the next round starts: nothing changes.
   ASSERT_EQ(into("rom.bin", "more.g80", "again.bin").status, 0);
   EXPECT_EQ(bytes_of("again.bin"), expected);
@@ -238,8 +254,11 @@ class VexripRefusalTest : public VexripTest {
     ASSERT_EQ(rip({"--at", "0,8,C", "rom.bin", "rip.g80"}).status, 0);
     map_ = read_text(folder / "rip.map");
     ASSERT_EQ(map_,
-              "vex shape map 1\nshape 0 at 0000: 7F0BFF03 80000009 FF0BFF00\n"
-              "shape 1 at 0008: FF0BFF00\nshape 2 at 000C: 7F0B0002 FF0B0003\n");
+              "vex shape map 2\nshape 0 at 0000 room 3: 7F0BFF03 80000009 FF0BFF00\n"
+              "points 0: 224,232,0 224,222,15 224,222,0 234,222,15\n"
+              "shape 1 at 0008 room 1: FF0BFF00\npoints 1: 224,232,0 234,232,15\n"
+              "shape 2 at 000C room 2: 7F0B0002 FF0B0003\npoints 2: 224,232,0 224,242,15 "
+              "214,242,15\n");
     bank_ = read_bank_file("rip.g80");
     fixture("old.bin", as_bytes("old image"));
     fixture("empty.bin", {});
@@ -391,7 +410,8 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
        "vexpack: empty.bin is empty, not a ROM image; nothing was written\n"},
       {VEXPACK,
        {"--into", "rom.bin", "--map", "text.map", "rip.g80", "old.bin"},
-       "vexpack: text.map is not a shape map: it does not start with 'vex shape map 1'; nothing "
+       "vexpack: text.map is not a shape map: it does not start with 'vex shape map 2' or 'vex "
+       "shape map 1'; nothing "
        "was written\n"},
       {VEXPACK,
        {"--into", "rom.bin", "--map", "bad.map", "rip.g80", "old.bin"},

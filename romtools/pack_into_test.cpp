@@ -2,6 +2,11 @@
 // its point, a shape keeps its room, the image's map goes beside the image and the map read
 // stays as it was, each round run again gives the same files, the report says what was done,
 // and the map's own bytes are shown escaped.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -281,6 +286,46 @@ TEST_F(SmallImageTest, TheImagesMapGoesBesideItAndTheMapReadStays) {
             "vexpack: the map for new.bin would be new.map, the map read, which stays as it is "
             "when the image is not other.bin: name another with --out-map; nothing was written\n");
   EXPECT_EQ(read_text(folder / "new.map"), new_map);
+
+  // No map goes over the map read but for the image read, nor beside what is not a file: a
+  // FIFO (with a reader, so that a write would not wait) or a device (of /dev/null's numbers,
+  // where mknod is allowed).
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  const bool device = mknod((folder / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } not_beside[] = {
+      {{"--out-map", "./new.map", "edited.g80", "again.bin"},
+       "the map for again.bin would be ./new.map, the map read, which stays as it is when the "
+       "image is not other.bin: name another with --out-map; nothing was written"},
+      {{"edited.g80", "pipe", "pipe.inc"},
+       "pipe is not a file, so the map for it cannot go beside it: name one with --out-map; "
+       "nothing was written"},
+      {{"edited.g80", "nul"},
+       "nul is not a file, so the map for it cannot go beside it: name one with --out-map; "
+       "nothing was written"},
+  };
+  for (const auto& c : not_beside) {
+    if (c.arguments.back() == "nul" && !device) continue;
+    std::vector<std::string> arguments{"--into", "other.bin", "--map", "new.map"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const ToolResult refused_here = run(VEXPACK, arguments);
+    EXPECT_EQ(refused_here.status, 1);
+    EXPECT_EQ(refused_here.err, "vexpack: " + c.message + "\n");
+  }
+  close(reader);
+  EXPECT_EQ(read_text(folder / "new.map"), new_map);
+  for (const char* name : {"again.bin", "pipe.map", "pipe.inc", "nul.map"})
+    EXPECT_FALSE(fs::exists(folder / name)) << name;
+  const ToolResult to_nothing =
+      run(VEXPACK, {"--into", "other.bin", "--map", "new.map", "--out-map", "nothing.map",
+                    "edited.g80", "/dev/null", "nothing.inc"});
+  EXPECT_EQ(to_nothing.status, 0) << to_nothing.err;
+  EXPECT_EQ(read_text(folder / "nothing.map"), new_map);
+  EXPECT_TRUE(fs::exists(folder / "nothing.inc"));
 }
 
 // A map of the first version still reads: each room its records, no free range; the image's

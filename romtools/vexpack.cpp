@@ -5,6 +5,8 @@
 // their files only when everything was written.
 #include "romtools/vexpack.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -72,9 +74,9 @@ constexpr char usage[] =
     "when it shares no byte with another mapped shape; one that outgrew it moves into a free\n"
     "range. The bank's other shapes with vectors go back to back into the free ranges: the\n"
     "map's and the --free ones. The map for OUT.bin is written to NEW, or to MAP when OUT.bin\n"
-    "is IMAGE.bin, or beside OUT.bin (its extension made .map); MAP is read only. Standard\n"
-    "output gets a line for each changed or placed shape and the sums; the table of every\n"
-    "mapped and placed shape goes to TABLE only.\n"
+    "is IMAGE.bin, or beside OUT.bin (its extension made .map; a device or a FIFO needs\n"
+    "--out-map); otherwise MAP is only read. Standard output gets a line for each changed or\n"
+    "placed shape and the sums; the table of every mapped and placed shape goes to TABLE only.\n"
     "Options:\n"
     "  --base ADDR  ROM address of the image's first byte, hexadecimal 0 to FFFF (0x allowed),\n"
     "               added to every table entry; 0 by default\n"
@@ -137,16 +139,30 @@ constexpr cli::ValueOption options[] = {
     {"--free", parse_free,
      "--free needs a range FROM-TO of hexadecimal addresses, FROM not above TO, not '%s'"}};
 
-// The map written for OUT (see new_map_name), which is never MAP unless OUT is IMAGE.
+// Whether `name` is something other than a file: a device or a FIFO, as /dev/null or
+// /dev/stdout, which no map can sit beside.
+bool names_no_file(const char* name) {
+  struct stat info {};
+  return stat(name, &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// The map written for OUT (see new_map_name), which is never MAP unless OUT is IMAGE: the map
+// read stays the map of IMAGE, so that the same command run again finds them matching.
 bool choose_new_map() {
   const bool over_image = files::same_file(image_name, into_name);
-  if (!new_map_name.empty()) return true;
-  if (over_image) {
+  if (new_map_name.empty() && over_image) {
     new_map_name = map_name;
     return true;
   }
-  new_map_name = std::filesystem::path(image_name).replace_extension(".map").string();
-  if (!files::same_file(new_map_name.c_str(), map_name)) return true;
+  const bool named = !new_map_name.empty();
+  if (!named && names_no_file(image_name))
+    return program.fail(
+               "%s is not a file, so the map for it cannot go beside it: name one with "
+               "--out-map; nothing was written",
+               image_name),
+           false;
+  if (!named) new_map_name = std::filesystem::path(image_name).replace_extension(".map").string();
+  if (over_image || !files::same_file(new_map_name.c_str(), map_name)) return true;
   program.fail(
       "the map for %s would be %s, the map read, which stays as it is when the image is "
       "not %s: name another with --out-map; nothing was written",

@@ -381,4 +381,108 @@ TEST_F(SmallImageTest, WrappedTableAddressesAreWarnedAndMapBytesEscaped) {
   }
 }
 
+// The options that go with --into and second-version maps that are not maps are refused before
+// anything is written, each with its reason.
+TEST_F(SmallImageTest, BadOptionsAndMapsAreRefusedAndNothingIsWritten) {
+  const std::string shape_0 =
+      "vex shape map 2\nshape 0 at 0000 room 3: 7F0BFF03 7F0BFF00 FF0B0002\n";
+  const struct {
+    std::vector<std::string> options;
+    std::string map;  // in place of rip.map, when not empty
+    std::string message;
+  } cases[] = {
+      {{"--fill", "1"}, "", "--fill needs a byte of two hexadecimal digits, not '1'"},
+      {{"--fill", "GG"}, "", "--fill needs a byte of two hexadecimal digits, not 'GG'"},
+      {{"--fill", "100"}, "", "--fill needs a byte of two hexadecimal digits, not '100'"},
+      {{"--fill"}, "", "--fill needs a byte of two hexadecimal digits, not ''"},
+      {{},
+       shape_0 + "free 0010-0020\n",
+       "bad.map: free 0010-0020 passes the end of rom.bin (32 bytes); nothing was written"},
+      {{},
+       "vex shape map 2\nshape 0 at 0000 room 2: 7F0BFF03 7F0BFF00 FF0B0002\n",
+       "bad.map is not a shape map: line 2: a room of 2 records does not hold its 3; nothing was "
+       "written"},
+      {{},
+       "vex shape map 2\nshape 0 at 0000 room 100: 7F0BFF03\n",
+       "bad.map is not a shape map: line 2: the room is not 'room', a number of records and ':'; "
+       "nothing was written"},
+      {{},
+       "vex shape map 2\nshape 0 at FFFC room 2: 7F0BFF03\n",
+       "bad.map is not a shape map: line 2: the records run past address FFFF; nothing was "
+       "written"},
+      {{},
+       shape_0 + "points 0: 224,232,0\n",
+       "bad.map is not a shape map: line 3: shape 0 has 3 records, so 4 points, not 1; nothing "
+       "was written"},
+      {{},
+       shape_0 + "points 1: 224,232,0\n",
+       "bad.map is not a shape map: line 3: points of shape 1, not mapped above; nothing was "
+       "written"},
+      {{},
+       shape_0 + "points 0: 1,2,3 4,5,6 7,8,9 1,1,1\npoints 0: 1,2,3 4,5,6 7,8,9 1,1,1\n",
+       "bad.map is not a shape map: line 4: the points of shape 0 are given twice; nothing was "
+       "written"},
+      {{},
+       shape_0 + "free 0008-0010\n",
+       "bad.map is not a shape map: line 3: free 0008-0010 overlaps the room of shape 0; nothing "
+       "was written"},
+      {{},
+       shape_0 + "free 0010-0017\nfree 0014-001F\n",
+       "bad.map is not a shape map: line 4: free 0014-001F overlaps free 0010-0017; nothing was "
+       "written"},
+      {{},
+       shape_0 + "free 0017-0010\n",
+       "bad.map is not a shape map: line 3: not a line 'free FROM-TO' of two four-digit "
+       "hexadecimal addresses, FROM not above TO; nothing was written"},
+      {{},
+       shape_0 + "free 0010-0017\nshape 1 at 000C room 1: 830B0000\n",
+       "bad.map is not a shape map: line 4: a shape after the free ranges; nothing was written"},
+      {{},
+       shape_0 + "shape 0 at 000C room 1: 830B0000\n",
+       "bad.map is not a shape map: line 3: shape 0 is mapped twice; nothing was written"},
+      {{},
+       shape_0 + "room 3\n",
+       "bad.map is not a shape map: line 3: not a line 'shape N at ADDR room R: RECORDS', "
+       "'points' or 'free'; nothing was written"},
+      {{},
+       "vex shape map 1\nshape 0 at 0000: 7F0BFF03\npoints 0: 224,232,0 224,222,15\n",
+       "bad.map is not a shape map: line 3: not a line 'shape N at ADDR: RECORDS'; nothing was "
+       "written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    fixture("bad.map", as_bytes(c.map));
+    std::vector<std::string> arguments{"--into", "rom.bin", "--map",
+                                       c.map.empty() ? "rip.map" : "bad.map"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    if (c.options.size() != 1) arguments.insert(arguments.end(), {"rip.g80", "out.bin", "out.inc"});
+    const ToolResult refused = run(VEXPACK, arguments);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "vexpack: " + c.message + "\n");
+    EXPECT_EQ(refused.out, "");
+    for (const char* name : {"out.bin", "out.map", "out.inc"})
+      EXPECT_FALSE(fs::exists(folder / name)) << name;
+  }
+  // Without --into, its options are refused.
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--fill", "C9"}, {"--out-map", "out.map"}, {"--dry-run"}}) {
+    std::vector<std::string> arguments = options;
+    arguments.insert(arguments.end(), {"rip.g80", "out.bin"});
+    const ToolResult refused = run(VEXPACK, arguments);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "vexpack: --fill, --out-map and --dry-run go with --into\n");
+    EXPECT_FALSE(fs::exists(folder / "out.bin"));
+  }
+  // A shape that outgrew its room and finds no free range that holds it.
+  shape_0_of(5);
+  const ToolResult no_room = run(VEXPACK, {"--into", "rom.bin", "--map", "rip.map", "--free",
+                                           "10-1B", "edited.g80", "out.bin"});
+  EXPECT_EQ(no_room.status, 1);
+  EXPECT_EQ(no_room.err,
+            "vexpack: shape 0 at 0000 is changed but cannot be written: it needs 4 records, more "
+            "than the 3 of its room, and does not fit in what is left of the free ranges; nothing "
+            "was written\n");
+  EXPECT_FALSE(fs::exists(folder / "out.bin"));
+}
+
 }  // namespace

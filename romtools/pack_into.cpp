@@ -301,7 +301,7 @@ void write_puts(std::vector<Put>& puts) {
       if (fill_byte >= 0)
         std::fill(image.begin() + line.address + bytes_of(put.packed.records.size()),
                   image.begin() + line.room_end(), static_cast<std::uint8_t>(fill_byte));
-      warn_wraps(line.shape);
+      warn_wraps(line.shape, put.packed.kept);
     }
     const MappedShape now =
         romtools::mapped_shape(line.shape, line.address, put.packed.records, bank);

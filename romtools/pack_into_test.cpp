@@ -485,4 +485,40 @@ TEST_F(SmallImageTest, BadOptionsAndMapsAreRefusedAndNothingIsWritten) {
   EXPECT_FALSE(fs::exists(folder / "out.bin"));
 }
 
+// A vector of 255 pixels or more is warned of where its record is encoded anew, and not where
+// the record is kept: its bytes are the image's, not a wrapped length. The map's points make the
+// first vector 300 pixels long, whatever the rip would make of its record.
+TEST_F(PackIntoTest, OnlyRecordsEncodedAnewAreWarnedOfWrappedLengths) {
+  fixture("rom.bin", {0x75, 0x08, 0x80, 0x00, 0xF5, 0x0A, 0x00, 0x00});
+  fixture("rom.map", as_bytes("vex shape map 2\nshape 0 at 0000 room 2: 75088000 F50A0000\n"
+                              "points 0: 224,232,0 524,232,14 534,232,14\n"));
+  const struct {
+    const char* what;
+    std::int16_t x1, x2;  // of points 1 and 2
+    std::string warnings;
+    std::size_t kept;  // records at the start that keep the image's bytes
+  } cases[] = {
+      {"the last point moved", 524, 540, "", 1},
+      {"the long vector's end moved", 525, 540,
+       "vexpack: warning: shape 0, point 1: a vector of 301 pixels, its length wraps to 46\n", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g80::Bank bank = g80::Bank::fresh();
+    bank.counts[0] = 3;
+    const std::int16_t xs[] = {224, c.x1, c.x2};
+    for (int k = 0; k < 3; ++k)
+      bank.points[0][k][0] = xs[k], bank.points[0][k][1] = 232, bank.points[0][k][2] = k ? 14 : 0;
+    write_bank("edited.g80", bank);
+    const ToolResult packed =
+        run(VEXPACK, {"--into", "rom.bin", "--map", "rom.map", "edited.g80", "out.bin"});
+    EXPECT_EQ(packed.status, 0) << packed.err;
+    EXPECT_EQ(packed.err, c.warnings);
+    Records expected = {{0x75, 0x08, 0x80, 0x00}, fresh(bank, 0, 1)};
+    if (c.kept == 0) expected[0] = fresh(bank, 0, 0);
+    expected[1][0] |= g80::end_flag;
+    EXPECT_EQ(records_at(bytes_of("out.bin"), 0, 2), expected);
+  }
+}
+
 }  // namespace

@@ -221,12 +221,15 @@ bool read_bank_file() {
 
 }  // namespace
 
-void warn_wraps(int s) {
-  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s))
+void warn_wraps(int s, const std::vector<bool>& kept) {
+  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s)) {
+    const auto record = static_cast<std::size_t>(wrap.point - 1);
+    if (record < kept.size() && kept[record]) continue;
     std::fprintf(stderr,
                  "vexpack: warning: shape %d, point %d: a vector of %d pixels, its length "
                  "wraps to %d\n",
                  s, wrap.point, wrap.pixels, (wrap.pixels + 1) % 256);
+  }
 }
 
 namespace {

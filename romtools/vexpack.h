@@ -40,8 +40,9 @@ extern std::int16_t packed_shape[shape_count];   // the bank's number of each pa
 extern std::uint16_t packed_start[shape_count];  // its ROM address: base plus its image offset
 extern std::int16_t packed_records[shape_count];
 
-// The warnings of the vectors of shape `s` of the bank whose length wraps.
-void warn_wraps(int s);
+// The warnings of the vectors of shape `s` of the bank whose length wraps, but for those whose
+// record is `kept` (by record, when given): its bytes are the image's, not a wrapped length.
+void warn_wraps(int s, const std::vector<bool>& kept = {});
 
 // --into: the image with the bank's changed and new shapes put in, the table of every mapped
 // and placed shape, the new map's text and the report of what changed (a line for each changed

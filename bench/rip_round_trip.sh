@@ -5,9 +5,10 @@
 #     slowest search, since most records that short vectors make have no exact point;
 #   - vexpack --into with the bank and map vexrip made, which matches every shape's points to
 #     those the map carries, and gives the image back byte for byte (checked); then with one
-#     point of one shape moved, which rewrites the two records at it (checked). Each is timed
-#     over repeated runs with a monotonic clock in nanoseconds, the median taken, and set against
-#     a plain vexpack of the same bank, timed the same way.
+#     point of one shape moved, which rewrites the two records at it (checked).
+# Then vexrip and each vexpack --into are timed over repeated runs with a clock in nanoseconds
+# (GNU time counts in 10 ms), the median taken, and each vexpack --into set against a plain
+# vexpack of the same bank, timed the same way.
 # Goals: each run under 1 s and under 64 MiB; vexpack --into at most 10 times a plain pack.
 #
 #   bench/rip_round_trip.sh [BIN_FOLDER]    (default: build/release/bin of this checkout)
@@ -88,13 +89,22 @@ median_seconds() {
 }
 
 runs=21
+rip=$(median_seconds $runs vexrip rom.bin again.g80 again.map)
 plain=$(median_seconds $runs vexpack rom.g80 plain.bin plain.inc)
 into=$(median_seconds $runs vexpack --into rom.bin --map rom.map rom.g80 out.bin out.inc)
 edited=$(median_seconds $runs vexpack --into rom.bin --map rom.map moved.g80 moved.bin moved.inc)
-for figure in "plain vexpack of the same bank:$plain" "vexpack --into, unchanged:$into" \
-  "vexpack --into, one point moved:$edited"; do
+# The medians of vexrip and vexpack --into against the goal of a second; the plain pack is the
+# measure of the ratios below.
+for figure in "vexrip, 78 shapes of 99 random records:$rip" "plain vexpack of the same bank:$plain" \
+  "vexpack --into, unchanged:$into" "vexpack --into, one point moved:$edited"; do
   printf '%-46s %8s s (median of %d)\n' "${figure%%:*}" "${figure##*:}" "$runs"
-  bench_result "${figure%%:*}, median of $runs" "${figure##*:} s"
+  if [ "${figure%%:*}" = "plain vexpack of the same bank" ]; then
+    bench_result "${figure%%:*}, median of $runs" "${figure##*:} s"
+  else
+    verdict=MISSED
+    awk -v s="${figure##*:}" 'BEGIN { exit !(s < 1) }' && verdict=met
+    bench_result "${figure%%:*}, median of $runs" "${figure##*:} s" "under 1 s" "$verdict"
+  fi
 done
 for figure in "unchanged:$into" "one point moved:$edited"; do
   ratio=$(awk -v a="${figure##*:}" -v b="$plain" 'BEGIN { printf "%.1f", a / b }')

@@ -182,7 +182,8 @@ Rip rip(std::span<const std::uint8_t> image) {
     const int s = static_cast<int>(made.map.size());
     made.shapes.push_back(g80::rip_shape(records));
     made.shapes.back().place(made.bank, s);
-    made.map.push_back({s, static_cast<std::uint32_t>(start), std::move(records)});
+    made.map.push_back(romtools::mapped_shape(s, static_cast<std::uint32_t>(start),
+                                              std::move(records), made.bank));
   }
   warn_left_out(too_long, "of more than 99 records");
   warn_left_out(too_many, "after the 78th");

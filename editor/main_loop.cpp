@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/bank_map.h"
 #include "editor/editor_title.h"
 #include "editor/file_kinds.h"
 #include "editor/gestures.h"
@@ -114,6 +115,7 @@ void program_main() {
   install_pointer();
   mark_bank_unchanged();
   forget_bank_name();
+  forget_bank_map();
   forget_known_files();
   start_window_requests();
   if (!start_file().empty()) load_file(start_file().c_str());

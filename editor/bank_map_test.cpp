@@ -1,0 +1,256 @@
+// Scenario tests of the map beside a ripped bank: a bank that vexrip made, loaded with its map,
+// shows the current shape's room in the title; a shape grown past its room says so at once in
+// the title and the `t` table; the table marks the record that vexpack --into keeps as the image
+// has it; a map that is missing or unreadable shows no room, and the table reads the map again.
+#include "editor/bank_map.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor/editor_settings.h"
+#include "editor/editor_title.h"
+#include "editor/globals.h"
+#include "editor/main_loop.h"
+#include "editor/scenario.h"
+#include "editor/shape_table.h"
+#include "g80/record.h"
+#include "platform/keyboard.h"
+#include "romtools/vexpack.h"
+#include "romtools/vexrip.h"
+#include "tests/support/child_process.h"
+
+namespace vexdraw {
+namespace {
+
+using namespace testing;
+namespace scan = platform::scan;
+
+const std::string program = settings::version_16 ? "vexdraw16" : "vexdraw";
+const std::string start_settings = " - grid 3 - turn 0 - moves off";
+
+// The record that no whole-pixel point gives back: an 8-pixel vector at 45 degrees.
+constexpr g80::Record inexact = {0x75, 0x08, 0x80, 0x00};
+constexpr int inexact_index = 3;
+
+// A ROM image of two shapes: shape 0 at 0000, 11 records that the encoder made from a zig-zag
+// of whole-pixel points down and to the right (the rip's points after the inexact
+// record stay clear of the axes, where every record is exact), record 3 replaced by the inexact
+// one; shape 1 at 002C, 3 records.
+std::string two_shape_image() {
+  const int zigzag[][2] = {{224, 232}, {224, 242}, {234, 242}, {234, 252}, {244, 252}, {244, 262},
+                           {254, 262}, {254, 272}, {264, 272}, {264, 282}, {274, 282}, {274, 292}};
+  std::string image;
+  const auto add = [&image](const g80::Record& r) { image.append(r.begin(), r.end()); };
+  for (int k = 1; k < 12; ++k) {
+    const g80::Record r = g80::compute_record(
+        static_cast<int16>(zigzag[k - 1][0]), static_cast<int16>(zigzag[k - 1][1]),
+        static_cast<int16>(zigzag[k][0]), static_cast<int16>(zigzag[k][1]), 15, k == 11);
+    add(k - 1 == inexact_index ? inexact : r);
+  }
+  add(g80::compute_record(224, 232, 244, 232, 15, false));
+  add(g80::compute_record(244, 232, 244, 252, 15, false));
+  add(g80::compute_record(244, 252, 224, 232, 15, true));
+  return image;
+}
+
+// vexrip run on it, as a user runs it: image.bin becomes bank.g80 and, beside it, bank.map.
+std::string rip_image() {
+  write_file("image.bin", two_shape_image());
+  const support::ChildResult ripped = support::capture_output([] {
+    const char* args[] = {"vexrip", "image.bin", "bank.g80", nullptr};
+    return vexrip::run(3, const_cast<char**>(args));
+  });
+  EXPECT_EQ(ripped.status, 0) << ripped.err;
+  return ripped.out;
+}
+
+support::ChildResult pack_into(const std::string& out) {
+  return support::capture_output([&out] {
+    const char* args[] = {"vexpack",  "--into",   "image.bin", "--map",
+                          "bank.map", "bank.g80", out.c_str(), nullptr};
+    return vexpack::run(7, const_cast<char**>(args));
+  });
+}
+
+// The titles without the count of wrapping vectors that ends some: the point the rip makes of
+// the inexact record is not what these tests are about.
+std::vector<std::string> without_wraps(std::vector<std::string> titles) {
+  for (std::string& title : titles)
+    if (const std::size_t at = title.find(" wrapping vector"); at != std::string::npos)
+      title.erase(title.rfind(" - ", at));
+  return titles;
+}
+
+// What the `t` table showed while it was open.
+bool outgrown_seen = false, kept_seen = false;
+void note_table() {
+  outgrown_seen |=
+      support::shows_glyphs_somewhere("bank.map: 12 of 11 records, outgrows its room", 14);
+  kept_seen |= support::shows_glyphs_somewhere("kept as 75 08 80 00", 15);
+}
+
+using BankMap = InTempFolder;
+
+TEST_F(BankMap, ARippedBankShowsItsRoomAndAShapeGrownPastItSaysSo) {
+  EXPECT_NE(rip_image().find("shape 0 at 0000: 11 records, 1 not exact"), std::string::npos);
+  set_start_file("bank.g80");
+  Script script;
+  rest(script, rest_x, rest_y, 2);
+  drag(script, 230, 232, 300, 300, left);  // one more line point: 12 records
+  rest(script, rest_x, rest_y, 2).key('t');
+  rest(script, rest_x, rest_y, 2).key(27);
+  rest(script, rest_x, rest_y, 2).extended(scan::F4);  // shape 1, mapped
+  rest(script, rest_x, rest_y, 2).extended(scan::F4);  // shape 2, neither mapped nor drawn
+  rest(script, rest_x, rest_y, 2);
+  drag(script, 230, 232, 300, 300, left);  // drawn: not in the map
+  rest(script, rest_x, rest_y, 2);
+  outgrown_seen = kept_seen = false;
+  Options options;
+  options.presented = note_table;
+  const Outcome out = run_editor(script, options);
+  set_start_file("");
+  const std::string bank = program + " - bank.g80";
+  EXPECT_EQ(without_wraps(out.titles),
+            (std::vector<std::string>{
+                bank + " - shape 0 - 11 of 11 records" + start_settings,
+                bank + "* - shape 0 - 12 of 11 records, outgrows its room" + start_settings,
+                bank + "* - shape 1 - 3 of 3 records" + start_settings,
+                bank + "* - shape 2" + start_settings,
+                bank + "* - shape 2 - 1 record, not in the map" + start_settings,
+            }));
+  EXPECT_TRUE(outgrown_seen);
+  EXPECT_TRUE(kept_seen);
+  EXPECT_EQ(last_vector[0], 13);
+
+  // The rows of the grown shape: the inexact record marked, and no other.
+  current = 0;
+  const std::vector<std::string> rows = shape_table_rows();
+  ASSERT_EQ(rows.size(), 12u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const bool marked = rows[r].ends_with("kept as 75 08 80 00");
+    EXPECT_EQ(marked, r == inexact_index) << rows[r];
+    if (r != inexact_index) {
+      EXPECT_EQ(rows[r].find("kept"), std::string::npos) << rows[r];
+    }
+  }
+}
+
+TEST_F(BankMap, WhatTheTitleAndTableSayIsWhatVexpackIntoDoes) {
+  rip_image();
+  set_start_file("bank.g80");
+  // Grown past its room and saved: --into, with no free range, refuses it as the title said.
+  Script grow;
+  rest(grow, rest_x, rest_y, 2);
+  drag(grow, 230, 232, 300, 300, left);
+  rest(grow, rest_x, rest_y, 2).key(platform::ctrl('s'));
+  rest(grow, rest_x, rest_y, 2);
+  const Outcome grown = run_editor(grow);
+  EXPECT_NE(grown.titles.back().find("12 of 11 records, outgrows its room"), std::string::npos);
+  const support::ChildResult refused = pack_into("out.bin");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("it needs 12 records, more than the 11 of its room"),
+            std::string::npos)
+      << refused.err;
+
+  // The last point moved instead: the marked record is the one --into keeps in the image, and
+  // the moved one is written anew.
+  Script move;
+  rest(move, rest_x, rest_y, 2).extended(scan::Delete);  // back to the 11 records
+  rest(move, rest_x, rest_y, 2).extended(scan::Delete);  // the last point taken off ...
+  rest(move, rest_x, rest_y, 2);
+  drag(move, 230, 232, 300, 300, left);  // ... and another put in its place
+  rest(move, rest_x, rest_y, 2).key(platform::ctrl('s'));
+  rest(move, rest_x, rest_y, 2);
+  const Outcome moved = run_editor(move);
+  set_start_file("");
+  EXPECT_NE(moved.titles.back().find(" - shape 0 - 11 of 11 records - "), std::string::npos)
+      << moved.titles.back();
+  const std::vector<std::optional<g80::Record>> kept = kept_image_records(0);
+  ASSERT_EQ(kept.size(), 11u);
+  for (std::size_t r = 0; r < kept.size(); ++r)
+    EXPECT_EQ(kept[r].has_value(), r == inexact_index) << r;
+  const support::ChildResult packed = pack_into("out.bin");
+  ASSERT_EQ(packed.status, 0) << packed.err;
+  const std::string image = read_file("image.bin"), out = read_file("out.bin");
+  ASSERT_EQ(out.size(), image.size());
+  EXPECT_EQ(out.substr(4 * inexact_index, 4), std::string(inexact.begin(), inexact.end()));
+  EXPECT_NE(out.substr(40, 4), image.substr(40, 4));  // the last record, to the moved point
+}
+
+TEST_F(BankMap, NoRoomIsShownWithoutAMapThatReads) {
+  rip_image();
+  const std::string map = read_file("bank.map");
+  const struct {
+    const char* name;
+    std::string map;           // the content of bank.map; empty: no such file
+    std::string console_says;  // after the load
+  } cases[] = {
+      {"no map", "", ""},
+      {"not a map", "shape 0 at 0000\n",
+       "bank.map is not a shape map: it does not start with 'vex shape map 2' or 'vex shape map "
+       "1'; the rooms of the ROM image are not shown.\n"},
+      {"a bad line", "vex shape map 2\nshape 0 at 0000 room 1: 7F0BFF03 7F0BFF00\n",
+       "bank.map is not a shape map: line 2: a room of 1 records does not hold its 2; the rooms "
+       "of the ROM image are not shown.\n"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove("bank.map");
+    if (!c.map.empty()) write_file("bank.map", c.map);
+    set_start_file("bank.g80");
+    Script script;
+    const Outcome out = run_editor(rest(script, rest_x, rest_y, 2));
+    set_start_file("");
+    EXPECT_EQ(without_wraps(out.titles).back(), program + " - bank.g80 - shape 0" + start_settings)
+        << c.name;
+    EXPECT_TRUE(bank_map_name().empty()) << c.name;
+    EXPECT_NE(out.console.find(c.console_says), std::string::npos) << c.name << out.console;
+    if (c.console_says.empty()) {
+      EXPECT_EQ(out.console.find("map"), std::string::npos) << c.name << out.console;
+    }
+  }
+
+  // A map of the first version: the rooms are its records.
+  write_file("bank.map",
+             "vex shape map 1\nshape 0 at 0000: " + map.substr(map.find(':') + 2, 99) + "\n");
+  set_start_file("bank.g80");
+  Script script;
+  const Outcome out = run_editor(rest(script, rest_x, rest_y, 2));
+  set_start_file("");
+  EXPECT_EQ(without_wraps(out.titles).back(),
+            program + " - bank.g80 - shape 0 - 11 of 11 records" + start_settings);
+}
+
+// A round of --into run while the editor is open: shape 0 moved to a room of 12 at 0100.
+bool map_rewritten = false;
+void rewrite_map_once() {
+  if (map_rewritten) return;
+  map_rewritten = true;
+  std::string map = read_file("bank.map");
+  map.replace(map.find("at 0000 room 11:"), 16, "at 0100 room 12:");
+  write_file("bank.map", map);
+}
+
+TEST_F(BankMap, TheTableReadsTheMapAgain) {
+  rip_image();
+  set_start_file("bank.g80");
+  Script script;
+  rest(script, rest_x, rest_y, 2).key('t');
+  rest(script, rest_x, rest_y, 2).key(27);
+  rest(script, rest_x, rest_y, 2);
+  map_rewritten = false;
+  Options options;
+  options.presented = rewrite_map_once;
+  const Outcome out = run_editor(script, options);
+  set_start_file("");
+  const std::string shape = program + " - bank.g80 - shape 0";
+  EXPECT_EQ(without_wraps(out.titles),
+            (std::vector<std::string>{shape + " - 11 of 11 records" + start_settings,
+                                      shape + " - 11 of 12 records" + start_settings}));
+}
+
+}  // namespace
+}  // namespace vexdraw

@@ -41,7 +41,7 @@ std::string read_named(const std::string& name) {
   const std::string not_used = "; the rooms of the ROM image are not shown.\n";
   if (!file.read()) {
     if (file.outcome == files::WholeFile::Outcome::not_opened && file.error == ENOENT) return "";
-    return "The map " + name + " cannot be read (" + std::strerror(file.error) + ")" + not_used;
+    return name + " cannot be read (" + std::strerror(file.error) + ")" + not_used;
   }
   std::vector<romtools::MappedShape> shapes;
   std::vector<romtools::FreeRange> free;

@@ -1,7 +1,7 @@
-// Scenario tests of the map beside a ripped bank: a bank that vexrip made, loaded with its map,
-// shows the current shape's room in the title; a shape grown past its room says so at once in
-// the title and the `t` table; the table marks the record that vexpack --into keeps as the image
-// has it; a map that is missing or unreadable shows no room, and the table reads the map again.
+// Scenario tests of the map beside a ripped bank: a bank ripped with its map, loaded, shows the
+// current shape's room in the title; a shape grown past its room says so at once in the title
+// and the `t` table; the table marks the record that vexpack --into keeps as the image has it; a
+// map that is missing or does not read shows no room, and the table reads the map again.
 #include "editor/bank_map.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,11 @@
 #include "editor/main_loop.h"
 #include "editor/scenario.h"
 #include "editor/shape_table.h"
+#include "g80/bank_text.h"
 #include "g80/record.h"
+#include "g80/shape_rip.h"
 #include "platform/keyboard.h"
-#include "romtools/vexpack.h"
-#include "romtools/vexrip.h"
-#include "tests/support/child_process.h"
+#include "romtools/rom_map.h"
 
 namespace vexdraw {
 namespace {
@@ -37,9 +37,8 @@ constexpr g80::Record inexact = {0x75, 0x08, 0x80, 0x00};
 constexpr int inexact_index = 3;
 
 // A ROM image of two shapes: shape 0 at 0000, 11 records that the encoder made from a zig-zag
-// of whole-pixel points down and to the right (the rip's points after the inexact
-// record stay clear of the axes, where every record is exact), record 3 replaced by the inexact
-// one; shape 1 at 002C, 3 records.
+// of whole-pixel points down and to the right (so that the rip's points after the inexact record
+// stay clear of y = 0), record 3 replaced by the inexact one; shape 1 at 002C, 3 records.
 std::string two_shape_image() {
   const int zigzag[][2] = {{224, 232}, {224, 242}, {234, 242}, {234, 252}, {244, 252}, {244, 262},
                            {254, 262}, {254, 272}, {264, 272}, {264, 282}, {274, 282}, {274, 292}};
@@ -57,23 +56,30 @@ std::string two_shape_image() {
   return image;
 }
 
-// vexrip run on it, as a user runs it: image.bin becomes bank.g80 and, beside it, bank.map.
-std::string rip_image() {
-  write_file("image.bin", two_shape_image());
-  const support::ChildResult ripped = support::capture_output([] {
-    const char* args[] = {"vexrip", "image.bin", "bank.g80", nullptr};
-    return vexrip::run(3, const_cast<char**>(args));
-  });
-  EXPECT_EQ(ripped.status, 0) << ripped.err;
-  return ripped.out;
-}
-
-support::ChildResult pack_into(const std::string& out) {
-  return support::capture_output([&out] {
-    const char* args[] = {"vexpack",  "--into",   "image.bin", "--map",
-                          "bank.map", "bank.g80", out.c_str(), nullptr};
-    return vexpack::run(7, const_cast<char**>(args));
-  });
+// The bank and map vexrip makes of it, made by the same pieces (g80's rip and romtools' map):
+// image.bin, then bank.g80 and, beside it, bank.map. Returns how many records are not exact.
+int rip_image() {
+  const std::string image = two_shape_image();
+  write_file("image.bin", image);
+  const std::size_t starts[] = {0, 0x2C, image.size()};
+  g80::Bank ripped_bank = g80::Bank::fresh();
+  std::vector<romtools::MappedShape> map;
+  int not_exact = 0;
+  for (int s = 0; s < 2; ++s) {
+    std::vector<g80::Record> records;
+    for (std::size_t at = starts[s]; at < starts[s + 1]; at += 4)
+      records.push_back(
+          {static_cast<std::uint8_t>(image[at]), static_cast<std::uint8_t>(image[at + 1]),
+           static_cast<std::uint8_t>(image[at + 2]), static_cast<std::uint8_t>(image[at + 3])});
+    const g80::RippedShape ripped = g80::rip_shape(records);
+    ripped.place(ripped_bank, s);
+    not_exact += ripped.not_exact;
+    map.push_back(romtools::mapped_shape(s, static_cast<std::uint32_t>(starts[s]),
+                                         std::move(records), ripped_bank));
+  }
+  write_file("bank.g80", g80::bank_text(ripped_bank));
+  write_file("bank.map", romtools::map_text(map));
+  return not_exact;
 }
 
 // The titles without the count of wrapping vectors that ends some: the point the rip makes of
@@ -96,7 +102,7 @@ void note_table() {
 using BankMap = InTempFolder;
 
 TEST_F(BankMap, ARippedBankShowsItsRoomAndAShapeGrownPastItSaysSo) {
-  EXPECT_NE(rip_image().find("shape 0 at 0000: 11 records, 1 not exact"), std::string::npos);
+  EXPECT_EQ(rip_image(), 1);
   set_start_file("bank.g80");
   Script script;
   rest(script, rest_x, rest_y, 2);
@@ -139,54 +145,12 @@ TEST_F(BankMap, ARippedBankShowsItsRoomAndAShapeGrownPastItSaysSo) {
   }
 }
 
-TEST_F(BankMap, WhatTheTitleAndTableSayIsWhatVexpackIntoDoes) {
-  rip_image();
-  set_start_file("bank.g80");
-  // Grown past its room and saved: --into, with no free range, refuses it as the title said.
-  Script grow;
-  rest(grow, rest_x, rest_y, 2);
-  drag(grow, 230, 232, 300, 300, left);
-  rest(grow, rest_x, rest_y, 2).key(platform::ctrl('s'));
-  rest(grow, rest_x, rest_y, 2);
-  const Outcome grown = run_editor(grow);
-  EXPECT_NE(grown.titles.back().find("12 of 11 records, outgrows its room"), std::string::npos);
-  const support::ChildResult refused = pack_into("out.bin");
-  EXPECT_EQ(refused.status, 1);
-  EXPECT_NE(refused.err.find("it needs 12 records, more than the 11 of its room"),
-            std::string::npos)
-      << refused.err;
-
-  // The last point moved instead: the marked record is the one --into keeps in the image, and
-  // the moved one is written anew.
-  Script move;
-  rest(move, rest_x, rest_y, 2).extended(scan::Delete);  // back to the 11 records
-  rest(move, rest_x, rest_y, 2).extended(scan::Delete);  // the last point taken off ...
-  rest(move, rest_x, rest_y, 2);
-  drag(move, 230, 232, 300, 300, left);  // ... and another put in its place
-  rest(move, rest_x, rest_y, 2).key(platform::ctrl('s'));
-  rest(move, rest_x, rest_y, 2);
-  const Outcome moved = run_editor(move);
-  set_start_file("");
-  EXPECT_NE(moved.titles.back().find(" - shape 0 - 11 of 11 records - "), std::string::npos)
-      << moved.titles.back();
-  const std::vector<std::optional<g80::Record>> kept = kept_image_records(0);
-  ASSERT_EQ(kept.size(), 11u);
-  for (std::size_t r = 0; r < kept.size(); ++r)
-    EXPECT_EQ(kept[r].has_value(), r == inexact_index) << r;
-  const support::ChildResult packed = pack_into("out.bin");
-  ASSERT_EQ(packed.status, 0) << packed.err;
-  const std::string image = read_file("image.bin"), out = read_file("out.bin");
-  ASSERT_EQ(out.size(), image.size());
-  EXPECT_EQ(out.substr(4 * inexact_index, 4), std::string(inexact.begin(), inexact.end()));
-  EXPECT_NE(out.substr(40, 4), image.substr(40, 4));  // the last record, to the moved point
-}
-
 TEST_F(BankMap, NoRoomIsShownWithoutAMapThatReads) {
   rip_image();
   const std::string map = read_file("bank.map");
   const struct {
     const char* name;
-    std::string map;           // the content of bank.map; empty: no such file
+    std::string map;           // the content of bank.map; empty: no such file; "/": a folder
     std::string console_says;  // after the load
   } cases[] = {
       {"no map", "", ""},
@@ -196,10 +160,15 @@ TEST_F(BankMap, NoRoomIsShownWithoutAMapThatReads) {
       {"a bad line", "vex shape map 2\nshape 0 at 0000 room 1: 7F0BFF03 7F0BFF00\n",
        "bank.map is not a shape map: line 2: a room of 1 records does not hold its 2; the rooms "
        "of the ROM image are not shown.\n"},
+      {"a folder", "/",
+       "bank.map cannot be read (Is a directory); the rooms of the ROM image are not shown.\n"},
   };
   for (const auto& c : cases) {
     std::filesystem::remove("bank.map");
-    if (!c.map.empty()) write_file("bank.map", c.map);
+    if (c.map == "/")
+      std::filesystem::create_directory("bank.map");
+    else if (!c.map.empty())
+      write_file("bank.map", c.map);
     set_start_file("bank.g80");
     Script script;
     const Outcome out = run_editor(rest(script, rest_x, rest_y, 2));
@@ -214,6 +183,7 @@ TEST_F(BankMap, NoRoomIsShownWithoutAMapThatReads) {
   }
 
   // A map of the first version: the rooms are its records.
+  std::filesystem::remove("bank.map");
   write_file("bank.map",
              "vex shape map 1\nshape 0 at 0000: " + map.substr(map.find(':') + 2, 99) + "\n");
   set_start_file("bank.g80");

@@ -194,32 +194,53 @@ TEST_F(BankMap, NoRoomIsShownWithoutAMapThatReads) {
             program + " - bank.g80 - shape 0 - 11 of 11 records" + start_settings);
 }
 
-// A round of --into run while the editor is open: shape 0 moved to a room of 12 at 0100.
-bool map_rewritten = false;
+// What the map beside the bank becomes while the editor is open, written at the first frame;
+// and whether the table's line under its title showed `map_line`.
+std::string (*rewrite)(std::string) = nullptr;
+std::string map_line;
+bool rewritten = false, map_line_seen = false;
 void rewrite_map_once() {
-  if (map_rewritten) return;
-  map_rewritten = true;
-  std::string map = read_file("bank.map");
-  map.replace(map.find("at 0000 room 11:"), 16, "at 0100 room 12:");
-  write_file("bank.map", map);
+  if (!rewritten) write_file("bank.map", rewrite(read_file("bank.map")));
+  rewritten = true;
+  map_line_seen |= support::shows_glyphs_somewhere(map_line, 14);
 }
 
 TEST_F(BankMap, TheTableReadsTheMapAgain) {
-  rip_image();
-  set_start_file("bank.g80");
-  Script script;
-  rest(script, rest_x, rest_y, 2).key('t');
-  rest(script, rest_x, rest_y, 2).key(27);
-  rest(script, rest_x, rest_y, 2);
-  map_rewritten = false;
-  Options options;
-  options.presented = rewrite_map_once;
-  const Outcome out = run_editor(script, options);
-  set_start_file("");
-  const std::string shape = program + " - bank.g80 - shape 0";
-  EXPECT_EQ(without_wraps(out.titles),
-            (std::vector<std::string>{shape + " - 11 of 11 records" + start_settings,
-                                      shape + " - 11 of 12 records" + start_settings}));
+  const struct {
+    const char* name;
+    std::string (*rewrite)(std::string);
+    std::string room_after;  // in the title once the table has been shown
+    std::string map_line;
+  } cases[] = {
+      {"a round of --into moved shape 0 to a room of 12",
+       [](std::string map) {
+         return map.replace(map.find("at 0000 room 11:"), 16, "at 0100 room 12:");
+       },
+       " - 11 of 12 records", "bank.map: 11 of 12 records"},
+      {"the map no longer reads", [](std::string) { return std::string("vex shape map 3\n"); }, "",
+       "bank.map is not a shape map: it does not start with"},
+  };
+  for (const auto& c : cases) {
+    rip_image();
+    set_start_file("bank.g80");
+    Script script;
+    rest(script, rest_x, rest_y, 2).key('t');
+    rest(script, rest_x, rest_y, 2).key(27);
+    rest(script, rest_x, rest_y, 2);
+    rewrite = c.rewrite;
+    map_line = c.map_line;
+    rewritten = map_line_seen = false;
+    Options options;
+    options.presented = rewrite_map_once;
+    const Outcome out = run_editor(script, options);
+    set_start_file("");
+    const std::string shape = program + " - bank.g80 - shape 0";
+    EXPECT_EQ(without_wraps(out.titles),
+              (std::vector<std::string>{shape + " - 11 of 11 records" + start_settings,
+                                        shape + c.room_after + start_settings}))
+        << c.name;
+    EXPECT_TRUE(map_line_seen) << c.name;
+  }
 }
 
 }  // namespace

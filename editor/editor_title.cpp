@@ -1,13 +1,15 @@
 // The window title of the editor, made from its globals after every pass: the file and shape,
-// then the grid, the preview's turn, how move points are shown and, when the current shape has
-// vectors whose length wraps, how many. Whether the bank changed is a comparison with a copy
-// taken at the last load or save, so that no edit needs to say that it edited.
+// with its room in the image when the bank's map is loaded, then the grid, the preview's turn,
+// how move points are shown and, when the current shape has vectors whose length wraps, how
+// many. Whether the bank changed is a comparison with a copy taken at the last load or save, so
+// that no edit needs to say that it edited.
 #include "editor/editor_title.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "editor/bank_map.h"
 #include "editor/editor_settings.h"
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
@@ -58,6 +60,7 @@ std::string window_title() {
   }
   if (bank_changed()) title += '*';
   title += " - shape " + std::to_string(current);
+  if (const std::string room = room_text(current); !room.empty()) title += " - " + room;
   title += " - grid " + std::to_string(grid);
   title += " - turn " + std::to_string(rotation);
   title += " - moves " + std::string(moves_shown());

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/bank_map.h"
 #include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
 #include "editor/file_kinds.h"
@@ -116,6 +117,7 @@ void program_main() {
   install_pointer();
   mark_bank_unchanged();
   forget_bank_name();
+  forget_bank_map();
   forget_known_files();
   start_window_requests();
   // A drawing named at start-up is taken in as a dropped one: the current shape of the fresh,

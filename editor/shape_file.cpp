@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/bank_map.h"
 #include "editor/editor_title.h"
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
@@ -32,29 +33,35 @@ std::string& last_name() {
   return name;
 }
 
-// Loads `name` into the bank, or tells why not and waits for a key; `with_reason` adds the line
-// "NAME: reason" after the message of a file that could not be opened or read. Returns the report
-// of a partial load (where reading stopped and why), to be printed once the screen is redrawn:
-// the redraw would wipe it at once, and a partial load waits for no key.
+// Loads `name` into the bank, or tells why not and waits for a key; a bank's map beside it is
+// read too (bank_map.h); `with_reason` adds the line "NAME: reason" after the message of a file
+// that could not be opened or read. Returns the report of a partial load (where reading stopped
+// and why) and of a map that is there but not used, to be printed once the screen is redrawn: the
+// redraw would wipe it at once, and a partial load waits for no key.
 std::string load_from(const char* name, bool with_reason = false) {
   using g80::BankLoad;
   const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
   switch (loaded.result) {
-    case BankLoad::loaded:
+    case BankLoad::loaded: {
       std::snprintf(filename, sizeof filename, "File: %s", name);
       end_selection();
+      std::string map_report;
       if (loaded.bank_text) {
         mark_bank_unchanged();
         last_name() = name;
         forget_not_a_bank();
+        map_report = read_bank_map(name);
       } else {
         // Kept out of the names a save goes to, and the bank is still compared with the last
         // real load or save: a ROM image taken for a bank must not be replaced by one.
         last_name().clear();
         note_not_a_bank(name);
+        forget_bank_map();
       }
       // A partial load keeps what was read; the line where reading stopped says why it ended.
-      return loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "";
+      return (loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "") +
+             map_report;
+    }
     case BankLoad::not_opened:
       console_printf("No file loaded!  (Error opening file.)  Hit any key.\n");
       if (with_reason) console_printf("%s: %s\n", name, std::strerror(loaded.error));

@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "g80/record.h"
+
 namespace vexdraw {
+
+// The mark of a record that vexpack --into keeps as the image has it, `image` its bytes there:
+// "kept as 75 08 80 00".
+std::string kept_warning(const g80::Record& image);
 
 // The table's rows, one per record, each with the warnings it needs.
 std::vector<std::string> shape_table_rows();

@@ -9,6 +9,7 @@
 #include "g80/bank.h"
 #include "g80/record.h"
 #include "svg/polyline_distance.h"
+#include "svg/portable_math.h"
 
 namespace vexsvg {
 
@@ -46,7 +47,7 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
     std::size_t far = 0;
     double most = -1;
     for (std::size_t i = 1; i + 1 < in.size(); ++i) {
-      const double d = std::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
+      const double d = portable::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
       if (d > most) most = d, far = i;
     }
     below[far] = HUGE_VAL;

@@ -1,10 +1,10 @@
 // The page's conversion of SVG drawings against the desktop's: vexsvg built by the web build from
 // the objects the editor's page runs (VEX_WEB_VEXSVG, node/vexsvg.js, run by node) and the desktop
-// vexsvg (VEX_BIN) convert every SVG fixture of the sources (vexsvg's fuzz corpus, the examples,
-// the browser tests' drawings and web_vexsvg/, drawings whose numbers and arcs once came out
-// differently) alike: the same bank, byte for byte, the same report and warnings and the same
-// status, with the defaults, with --scale and with --outline (whose numbers the page's own number
-// writing prints).
+// vexsvg (VEX_BIN) convert every SVG file of the sources (vexsvg's fuzz corpus, the examples, the
+// browser tests' drawings and web_vexsvg/, drawings whose numbers and arcs once came out
+// differently, and any other) alike: the same bank, byte for byte, the same report and warnings
+// and the same status, with the defaults, with --scale and with --outline (whose numbers the
+// page's own number writing prints).
 // Environment: VEX_BIN (the desktop programs), VEX_WEB_VEXSVG, VEX_SOURCE.
 import { spawnSync } from 'node:child_process';
 import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync }
@@ -15,10 +15,16 @@ import { basename, join } from 'node:path';
 const source = process.env.VEX_SOURCE;
 const desktop = join(process.env.VEX_BIN, 'vexsvg');
 const web = process.env.VEX_WEB_VEXSVG;
-const folders = ['svg/fuzz_corpus', 'examples', 'tests/browser/svg_geometry',
-                 'tests/browser/svg_pictures', 'tests/browser/web_vexsvg'];
-const fixtures = folders.flatMap((folder) => readdirSync(join(source, folder))
-  .filter((name) => name.endsWith('.svg')).sort().map((name) => join(source, folder, name)));
+// Every .svg file of the sources, but for the build folders and the npm packages.
+const skipped = new Set(['.git', 'build', 'node_modules', 'scratch']);
+function svgFiles(folder) {
+  return readdirSync(folder, { withFileTypes: true }).flatMap((entry) => {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) return skipped.has(entry.name) ? [] : svgFiles(path);
+    return entry.isFile() && entry.name.endsWith('.svg') ? [path] : [];
+  });
+}
+const fixtures = svgFiles(source).sort();
 const runs = [[], ['--scale', '1.7'], ['--outline']];
 
 // One conversion in its own folder: what it printed, its status and the bank it wrote.

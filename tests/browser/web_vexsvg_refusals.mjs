@@ -1,9 +1,9 @@
 // vexsvg's refusals that unwind the conversion (a C++ exception that vexsvg catches), in the
 // page's build: the editor's conversion of a dropped drawing (vexsvg::drawing_shape, from the
-// objects the page runs, under node in at most 64 MiB: VEX_WEB_DRAWING_SHAPE, node/drawing_shape.js)
-// says why it refuses a drawing and returns, as the desktop vexsvg (VEX_BIN) says it; a drawing
-// that needs more memory than there is is refused as running out of memory. Without the catch,
-// the web build's program ends in an uncaught exception instead.
+// objects the page runs, under node in at most 64 MiB: VEX_WEB_DRAWING_SHAPE,
+// node/drawing_shape.js) says why it refuses a drawing and returns, as the desktop vexsvg
+// (VEX_BIN) says it; a drawing that needs more memory than there is is refused as running out of
+// memory. Without the catch, the web build's program ends in an uncaught exception instead.
 // Environment: VEX_BIN, VEX_WEB_DRAWING_SHAPE.
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "svg/number_scanner.h"
+#include "svg/portable_math.h"
 
 namespace vexsvg {
 
@@ -225,8 +226,8 @@ std::optional<Matrix> read_css_transform(std::string_view text, const Relative& 
       if (!css_arguments(inside, v, is("skew") ? 2 : 1, n, css_angle)) return std::nullopt;
       t = is("skewy") ? Matrix::skew_y(v[0])
                       : Matrix{1,
-                               n == 2 ? std::tan(v[1] * 3.14159265358979323846 / 180) : 0,
-                               std::tan(v[0] * 3.14159265358979323846 / 180),
+                               n == 2 ? portable::tan(v[1] * 3.14159265358979323846 / 180) : 0,
+                               portable::tan(v[0] * 3.14159265358979323846 / 180),
                                1,
                                0,
                                0};

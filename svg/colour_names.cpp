@@ -14,6 +14,7 @@
 
 #include "svg/attribute_values.h"
 #include "svg/number_scanner.h"
+#include "svg/portable_math.h"
 
 namespace vexsvg {
 
@@ -413,7 +414,7 @@ Triple hwb_to_srgb(double hue_degrees, double white, double black) {
 // The polar forms' chroma and hue as the rectangular a and b.
 std::pair<double, double> rectangular(double chroma, double hue_degrees) {
   const double radians = hue_degrees * 3.14159265358979323846 / 180;
-  return {chroma * std::cos(radians), chroma * std::sin(radians)};
+  return {chroma * portable::cos(radians), chroma * portable::sin(radians)};
 }
 
 // A colour function by its name, with what is between its parentheses.

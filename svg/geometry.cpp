@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "svg/portable_math.h"
+
 namespace vexsvg {
 
 namespace {
@@ -21,7 +23,7 @@ bool farther(Vec c, Vec p0, Vec p3, double tolerance) {
   const double square = o.x * o.x + o.y * o.y, limit = tolerance * tolerance;
   if (square > limit * (1 + 1e-9)) return true;
   if (square < limit * (1 - 1e-9)) return false;
-  return std::hypot(o.x, o.y) > tolerance;
+  return portable::hypot(o.x, o.y) > tolerance;
 }
 
 bool flat(Vec p0, Vec c1, Vec c2, Vec p3, double tolerance) {
@@ -70,11 +72,12 @@ int turning_points(double p0, double c1, double c2, double p3, double t[2]) {
   return inside;
 }
 
+// From u to v, in (-pi, pi]: the arctangent of the cross and dot products, which stays exact
+// where the cosine's inverse would not (for nearly opposite vectors a last-bit change in the
+// cosine moves that angle by 1e-8). A cross product of -0 counts as +0: opposite vectors are a
+// half turn forward.
 double angle_between(Vec u, Vec v) {
-  const double sign = u.x * v.y - u.y * v.x < 0 ? -1.0 : 1.0;
-  const double dot = u.x * v.x + u.y * v.y;
-  const double lengths = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
-  return sign * std::acos(std::clamp(dot / lengths, -1.0, 1.0));
+  return portable::atan2(u.x * v.y - u.y * v.x + 0.0, u.x * v.x + u.y * v.y);
 }
 
 }  // namespace
@@ -85,12 +88,12 @@ Matrix Matrix::operator*(const Matrix& n) const {
 }
 
 Matrix Matrix::rotate(double degrees) {
-  const double s = std::sin(radians(degrees)), k = std::cos(radians(degrees));
+  const double s = portable::sin(radians(degrees)), k = portable::cos(radians(degrees));
   return {k, s, -s, k, 0, 0};
 }
 
-Matrix Matrix::skew_x(double degrees) { return {1, 0, std::tan(radians(degrees)), 1, 0, 0}; }
-Matrix Matrix::skew_y(double degrees) { return {1, std::tan(radians(degrees)), 0, 1, 0, 0}; }
+Matrix Matrix::skew_x(double degrees) { return {1, 0, portable::tan(radians(degrees)), 1, 0, 0}; }
+Matrix Matrix::skew_y(double degrees) { return {1, portable::tan(radians(degrees)), 0, 1, 0, 0}; }
 
 Subpath transformed(const Subpath& subpath, const Matrix& m) {
   Subpath out{m.apply(subpath.start), {}, subpath.closed};
@@ -111,7 +114,7 @@ void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x
     return;
   }
   const double phi = radians(std::fmod(x_axis_degrees, 360.0));
-  const double cos_phi = std::cos(phi), sin_phi = std::sin(phi);
+  const double cos_phi = portable::cos(phi), sin_phi = portable::sin(phi);
   const double dx = (from.x - to.x) / 2, dy = (from.y - to.y) / 2;
   const double x1 = cos_phi * dx + sin_phi * dy, y1 = -sin_phi * dx + cos_phi * dy;
   const double lambda = (x1 * x1) / (rx * rx) + (y1 * y1) / (ry * ry);
@@ -138,13 +141,13 @@ void add_arc(std::vector<Segment>& out, Vec from, double rx, double ry, double x
   const int pieces =
       std::max(1, static_cast<int>(std::ceil(std::fabs(delta) / (std::numbers::pi / 4) - 1e-9)));
   const double step = delta / pieces;
-  const double alpha = 4.0 / 3.0 * std::tan(step / 4);
+  const double alpha = 4.0 / 3.0 * portable::tan(step / 4);
   const auto on_ellipse = [&](double t) {
-    const double ex = rx * std::cos(t), ey = ry * std::sin(t);
+    const double ex = rx * portable::cos(t), ey = ry * portable::sin(t);
     return Vec{centre.x + cos_phi * ex - sin_phi * ey, centre.y + sin_phi * ex + cos_phi * ey};
   };
   const auto derivative = [&](double t) {
-    const double ex = -rx * std::sin(t), ey = ry * std::cos(t);
+    const double ex = -rx * portable::sin(t), ey = ry * portable::cos(t);
     return Vec{cos_phi * ex - sin_phi * ey, sin_phi * ex + cos_phi * ey};
   };
   Vec p = from;
@@ -256,7 +259,7 @@ Vec offset_to_segment(Vec p, Vec a, Vec b) {
 
 double distance_to_segment(Vec p, Vec a, Vec b) {
   const Vec o = offset_to_segment(p, a, b);
-  return std::hypot(o.x, o.y);
+  return portable::hypot(o.x, o.y);
 }
 
 }  // namespace vexsvg

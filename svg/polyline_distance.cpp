@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "svg/portable_math.h"
+
 namespace vexsvg {
 
 namespace {
@@ -23,7 +25,7 @@ constexpr std::size_t longest_walked_line = 128;
 // is cut into pieces no longer than a cell, and each piece covers at most 2 x 2 cells.
 template <typename Add>
 void for_cells(Vec a, Vec b, double x0, double y0, double cell, int cols, int rows, Add add) {
-  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  const double length = portable::hypot(b.x - a.x, b.y - a.y);
   const int pieces = std::max(1, static_cast<int>(std::ceil(length / cell)));
   const auto col = [&](double x) {
     return std::clamp(int(std::floor((x - x0) / cell)), 0, cols - 1);
@@ -51,7 +53,7 @@ PolylineDistance::PolylineDistance(const std::vector<Vec>& line, std::size_t que
   double length = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     box.take(line[i]);
-    if (i > 0) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    if (i > 0) length += portable::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
   }
   const double n = static_cast<double>(line.size() - 1);
   const double w = box.max_x - box.min_x, h = box.max_y - box.min_y;
@@ -92,12 +94,12 @@ void PolylineDistance::visit_cell(int col, int row, Vec p, double& best) const {
     // The exact distance only for a segment that may be nearer than the best so far (the margin
     // covers the rounding of the square against the distance's own).
     if (o.x * o.x + o.y * o.y <= best * best * (1 + 1e-9))
-      best = std::min(best, std::hypot(o.x, o.y));
+      best = std::min(best, portable::hypot(o.x, o.y));
   }
 }
 
 double PolylineDistance::to(Vec p, double enough) const {
-  if (line_.size() == 1) return std::hypot(p.x - line_[0].x, p.y - line_[0].y);
+  if (line_.size() == 1) return portable::hypot(p.x - line_[0].x, p.y - line_[0].y);
   if (++query_ == 0) std::fill(measured_by_.begin(), measured_by_.end(), query_++);
   // The query's cell, which may lie outside the grid.
   const double fx = std::floor((p.x - x0_) / cell_), fy = std::floor((p.y - y0_) / cell_);
@@ -133,7 +135,8 @@ double PolylineDistance::to(Vec p, double enough) const {
 double farthest(const std::vector<Vec>& from, const std::vector<Vec>& line, double at_least) {
   double most = at_least;
   if (line.size() == 1) {
-    for (const Vec& p : from) most = std::max(most, std::hypot(p.x - line[0].x, p.y - line[0].y));
+    for (const Vec& p : from)
+      most = std::max(most, portable::hypot(p.x - line[0].x, p.y - line[0].y));
     return most;
   }
   if (line.size() > longest_walked_line &&
@@ -151,7 +154,7 @@ double farthest(const std::vector<Vec>& from, const std::vector<Vec>& line, doub
     const auto measure = [&](std::size_t i) {
       const Vec o = offset_to_segment(p, line[i - 1], line[i]);
       if (o.x * o.x + o.y * o.y > best * best * (1 + 1e-9)) return false;
-      const double d = std::hypot(o.x, o.y);
+      const double d = portable::hypot(o.x, o.y);
       if (d < best) best = d, nearest = i;
       return best <= most;
     };

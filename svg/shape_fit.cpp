@@ -11,6 +11,7 @@
 #include "g80/bank.h"
 #include "g80/record.h"
 #include "svg/polyline_distance.h"
+#include "svg/portable_math.h"
 
 namespace vexsvg {
 
@@ -57,7 +58,7 @@ std::vector<double> kept_below(const std::vector<Vec>& in, double least) {
     std::size_t far = 0;
     double most = -1;
     for (std::size_t i = 1; i + 1 < in.size(); ++i) {
-      const double d = std::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
+      const double d = portable::hypot(in[i].x - in[0].x, in[i].y - in[0].y);
       if (d > most) most = d, far = i;
     }
     below[far] = HUGE_VAL;
@@ -326,7 +327,8 @@ Shapes make_shapes(const std::vector<Figure>& figures,
     // A simplification that strays this far has lost the drawing's form: a retraced or densely
     // wound outline can come down to its two ends.
     const double diagonal =
-        extent.empty ? 0 : std::hypot(extent.max_x - extent.min_x, extent.max_y - extent.min_y);
+        extent.empty ? 0
+                     : portable::hypot(extent.max_x - extent.min_x, extent.max_y - extent.min_y);
     const double most_error = std::max(diagonal / 10, 1.0);
     if (shape.simplified_to > 0 && shape.largest_error > most_error && !placing.any_error) {
       char why[300];

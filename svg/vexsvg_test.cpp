@@ -1,8 +1,10 @@
 // vexsvg as a process on small hand-written SVG files: each element, transform, path command and
 // viewport gives the expected points; colours, styles and references; long vectors split,
-// simplification, warnings inside good SVG, and bad input refused with no output written.
+// simplification, warnings inside good SVG, and bad input refused with no output written. The
+// same cases run against the web build's vexsvg too (VEX_VEXSVG).
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,6 +22,13 @@ struct Pt {
 
 std::ostream& operator<<(std::ostream& out, const Pt& p) {
   return out << "(" << p.x << "," << p.y << "," << p.colour << ")";
+}
+
+// The vexsvg under test: the build's, or the program that VEX_VEXSVG names (the web build's vexsvg
+// run by node, when the page's conversion is tested against these cases).
+const char* vexsvg() {
+  const char* other = std::getenv("VEX_VEXSVG");
+  return other != nullptr ? other : VEXSVG;
 }
 
 // A point at (x, y) from the start point (224, 232), as --scale 1 places user space.
@@ -44,7 +53,7 @@ class VexsvgTest : public ToolTest {
     std::filesystem::remove(folder / "out.g80");
     arguments.push_back("in.svg");
     arguments.push_back("out.g80");
-    Converted c{run(VEXSVG, arguments), g80::Bank{}, false};
+    Converted c{run(vexsvg(), arguments), g80::Bank{}, false};
     const std::string text = read_text(folder / "out.g80");
     c.written = std::filesystem::exists(folder / "out.g80");
     if (c.written) {
@@ -632,7 +641,7 @@ TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {
   const Converted past = convert(layers, {"--each-group", "--at", "77"});
   EXPECT_EQ(past.result.status, 1);
   EXPECT_FALSE(past.written);
-  const ToolResult same = run(VEXSVG, {"--into", "old.g80", "in.svg", "old.g80"});
+  const ToolResult same = run(vexsvg(), {"--into", "old.g80", "in.svg", "old.g80"});
   EXPECT_EQ(same.status, 1);
   EXPECT_EQ(read_text(folder / "old.g80"), g80::bank_text(bank));
 }
@@ -665,11 +674,11 @@ TEST_F(VexsvgTest, AnInkscapeDrawingConvertsWithoutWarnings) {
 
 TEST_F(VexsvgTest, AnOutputThatCannotBeWrittenIsReported) {
   fixture("in.svg", as_bytes(document("<line x2='4' stroke='#fff'/>")));
-  const ToolResult result = run(VEXSVG, {"in.svg", "no/such/folder/out.g80"});
+  const ToolResult result = run(vexsvg(), {"in.svg", "no/such/folder/out.g80"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, "vexsvg: cannot write no/such/folder/out.g80: No such file or directory\n");
   EXPECT_EQ(result.out, "");
-  const ToolResult same = run(VEXSVG, {"in.svg", "./in.svg"});
+  const ToolResult same = run(vexsvg(), {"in.svg", "./in.svg"});
   EXPECT_EQ(same.status, 1);
   EXPECT_EQ(same.err,
             "vexsvg: the output ./in.svg and the SVG file in.svg are the same file; "
@@ -680,12 +689,12 @@ TEST_F(VexsvgTest, AnOutputThatCannotBeWrittenIsReported) {
 // written, and it was.
 TEST_F(VexsvgTest, StandardOutputThatFailsAfterTheSaveSaysTheBankWasWritten) {
   fixture("in.svg", as_bytes(document("<line x2='4' stroke='#fff'/>")));
-  const ToolResult result = run(VEXSVG, {"in.svg", "out.g80"}, "", "/dev/full");
+  const ToolResult result = run(vexsvg(), {"in.svg", "out.g80"}, "", "/dev/full");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err,
             "vexsvg: error writing standard output: No space left on device; the bank out.g80 was "
             "written\n");
-  ASSERT_EQ(run(VEXSVG, {"in.svg", "whole.g80"}).status, 0);
+  ASSERT_EQ(run(vexsvg(), {"in.svg", "whole.g80"}).status, 0);
   EXPECT_EQ(read_text(folder / "out.g80"), read_text(folder / "whole.g80"));
 }
 
@@ -695,13 +704,13 @@ TEST_F(VexsvgTest, OutlineIsPrintedInTheRootsUserUnits) {
   fixture("in.svg", as_bytes(document("<g transform='scale(0.5)'><rect x='1' y='3' width='5' "
                                       "height='2' fill='#123456'/></g>",
                                       "viewBox='0 0 10 10' width='1000' height='1000'")));
-  const ToolResult result = run(VEXSVG, {"--outline", "in.svg"});
+  const ToolResult result = run(vexsvg(), {"--outline", "in.svg"});
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_EQ(result.out,
             "colour #123456\n"
             "M 0.5000 1.5000 L 3.0000 1.5000 L 3.0000 2.5000 L 0.5000 2.5000 L 0.5000 1.5000\n");
   EXPECT_EQ(folder_names(), std::vector<std::string>{"in.svg"});
-  EXPECT_EQ(run(VEXSVG, {"--outline", "in.svg", "out.g80"}).status, 1);
+  EXPECT_EQ(run(vexsvg(), {"--outline", "in.svg", "out.g80"}).status, 1);
 }
 
 // A long random walk and a run of curves, simplified: the points kept and the figures reported
@@ -777,7 +786,7 @@ TEST_F(VexsvgTest, DrawingsPastTheBoundsAreRefused) {
   std::string huge;
   for (int i = 0; i < 20; ++i) huge += "M0 0 C9e30 0 -9e30 9e30 1 1 ";
   fixture("in.svg", as_bytes(document("<path stroke='#fff' d='" + huge + "'/>")));
-  const ToolResult outline = run(VEXSVG, {"--outline", "in.svg"});
+  const ToolResult outline = run(vexsvg(), {"--outline", "in.svg"});
   EXPECT_EQ(outline.status, 1);
   EXPECT_EQ(outline.out, "");
   EXPECT_EQ(outline.err,

@@ -36,7 +36,7 @@ bool is_f_key(std::string_view key) {
 
 // Ctrl with a letter: the control codes of undo, redo and save.
 std::vector<int> control_codes(std::string_view key, int modifiers) {
-  if ((modifiers & (modifier::alt | modifier::meta)) != 0 || key.size() != 1) return {};
+  if ((modifiers & modifier::alt) != 0 || key.size() != 1) return {};
   const char letter = key[0];
   if (letter == 'z' || letter == 'Z') return {(modifiers & modifier::shift) != 0 ? 25 : 26};
   if (letter == 'y' || letter == 'Y') return {25};
@@ -44,9 +44,16 @@ std::vector<int> control_codes(std::string_view key, int modifiers) {
   return {};
 }
 
+// Meta (Command) held counts as Ctrl held: on macOS Ctrl + click is the context menu's.
+int with_meta_as_ctrl(int modifiers) {
+  return (modifiers & modifier::meta) != 0 ? (modifiers & ~modifier::meta) | modifier::ctrl
+                                           : modifiers;
+}
+
 }  // namespace
 
-std::vector<int> key_codes(std::string_view key, int modifiers) {
+std::vector<int> key_codes(std::string_view key, int held) {
+  const int modifiers = with_meta_as_ctrl(held);
   if ((modifiers & modifier::ctrl) != 0) {
     if (is_f_key(key)) return {};
     const std::vector<int> control = control_codes(key, modifiers);
@@ -59,14 +66,14 @@ std::vector<int> key_codes(std::string_view key, int modifiers) {
     if (entry.extended) return {0, entry.code};
     return {entry.code};
   }
-  if (key.size() != 1 || (modifiers & (modifier::ctrl | modifier::alt | modifier::meta)) != 0)
-    return {};
+  if (key.size() != 1 || (modifiers & (modifier::ctrl | modifier::alt)) != 0) return {};
   const unsigned char c = static_cast<unsigned char>(key[0]);
   if (c < 32 || c > 126) return {};
   return {c};
 }
 
-int shift_flags(int modifiers) {
+int shift_flags(int held) {
+  const int modifiers = with_meta_as_ctrl(held);
   return ((modifiers & modifier::shift) != 0 ? shift_flag::left_shift : 0) |
          ((modifiers & modifier::ctrl) != 0 ? shift_flag::ctrl : 0) |
          ((modifiers & modifier::alt) != 0 ? shift_flag::alt : 0);

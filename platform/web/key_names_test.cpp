@@ -61,8 +61,16 @@ TEST(WebKeyNames, ModifiersAsOnTheDesktop) {
       {"Ctrl+S with CapsLock", "S", ctrl, {19}},
       {"Ctrl+Shift+S is the browser's", "S", ctrl | shift, {}},
       {"Alt+x is the system's", "x", alt, {}},
-      {"Meta+c is the system's", "c", meta, {}},
-      {"Meta+z is not undo", "z", meta, {}},
+      {"Meta+c is the system's, as Ctrl+C", "c", meta, {}},
+      {"Meta+Z: undo", "z", meta, {26}},
+      {"Meta+Y: redo", "y", meta, {25}},
+      {"Meta+Shift+Z: redo", "Z", meta | shift, {25}},
+      {"Meta+S: save", "s", meta, {19}},
+      {"Ctrl+Meta+S: save", "s", ctrl | meta, {19}},
+      {"Meta+Alt+Z is none of them", "z", meta | alt, {}},
+      {"Meta+Shift+S is the browser's", "S", meta | shift, {}},
+      {"Meta+F6, as Ctrl+F6", "F6", meta, {}},
+      {"Meta+Up stays Up", "ArrowUp", meta, {0, 72}},
       {"Shift+Tab", "Tab", shift, {0, 15}},
       {"Ctrl+Shift+Tab", "Tab", ctrl | shift, {0, 15}},
   };
@@ -73,7 +81,9 @@ TEST(WebKeyNames, ModifierBitsGiveTheShiftFlags) {
   EXPECT_EQ(shift_flags(0), 0);
   EXPECT_EQ(shift_flags(shift), shift_flag::left_shift);
   EXPECT_EQ(shift_flags(ctrl), shift_flag::ctrl);
-  EXPECT_EQ(shift_flags(alt | meta), shift_flag::alt);
+  // Meta stands for Ctrl: Ctrl + click is the context menu's on macOS.
+  EXPECT_EQ(shift_flags(meta), shift_flag::ctrl);
+  EXPECT_EQ(shift_flags(alt | meta), shift_flag::alt | shift_flag::ctrl);
   EXPECT_EQ(shift_flags(shift | ctrl | alt | meta),
             shift_flag::left_shift | shift_flag::ctrl | shift_flag::alt);
 }

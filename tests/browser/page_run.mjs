@@ -1,7 +1,8 @@
 // One run of a test of the web pages: its work folder (with the downloads folder the pages save
 // into), its checks, printed as they go and counted, the built pages (VEX_WEB) served and a
 // headless Chromium started, and the steps these tests take on a program's page: opening it
-// until its first frame, reading the canvas back, dropping a file on it, waiting for a download.
+// until its first frame, reading the canvas back, pointing and dragging on it, dropping a file on
+// it, waiting for a download.
 // At the end the browser and the server are closed and the work folder removed, or kept when a
 // check failed (or VEX_KEEP is set); the run then ends with status 1 if any check failed.
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -43,6 +44,31 @@ export async function settledPixels(page) {
     last = now;
   }
   return last;
+}
+
+// Page coordinates of the middle of logical pixel X Y.
+export async function at(page, x, y) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { left: r.left, top: r.top, width: r.width, height: r.height };
+  });
+  return [box.left + (x + 0.5) * box.width / 640, box.top + (y + 0.5) * box.height / 480];
+}
+export async function moveTo(page, x, y) {
+  await page.mouse.move(...await at(page, x, y));
+  await sleep(100);
+}
+// The drag of desktop_gestures.sh: BUTTON pressed at X0 Y0 and let go at X1 Y1.
+export async function drag(page, button, x0, y0, x1, y1) {
+  await moveTo(page, x0, y0);
+  await page.mouse.down({ button });
+  await sleep(200);
+  await moveTo(page, Math.trunc((x0 + x1) / 2), Math.trunc((y0 + y1) / 2));
+  await sleep(100);
+  await moveTo(page, x1, y1);
+  await sleep(200);
+  await page.mouse.up({ button });
+  await sleep(300);
 }
 
 // A drop of the file NAME with CONTENT (bytes) on the page, as a file manager drops one.

@@ -1,13 +1,16 @@
 // The web pages and SVG drawings in headless Chromium: a drawing dropped on vexdraw's page, and
 // one given through the Upload button, become the current shape as vexsvg converts it (the bank
-// saved with F2 is the bank the desktop vexsvg writes of the drawing), without a question; 't'
-// then shows the shape's records, Page Down is kept from the browser, and 'h' closes the table
-// leaving the screen as it was; vexview's page refuses a drawing and loads nothing of it.
+// saved with F2 is the bank the desktop vexsvg writes of the drawing, for two arcs too), without
+// a question; 't' then shows the shape's records, Page Down is kept from the browser, and 'h'
+// closes the table leaving the screen as it was; a drawing that vexsvg refuses (too many
+// elements) leaves the shape and the page runs on; vexview's page refuses a drawing and loads
+// nothing of it.
 // Environment: VEX_WEB (the built pages), VEX_BIN (the desktop programs), VEX_SOURCE.
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { dropFile, openProgram, settledPixels, sleep, startRun } from './page_run.mjs';
+import { canvasPixels, dropFile, openProgram, settledPixels, sleep, startRun }
+  from './page_run.mjs';
 
 const source = process.env.VEX_SOURCE;
 const run = await startRun('web-drawing');
@@ -66,6 +69,39 @@ try {
   check(!second.equals(table), 'Page Down shows the next page of the table');
   await page.keyboard.press('h');
   check((await settledPixels(page)).equals(before), "'h' closed the table and did nothing else");
+
+  // A drawing that vexsvg refuses by unwinding its conversion (more elements than it draws): the
+  // page says why and runs on; a key later the screen and the shape are as they were.
+  const titleBefore = await page.title();
+  await dropFile(page, 'too_many_elements.svg',
+                 readFileSync(join(source, 'tests/browser/web_vexsvg/too_many_elements.svg')));
+  let refusal = await canvasPixels(page);
+  for (let tries = 0; tries < 50 && refusal.equals(before); ++tries) {
+    await sleep(200);
+    refusal = await canvasPixels(page);
+  }
+  refusal = await settledPixels(page);
+  check(!refusal.equals(before), 'the page says why it refuses a drawing of too many elements');
+  await page.keyboard.press('Space');
+  check((await settledPixels(page)).equals(before) && await page.title() === titleBefore,
+        `the refused drawing left the screen and the shape as they were (${await page.title()})`);
+
+  // The drawing of two arcs whose points the page once placed otherwise than the desktop.
+  const arcsPage = await browser.newPage();
+  run.reportErrors(arcsPage);
+  await arcsPage.setViewport({ width: 900, height: 700 });
+  await run.allowDownloads(arcsPage);
+  await openProgram(arcsPage, site + 'vexdraw.html');
+  copyFileSync(join(source, 'tests/browser/web_vexsvg/half_ellipse_arcs.svg'),
+               join(work, 'arcs.svg'));
+  execFileSync(join(process.env.VEX_BIN, 'vexsvg'), ['arcs.svg', 'arcs-expected.g80'],
+               { cwd: work });
+  await dropFile(arcsPage, 'arcs.svg', readFileSync(join(work, 'arcs.svg')));
+  await arcsPage.waitForFunction(() => document.title.startsWith('vexdraw* - shape 0'),
+                                 { timeout: 10000 }).catch(() => {});
+  const arcs = await run.saveAs(arcsPage, 'F2', 'arcs.g80');
+  check(arcs?.equals(readFileSync(join(work, 'arcs-expected.g80'))),
+        'the drawing of two arcs makes the bank vexsvg writes');
 
   const view = await browser.newPage();
   run.reportErrors(view);

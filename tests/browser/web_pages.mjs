@@ -14,7 +14,7 @@ import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'nod
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import {
-  canvasPixels, dropFile, openProgram, settledPixels, sleep, startRun,
+  at, canvasPixels, drag, dropFile, moveTo, openProgram, settledPixels, sleep, startRun,
 } from './page_run.mjs';
 
 const source = process.env.VEX_SOURCE;
@@ -54,31 +54,6 @@ async function showsPicture(page, expected, name) {
   const differing = differingPixels(shown, expected);
   if (differing !== 0) console.log(`  ${name}: ${differing} pixels differ`);
   return differing === 0;
-}
-
-// Page coordinates of the middle of logical pixel X Y.
-async function at(page, x, y) {
-  const box = await page.evaluate(() => {
-    const r = document.getElementById('screen').getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
-  return [box.left + (x + 0.5) * box.width / 640, box.top + (y + 0.5) * box.height / 480];
-}
-async function moveTo(page, x, y) {
-  await page.mouse.move(...await at(page, x, y));
-  await sleep(100);
-}
-// The drag of desktop_gestures.sh.
-async function drag(page, button, x0, y0, x1, y1) {
-  await moveTo(page, x0, y0);
-  await page.mouse.down({ button });
-  await sleep(200);
-  await moveTo(page, Math.trunc((x0 + x1) / 2), Math.trunc((y0 + y1) / 2));
-  await sleep(100);
-  await moveTo(page, x1, y1);
-  await sleep(200);
-  await page.mouse.up({ button });
-  await sleep(300);
 }
 
 async function typeName(page, key, name) {

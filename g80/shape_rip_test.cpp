@@ -62,8 +62,8 @@ TEST(ShapeRip, EveryRecordThatSomePointMakesIsFoundExactlyAndNoOther) {
     for (int angle = 0; angle < angles; angle += 1)
       for (int length = 0; length < lengths; ++length) {
         const g80::Record r = record(length, angle);
-        const g80::RippedShape shape = g80::rip_shape({&r, 1}, static_cast<std::int16_t>(start[0]),
-                                                      static_cast<std::int16_t>(start[1]));
+        const g80::RippedShape shape = g80::rip_shape_from(
+            {&r, 1}, static_cast<std::int16_t>(start[0]), static_cast<std::int16_t>(start[1]));
         const bool can = !reachable.made(length, angle).empty();
         ASSERT_EQ(shape.records[0].exact, can)
             << "at " << start[0] << "," << start[1] << ": length " << length << " angle " << angle;

@@ -63,9 +63,19 @@ std::string read_shape_line(std::string_view line, MappedShape& shape) {
   return {};
 }
 
+// A free range's line after "free": "FROM-TO", four hexadecimal digits each; empty, or why not.
+std::string read_free_line(std::string_view line, MappedFree& free) {
+  const std::string_view range = next_word(line);
+  if (range.size() != 9 || range[4] != '-' || !read_hex_word(range.substr(0, 4), 4, free.from) ||
+      !read_hex_word(range.substr(5), 4, free.to) || free.from > free.to ||
+      !next_word(line).empty())
+    return "not a line 'free FROM-TO' of four hexadecimal digits each, FROM not above TO";
+  return {};
+}
+
 }  // namespace
 
-std::string map_text(std::span<const MappedShape> shapes) {
+std::string map_text(std::span<const MappedShape> shapes, std::span<const MappedFree> free) {
   std::string text = std::string(map_heading) + "\n";
   for (const MappedShape& shape : shapes) {
     char head[32];
@@ -79,11 +89,19 @@ std::string map_text(std::span<const MappedShape> shapes) {
     }
     text += "\n";
   }
+  for (const MappedFree& f : free) {
+    char line[32];
+    std::snprintf(line, sizeof line, "free %.4X-%.4X\n", static_cast<unsigned>(f.from),
+                  static_cast<unsigned>(f.to));
+    text += line;
+  }
   return text;
 }
 
-std::string read_map(std::span<const std::uint8_t> bytes, std::vector<MappedShape>& shapes) {
+std::string read_map(std::span<const std::uint8_t> bytes, std::vector<MappedShape>& shapes,
+                     std::vector<MappedFree>* free) {
   shapes.clear();
+  if (free != nullptr) free->clear();
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   bool headed = false;
   int number = 0;
@@ -100,7 +118,15 @@ std::string read_map(std::span<const std::uint8_t> bytes, std::vector<MappedShap
     }
     if (line.empty() || line.front() == '#') continue;
     const std::string where = "line " + std::to_string(number) + ": ";
-    if (next_word(line) != "shape") return where + "not a line 'shape N at ADDR: RECORDS'";
+    const std::string_view kind = next_word(line);
+    if (kind == "free") {
+      MappedFree range{};
+      const std::string why = read_free_line(line, range);
+      if (!why.empty()) return where + why;
+      if (free != nullptr) free->push_back(range);
+      continue;
+    }
+    if (kind != "shape") return where + "not a line 'shape N at ADDR: RECORDS'";
     MappedShape shape;
     const std::string why = read_shape_line(line, shape);
     if (!why.empty()) return where + why;

@@ -4,6 +4,7 @@
 // written; the report of every shape goes to standard output.
 #include "romtools/vexrip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -113,6 +114,11 @@ bool read_rom(files::WholeFile& rom) {
     program.fail("%s is empty; nothing to rip", rom_name);
     return false;
   }
+  if (rom.bytes.size() < g80::record_size) {
+    program.fail("%s holds no whole record (%zu bytes, a record is 4); nothing to rip", rom_name,
+                 rom.bytes.size());
+    return false;
+  }
   if (g80::holds_only_numbers(rom.bytes)) {
     program.fail(
         "%s holds only numbers, as a shape bank does: it is not a ROM image; nothing "
@@ -121,7 +127,7 @@ bool read_rom(files::WholeFile& rom) {
     return false;
   }
   for (const std::uint32_t start : given_starts) {
-    if (start + g80::record_size > rom.bytes.size()) {
+    if (std::uint64_t{start} + g80::record_size > rom.bytes.size()) {
       program.fail(
           "address %X is past the end of %s (%zu bytes): no record starts there; "
           "nothing was written",
@@ -159,33 +165,94 @@ struct Rip {
   g80::Bank bank = g80::Bank::fresh();
   std::vector<romtools::MappedShape> map;
   std::vector<g80::RippedShape> shapes;
+  std::vector<romtools::MappedFree> free;  // the padding, neighbours joined, in address order
+  bool left_out = false;                   // a shape too long, or past the bank's last
 };
 
-Rip rip(std::span<const std::uint8_t> image) {
-  std::vector<std::size_t> starts;
+// Where each shape begins: past the padding at its start, once for each address that padding
+// leads to (a run of FF records is a start after each of its records, as vexprobe lists them).
+struct Start {
+  std::size_t at;
+  bool after_padding;
+};
+
+std::vector<Start> shape_starts(std::span<const std::uint8_t> image,
+                                std::vector<romtools::MappedFree>& padding) {
+  std::vector<std::size_t> listed;
   if (given_starts.empty())
-    starts = g80::shape_start_list(image);
+    listed = g80::shape_start_list(image);
   else
-    starts.assign(given_starts.begin(), given_starts.end());
+    listed.assign(given_starts.begin(), given_starts.end());
+  std::vector<Start> starts;
+  for (const std::size_t start : listed) {
+    const std::size_t at = g80::after_padding(image, start);
+    if (at != start)
+      padding.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at - 1)});
+    starts.push_back({at, at != start});
+  }
+  const auto taken = [&](std::size_t i) {
+    for (std::size_t j = 0; j < starts.size(); ++j)
+      if (j != i && starts[j].at == starts[i].at && (!starts[j].after_padding || j < i))
+        return true;
+    return false;
+  };
+  std::vector<Start> kept;
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    if (!starts[i].after_padding || !taken(i)) kept.push_back(starts[i]);
+  return kept;
+}
+
+// The ranges in address order, those that overlap or meet made one.
+std::vector<romtools::MappedFree> joined(std::vector<romtools::MappedFree> ranges) {
+  std::sort(ranges.begin(), ranges.end(),
+            [](const auto& a, const auto& b) { return a.from < b.from; });
+  std::vector<romtools::MappedFree> made;
+  for (const romtools::MappedFree& r : ranges) {
+    if (!made.empty() && r.from <= made.back().to + 1)
+      made.back().to = std::max(made.back().to, r.to);
+    else
+      made.push_back(r);
+  }
+  return made;
+}
+
+// "vexrip: warning: the 3 bytes at 04B9 are shorter than a record: no shape".
+void warn_short_tail(std::span<const std::uint8_t> image, std::size_t at) {
+  std::fprintf(stderr,
+               "vexrip: warning: the %zu byte%s at %.4zX %s shorter than a record: no shape\n",
+               image.size() - at, image.size() - at == 1 ? "" : "s", at,
+               image.size() - at == 1 ? "is" : "are");
+}
+
+Rip rip(std::span<const std::uint8_t> image) {
   Rip made;
+  std::vector<romtools::MappedFree> padding;
   std::vector<std::size_t> too_long, too_many;
-  for (const std::size_t start : starts) {
-    std::vector<g80::Record> records = shape_at(image, start);
+  bool tail_named = false;
+  for (const Start& start : shape_starts(image, padding)) {
+    if (start.at + g80::record_size > image.size()) {
+      if (start.at < image.size() && !tail_named) warn_short_tail(image, start.at);
+      tail_named = tail_named || start.at < image.size();
+      continue;
+    }
+    std::vector<g80::Record> records = shape_at(image, start.at);
     if (records.size() > static_cast<std::size_t>(g80::most_ripped_records)) {
-      too_long.push_back(start);
+      too_long.push_back(start.at);
       continue;
     }
     if (made.map.size() == static_cast<std::size_t>(g80::shape_count)) {
-      too_many.push_back(start);
+      too_many.push_back(start.at);
       continue;
     }
     const int s = static_cast<int>(made.map.size());
     made.shapes.push_back(g80::rip_shape(records));
     made.shapes.back().place(made.bank, s);
-    made.map.push_back({s, static_cast<std::uint32_t>(start), std::move(records)});
+    made.map.push_back({s, static_cast<std::uint32_t>(start.at), std::move(records)});
   }
   warn_left_out(too_long, "of more than 99 records");
   warn_left_out(too_many, "after the 78th");
+  made.left_out = !too_long.empty() || !too_many.empty();
+  made.free = joined(std::move(padding));
   return made;
 }
 
@@ -212,10 +279,13 @@ void report(const Rip& made) {
     }
     std::printf(
         "%d not exact (steps %d, colours %d, not vectors %d, end flags %d), largest "
-        "difference: angle %d, length %d\n",
+        "difference: angle %d, length %d, drawn %.2f pixels\n",
         shape.not_exact, steps, colours, not_vectors, ends, shape.largest_angle_difference,
-        shape.largest_length_difference);
+        shape.largest_length_difference, shape.largest_drawn_difference);
   }
+  for (const romtools::MappedFree& f : made.free)
+    std::printf("free %.4X-%.4X: %u bytes of padding\n", static_cast<unsigned>(f.from),
+                static_cast<unsigned>(f.to), static_cast<unsigned>(f.to - f.from + 1));
   std::printf("%zu shape%s, %d records, %d not exact: %s and %s\n", made.map.size(),
               made.map.size() == 1 ? "" : "s", records, not_exact, bank_name, map_name.c_str());
 }
@@ -238,7 +308,7 @@ std::string left(const files::SaveResult& result, const std::string& unchanged,
 int write_outputs(const Rip& made) {
   constexpr char nothing_changed[] = "; no output file was changed";
   const std::string bank = g80::bank_text(made.bank);
-  const std::string map = romtools::map_text(made.map);
+  const std::string map = romtools::map_text(made.map, made.free);
   files::Save bank_save(bank_name, files::Specials::write_through);
   files::Save map_save(map_name, files::Specials::write_through);
   const auto bytes = [](const std::string& text) {
@@ -278,6 +348,11 @@ int run(int argc, char** argv) {
   files::WholeFile rom;
   if (!read_rom(rom)) return status_failed;
   const Rip made = rip(rom.bytes);
+  if (made.map.empty() && !made.left_out)
+    return program.fail(
+        "%s holds only padding (records of four bytes 00 or FF), no shape; "
+        "nothing was written",
+        rom_name);
   if (made.map.empty())
     return program.fail("%s has no shape of at most 99 records; nothing was written", rom_name);
   return write_outputs(made);

@@ -1,12 +1,13 @@
 // The search for each ripped point. The encoder's record of a vector depends on its two points
 // only through the differences of their magnitudes (adj, opp): a table made once holds, for
 // every (adj, opp) under 256 pixels on each axis, the length and angle bytes it encodes to,
-// grouped by those bytes (for records that some step makes) and by the step that the drawing
-// rule draws for those bytes (for the others). At a point P a pair stands for up to four real
-// points Q, one for each sign of |P.x| - adj and |P.y| - opp, so the encoder's quirks at P's own
-// position (coordinates near or below 0) are those of the real encoding. Searched as plain steps
-// instead, far from the axes, a pair is the one point P - (adj, opp): a shape's steps chosen so
-// are laid out from a start that keeps every point above 0, where the two agree.
+// grouped by those bytes (the steps under 256 pixels long, for records that some step makes)
+// and by the step that the drawing rule draws for those bytes (for the others). At a point P a pair
+// stands for up to four real points Q, one for each sign of |P.x| - adj and |P.y| - opp, so the
+// encoder's quirks at P's own position (coordinates near or below 0) are those of the real
+// encoding. Searched as plain steps instead, far from the axes, a pair is the one point P - (adj,
+// opp): a shape's steps chosen so are laid out from a start that keeps every point above 0, where
+// the two agree.
 #include "g80/shape_rip.h"
 
 #include <algorithm>
@@ -69,38 +70,65 @@ Pair drawn_step(int length, int angle) {
 
 int drawn_cell(Pair step) { return (step[1] + reach) * side + step[0] + reach; }
 
-// Every (adj, opp) of the square, by its record's bytes and by the step drawn for them.
+// Whether the encoder's length byte of the pair wraps (255 pixels or more, measured as it does).
+bool wraps(Pair pair) {
+  const double adj = pair[0], opp = pair[1];
+  return static_cast<int>(std::sqrt(opp * opp + adj * adj)) > longest_vector;
+}
+
+// Every (adj, opp) of the square by the step drawn for its record's bytes; those under 256
+// pixels long, where the length byte wraps at most to 0, by the bytes themselves.
 class StepTable {
  public:
   StepTable() : drawn_(angles * lengths) {
     for (int a = 0; a < angles; ++a)
       for (int l = 0; l < lengths; ++l)
         drawn_[static_cast<std::size_t>(bucket_of(l, a))] = drawn_step(l, a);
-    std::vector<Pair> pairs;
-    std::vector<int> buckets, cells;
-    for (int adj = -reach; adj <= reach; ++adj)
-      for (int opp = -reach; opp <= reach; ++opp) {
+    std::vector<Pair> short_pairs, whole[2];
+    std::vector<int> buckets, cells[2];
+    for (int opp = -reach; opp <= reach; ++opp)
+      for (int adj = -reach; adj <= reach; ++adj) {
         const Record r = record_of_differences(adj, opp, 0, false);
         const int bucket = bucket_of(r[1], angle_of(r));
-        pairs.push_back({static_cast<std::int16_t>(adj), static_cast<std::int16_t>(opp)});
+        const Pair pair{static_cast<std::int16_t>(adj), static_cast<std::int16_t>(opp)};
+        const bool wrapped = wraps(pair);
+        const Pair drawn = drawn_[static_cast<std::size_t>(bucket)];
+        drawn_of_pair_.push_back(drawn);
+        if (!wrapped) slack_ = std::max(slack_, std::hypot(drawn[0] + adj, drawn[1] + opp));
+        whole[wrapped].push_back(pair);
+        cells[wrapped].push_back(drawn_cell(drawn));
+        if (adj * adj + opp * opp >= lengths * lengths) continue;
+        short_pairs.push_back(pair);
         buckets.push_back(bucket);
-        cells.push_back(drawn_cell(drawn_[static_cast<std::size_t>(bucket)]));
       }
-    by_bytes_.emplace(angles * lengths, buckets, pairs);
-    by_drawing_.emplace(side * side, cells, pairs);
+    by_bytes_.emplace(angles * lengths, buckets, short_pairs);
+    for (const bool wrapped : {false, true})
+      by_drawing_[wrapped].emplace(side * side, cells[wrapped], whole[wrapped]);
   }
 
   std::span<const Pair> made(int length, int angle) const {
     return by_bytes_->of(bucket_of(length, angle));
   }
-  std::span<const Pair> drawing(Pair step) const { return by_drawing_->of(drawn_cell(step)); }
+  // The pairs whose record is drawn as `step`, those whose length wraps or the others.
+  std::span<const Pair> drawing(Pair step, bool wrapped) const {
+    return by_drawing_[wrapped]->of(drawn_cell(step));
+  }
   Pair drawn(int length, int angle) const {
     return drawn_[static_cast<std::size_t>(bucket_of(length, angle))];
   }
+  // The step drawn for the record of a pair.
+  Pair drawn_of(int adj, int opp) const {
+    return drawn_of_pair_[static_cast<std::size_t>((opp + reach) * side + adj + reach)];
+  }
+  // How far, at most, the step drawn for a pair whose length does not wrap lies from the plain
+  // step (-adj, -opp) that makes it far from the axes.
+  double slack() const { return slack_; }
 
  private:
-  std::vector<Pair> drawn_;  // of each length and angle
-  std::optional<Groups> by_bytes_, by_drawing_;
+  std::vector<Pair> drawn_;          // of each length and angle
+  std::vector<Pair> drawn_of_pair_;  // of each (adj, opp), by rows of opp
+  double slack_ = 0;
+  std::optional<Groups> by_bytes_, by_drawing_[2];
 };
 
 const StepTable& step_table() {
@@ -196,12 +224,6 @@ struct Choice {
   }
 };
 
-// Whether the encoder's length byte of the pair wraps (255 pixels or more, measured as it does).
-bool wraps(Pair pair) {
-  const double adj = pair[0], opp = pair[1];
-  return static_cast<int>(std::sqrt(opp * opp + adj * adj)) > longest_vector;
-}
-
 // What one record's search needs: where it starts, the rule's pen after it, and how it looks.
 struct Want {
   Pen from;
@@ -219,18 +241,31 @@ Choice exact_point(const StepTable& table, const Want& w) {
   return choice;
 }
 
-// Offers the points of `pair` whose step lies under 256 pixels on each axis, and whose length
-// does not wrap unless the record's own length byte is 0.
+// Offers the points of `pair` whose step lies under 256 pixels on each axis.
 void offer_drawn(const Want& w, Pair pair, long long distance, Choice& choice) {
-  if (w.fields.length != 0 && wraps(pair)) return;
   points_of(pair, w.from, w.space, [&](Pen q) {
     if (std::abs(q.x - w.from.x) > reach || std::abs(q.y - w.from.y) > reach) return;
     choice.consider(q, drawn_rank(distance, w.from, q, w.pen));
   });
 }
 
+// A run of differences of magnitudes, both ends included.
+struct Span {
+  int first, last;
+};
+
+// The differences of magnitudes that give a point from a coordinate `v`: at a real position,
+// those that leave a magnitude of 0 to 32767 (a point on each side of the axis, one of which
+// lies within the difference of `v`); as plain steps, all.
+Span allowed(int v, Space space) {
+  if (space == Space::steps) return {-reach, reach};
+  return {std::max(-reach, std::abs(v) - std::numeric_limits<std::int16_t>::max()),
+          std::min(reach, std::abs(v))};
+}
+
 // The point whose record the rule draws nearest to the record's own drawn step: the drawn steps
-// round that one, nearest first, and all of the first distance that some point reaches.
+// round that one, nearest first, and all of the first distance that some point reaches; a point
+// whose length wraps only for a record whose length byte is 0.
 Choice nearest_drawing(const StepTable& table, const Want& w) {
   const Pair target = table.drawn(w.fields.length, w.fields.angle);
   Choice choice;
@@ -239,16 +274,35 @@ Choice nearest_drawing(const StepTable& table, const Want& w) {
       const int x = target[0] + o[0], y = target[1] + o[1];
       if (std::abs(x) > reach || std::abs(y) > reach) continue;
       const Pair cell{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
-      for (const Pair& pair : table.drawing(cell)) offer_drawn(w, pair, ring.distance, choice);
+      for (const bool wrapped : {false, true}) {
+        if (wrapped && w.fields.length != 0) continue;
+        for (const Pair& pair : table.drawing(cell, wrapped))
+          offer_drawn(w, pair, ring.distance, choice);
+      }
     }
     if (choice.found) return choice;
   }
-  // Far from every drawn step near the target (only where 16 bits leave few points): all steps.
-  for (int adj = -reach; adj <= reach; ++adj)
-    for (int opp = -reach; opp <= reach; ++opp) {
-      const Pair pair{static_cast<std::int16_t>(adj), static_cast<std::int16_t>(opp)};
-      const Record r = record_of_differences(adj, opp, 0, false);
-      const Pair drawn = table.drawn(r[1], angle_of(r));
+  // Far from every drawn step near the target (the position's quadrant, or the end of 16 bits,
+  // leaves no point near it): the pairs the position allows.
+  const Span adj = allowed(w.from.x, w.space), opp = allowed(w.from.y, w.space);
+  Span look_adj = adj, look_opp = opp;
+  // The plain step nearest the target among those allowed. Unless the target is a wrapping
+  // record's, the step drawn nearest it lies within twice the slack of that distance, since every
+  // step drawn for a pair that does not wrap lies within the slack of its plain step.
+  const int near_x = std::clamp<int>(target[0], -adj.last, -adj.first),
+            near_y = std::clamp<int>(target[1], -opp.last, -opp.first);
+  const Pair nearest{static_cast<std::int16_t>(-near_x), static_cast<std::int16_t>(-near_y)};
+  if (w.fields.length != 0 && !wraps(nearest)) {
+    const int r = static_cast<int>(
+        std::ceil(std::hypot(near_x - target[0], near_y - target[1]) + 2 * table.slack()));
+    look_adj = {std::max(adj.first, -target[0] - r), std::min(adj.last, -target[0] + r)};
+    look_opp = {std::max(opp.first, -target[1] - r), std::min(opp.last, -target[1] + r)};
+  }
+  for (int o = look_opp.first; o <= look_opp.last; ++o)
+    for (int a = look_adj.first; a <= look_adj.last; ++a) {
+      const Pair pair{static_cast<std::int16_t>(a), static_cast<std::int16_t>(o)};
+      if (w.fields.length != 0 && wraps(pair)) continue;
+      const Pair drawn = table.drawn_of(a, o);
       offer_drawn(w, pair, squared(drawn[0] - target[0], drawn[1] - target[1]), choice);
     }
   return choice;

@@ -3,11 +3,11 @@
 // record's length and angle bytes, the one nearest the pen of the drawing rule among the
 // whole-pixel steps that do. Where no step does (a short vector has few whole-pixel directions),
 // the point is the one whose record the drawing rule draws nearest to the record's own drawn
-// step, never one whose length wraps unless the record's does. Steps are looked for under 256
-// pixels on each axis. The shape starts at the bank's start point unless a start that keeps its
-// points above 0 makes more of it exact (the encoder works on the points' magnitudes, so a shape
-// that crosses an axis encodes otherwise). The colour is the editor colour whose CLUT value the
-// record carries, or the nearest one.
+// step, never one whose length wraps unless the record's length byte is 0. Exact steps are
+// looked for under 256 pixels long, the others under 256 pixels on each axis. The shape starts at
+// the bank's start point unless a start that keeps its points above 0 makes more of it exact (the
+// encoder works on the points' magnitudes, so a shape that crosses an axis encodes otherwise). The
+// colour is the editor colour whose CLUT value the record carries, or the nearest one.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -115,8 +115,8 @@ bool read_rom(files::WholeFile& rom) {
     return false;
   }
   if (rom.bytes.size() < g80::record_size) {
-    program.fail("%s holds no whole record (%zu bytes, a record is 4); nothing to rip", rom_name,
-                 rom.bytes.size());
+    program.fail("%s holds no whole record (%zu byte%s, a record is 4); nothing to rip", rom_name,
+                 rom.bytes.size(), rom.bytes.size() == 1 ? "" : "s");
     return false;
   }
   if (g80::holds_only_numbers(rom.bytes)) {

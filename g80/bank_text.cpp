@@ -55,21 +55,6 @@ constexpr std::size_t most_stop_text = 40;
 
 bool printable(std::uint8_t c) { return c >= 0x20 && c <= 0x7E; }
 
-// A line as a message can show it: each byte outside printable ASCII as \xHH (a NUL would end
-// the message, a control byte would move the cursor), cut to 40 characters of the escaped text
-// without splitting an escape.
-std::string shown_text(std::span<const std::uint8_t> line) {
-  std::string text;
-  for (const std::uint8_t c : line) {
-    char escaped[5] = {static_cast<char>(c), '\0'};
-    if (!printable(c)) std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-    const std::string_view piece = escaped;
-    if (text.size() + piece.size() > most_stop_text) break;
-    text += piece;
-  }
-  return text;
-}
-
 // The line of the first byte that is not white space from where the failed number read began,
 // or line 0 when only white space was left.
 BankStop stop_at(std::span<const std::uint8_t> bytes, const Bytes& file) {
@@ -184,6 +169,18 @@ std::string stop_message(const char* name, const BankStop& stop) {
   // numbers.
   if (stop.text.starts_with("Borland to G-80") || stop.text.starts_with("Converting: "))
     text += "; was it written by vexfont to standard output? name an output file instead";
+  return text;
+}
+
+std::string shown_text(std::span<const std::uint8_t> line) {
+  std::string text;
+  for (const std::uint8_t c : line) {
+    char escaped[5] = {static_cast<char>(c), '\0'};
+    if (!printable(c)) std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+    const std::string_view piece = escaped;
+    if (text.size() + piece.size() > most_stop_text) break;
+    text += piece;
+  }
   return text;
 }
 

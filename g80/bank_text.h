@@ -50,6 +50,11 @@ bool holds_bank_text(std::span<const std::uint8_t> file);
 // digit: the text of a bank, which no ROM image is taken for.
 bool holds_only_numbers(std::span<const std::uint8_t> file);
 
+// Text read from a file as a message can show it: each byte outside printable ASCII as \xHH (a
+// NUL would end the message, a control byte would move the cursor), cut to 40 characters of the
+// escaped text without splitting an escape.
+std::string shown_text(std::span<const std::uint8_t> text);
+
 // The message for a bank that stopped at `stop`: "NAME: not a shape bank: line N is 'TEXT', not
 // a number", with the likely cause when the line is the font converter's console output.
 std::string stop_message(const char* name, const BankStop& stop);

@@ -1,5 +1,5 @@
 // libFuzzer target for the rip's two readers of outside input: any bytes as a shape map, and any
-// bytes as a shape's records. A map that reads is written back to the same text's shapes; the
+// bytes as a shape's records. A map that reads is written back to the same shapes and ranges; the
 // records' points re-encode to the records wherever the rip calls them exact, and every point
 // is one of the shape's.
 //
@@ -18,18 +18,23 @@ namespace {
 
 void check_map(std::span<const std::uint8_t> text) {
   std::vector<romtools::MappedShape> shapes;
-  if (!romtools::read_map(text, shapes).empty()) return;
-  const std::string again = romtools::map_text(shapes);
+  std::vector<romtools::FreeRange> free;
+  if (!romtools::read_map(text, shapes, free).empty()) return;
+  const std::string again = romtools::map_text(shapes, free);
   std::vector<romtools::MappedShape> reread;
+  std::vector<romtools::FreeRange> free_again;
   if (!romtools::read_map({reinterpret_cast<const std::uint8_t*>(again.data()), again.size()},
-                          reread)
+                          reread, free_again)
            .empty() ||
-      reread.size() != shapes.size())
+      reread.size() != shapes.size() || free_again.size() != free.size())
     std::abort();
   for (std::size_t i = 0; i < shapes.size(); ++i)
     if (reread[i].shape != shapes[i].shape || reread[i].address != shapes[i].address ||
-        reread[i].records != shapes[i].records)
+        reread[i].records != shapes[i].records || reread[i].room != shapes[i].room ||
+        reread[i].points != shapes[i].points)
       std::abort();
+  for (std::size_t i = 0; i < free.size(); ++i)
+    if (free_again[i].from != free[i].from || free_again[i].to != free[i].to) std::abort();
 }
 
 void check_records(std::span<const std::uint8_t> bytes) {

@@ -5,6 +5,8 @@
 // their files only when everything was written.
 #include "romtools/vexpack.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,9 @@ const char* table_name;
 std::uint16_t base;
 const char* into_name;
 const char* map_name;
+std::string new_map_name;
+int fill_byte;
+bool dry_run;
 std::vector<FreeRange> free_ranges;
 
 g80::Bank bank;
@@ -50,7 +55,8 @@ using romtools::status_normal;
 
 constexpr char usage[] =
     "Usage: vexpack [--base ADDR] BANK.g80 OUT.bin [TABLE]\n"
-    "       vexpack --into IMAGE.bin --map MAP [--free FROM-TO]... BANK.g80 OUT.bin [TABLE]\n"
+    "       vexpack --into IMAGE.bin --map MAP [--free FROM-TO]... [--fill HH] [--out-map NEW]\n"
+    "               [--dry-run] BANK.g80 OUT.bin [TABLE]\n"
     "Packs every shape of the shape bank BANK.g80 that has at least one vector, in shape order,\n"
     "back to back into the ROM image OUT.bin: for each shape exactly the records that the\n"
     "editor's e key exports. Then writes the start address of each packed shape to TABLE, or\n"
@@ -60,12 +66,17 @@ constexpr char usage[] =
     "  as a C header when TABLE ends in .h, NAME being TABLE's file name without .h:\n"
     "      #define NAME_COUNT <shapes>\n"
     "      static const unsigned short NAME_offsets[NAME_COUNT] = { 0xXXXX, ... };\n"
-    "With --into, OUT.bin starts as the bytes of IMAGE.bin, and the shapes of the map that\n"
-    "vexrip wrote go back where they came from: a shape whose e encoding is that of its rip\n"
-    "keeps its original bytes; a changed one is written at its address in place of the old,\n"
-    "when it has no more records and shares its bytes with no other mapped shape. The bank's\n"
-    "other shapes with vectors go back to back into the --free ranges. MAP is rewritten for\n"
-    "OUT.bin (which may be IMAGE.bin itself), and the table lists every mapped and placed shape.\n"
+    "With --into, OUT.bin starts as the bytes of IMAGE.bin, and each shape of the map that\n"
+    "vexrip wrote goes back where it came from, record by record: a record whose two points\n"
+    "encode as they did in the last round keeps its bytes, and only the records at a changed,\n"
+    "inserted or deleted point are encoded anew, as e encodes them. A changed shape is written\n"
+    "in its room (the records the original image gave it, which a shape that shrank keeps),\n"
+    "when it shares no byte with another mapped shape; one that outgrew it moves into a free\n"
+    "range. The bank's other shapes with vectors go back to back into the free ranges: the\n"
+    "map's and the --free ones. The map for OUT.bin is written to NEW, or to MAP when OUT.bin\n"
+    "is IMAGE.bin, or beside OUT.bin (its extension made .map; a device or a FIFO needs\n"
+    "--out-map); otherwise MAP is only read. Standard output gets a line for each changed or\n"
+    "placed shape and the sums; the table of every mapped and placed shape goes to TABLE only.\n"
     "Options:\n"
     "  --base ADDR  ROM address of the image's first byte, hexadecimal 0 to FFFF (0x allowed),\n"
     "               added to every table entry; 0 by default\n"
@@ -73,6 +84,10 @@ constexpr char usage[] =
     "  --map MAP    the shape map vexrip wrote (with --into)\n"
     "  --free FROM-TO  hexadecimal addresses, both included, of a range of IMAGE that the\n"
     "               shapes not in the map may fill (with --into; repeatable)\n"
+    "  --fill HH    the byte, two hexadecimal digits, that the rest of a changed shape's\n"
+    "               room gets (with --into); the old bytes stay there without it\n"
+    "  --out-map NEW  where the map for OUT.bin goes (with --into)\n"
+    "  --dry-run    report what --into would do, and write nothing\n"
     "  -h, --help   print this text\n"
     "  --version    print the version\n"
     "A vector of 255 pixels or more is packed with its wrapped length and reported as a warning\n"
@@ -103,31 +118,68 @@ bool parse_free(const char* text) {
   return true;
 }
 
+// Two hexadecimal digits.
+bool parse_fill(const char* text) {
+  std::uint32_t value;
+  if (std::string_view(text).size() != 2 || !cli::read_hex(text, 2, value)) return false;
+  fill_byte = static_cast<int>(value);
+  return true;
+}
+
+constexpr cli::FlagOption flags[] = {{"--dry-run", [] { dry_run = true; }}};
+
 // The options with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
     {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"},
     {"--into", [](const char* name) { return (into_name = name), true; }, "--into needs a name"},
     {"--map", [](const char* name) { return (map_name = name), true; }, "--map needs a name"},
+    {"--out-map", [](const char* name) { return (new_map_name = name), true; },
+     "--out-map needs a name"},
+    {"--fill", parse_fill, "--fill needs a byte of two hexadecimal digits, not '%s'"},
     {"--free", parse_free,
      "--free needs a range FROM-TO of hexadecimal addresses, FROM not above TO, not '%s'"}};
 
-// No output may take the place of the bank or of the other output, however they are spelled.
-bool names_distinct() {
-  const struct {
-    const char* output;
-    const char* output_role;
-    const char* other;
-    const char* other_role;
-  } pairs[] = {{image_name, "image", bank_name, "shape bank"},
-               {table_name, "table", bank_name, "shape bank"},
-               {image_name, "image", table_name, "table"},
-               {image_name, "image", map_name, "map"},
-               {map_name, "map", bank_name, "shape bank"},
-               {table_name, "table", map_name, "map"},
-               {table_name, "table", into_name, "image read"},
-               {into_name, "image read", bank_name, "shape bank"},
-               {into_name, "image read", map_name, "map"}};
-  for (const auto& pair : pairs) {
+// Whether `name` is something other than a file: a device or a FIFO, as /dev/null or
+// /dev/stdout, which no map can sit beside.
+bool names_no_file(const char* name) {
+  struct stat info {};
+  return stat(name, &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+// The map written for OUT (see new_map_name), which is never MAP unless OUT is IMAGE: the map
+// read stays the map of IMAGE, so that the same command run again finds them matching.
+bool choose_new_map() {
+  const bool over_image = files::same_file(image_name, into_name);
+  if (new_map_name.empty() && over_image) {
+    new_map_name = map_name;
+    return true;
+  }
+  const bool named = !new_map_name.empty();
+  if (!named && names_no_file(image_name))
+    return program.fail(
+               "%s is not a file, so the map for it cannot go beside it: name one with "
+               "--out-map; nothing was written",
+               image_name),
+           false;
+  if (!named) new_map_name = std::filesystem::path(image_name).replace_extension(".map").string();
+  if (over_image || !files::same_file(new_map_name.c_str(), map_name)) return true;
+  program.fail(
+      "the map for %s would be %s, the map read, which stays as it is when the image is "
+      "not %s: name another with --out-map; nothing was written",
+      image_name, new_map_name.c_str(), into_name);
+  return false;
+}
+
+struct NamePair {
+  const char* output;
+  const char* output_role;
+  const char* other;
+  const char* other_role;
+};
+
+// False after the message when a pair names one file twice.
+bool distinct(std::span<const NamePair> pairs) {
+  for (const NamePair& pair : pairs) {
     if (pair.output == nullptr || pair.other == nullptr) continue;
     if (!files::same_file(pair.output, pair.other)) continue;
     program.fail("the %s %s and the %s %s are the same file; nothing was written", pair.output_role,
@@ -135,6 +187,28 @@ bool names_distinct() {
     return false;
   }
   return true;
+}
+
+// No output may take the place of the bank or of the other output, however they are spelled.
+bool names_distinct() {
+  const NamePair pairs[] = {{image_name, "image", bank_name, "shape bank"},
+                            {table_name, "table", bank_name, "shape bank"},
+                            {image_name, "image", table_name, "table"},
+                            {image_name, "image", map_name, "map"},
+                            {map_name, "map", bank_name, "shape bank"},
+                            {table_name, "table", map_name, "map"},
+                            {table_name, "table", into_name, "image read"},
+                            {into_name, "image read", bank_name, "shape bank"},
+                            {into_name, "image read", map_name, "map"}};
+  if (!distinct(pairs)) return false;
+  if (into_name == nullptr) return true;
+  if (!choose_new_map()) return false;
+  const char* new_map = new_map_name.c_str();
+  const NamePair new_map_pairs[] = {{new_map, "new map", bank_name, "shape bank"},
+                                    {new_map, "new map", image_name, "image"},
+                                    {table_name, "table", new_map, "new map"},
+                                    {new_map, "new map", into_name, "image read"}};
+  return distinct(new_map_pairs);
 }
 
 // The bank as the editor loads it, read into a fresh bank: a file that ends early leaves the
@@ -147,12 +221,15 @@ bool read_bank_file() {
 
 }  // namespace
 
-void warn_wraps(int s) {
-  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s))
+void warn_wraps(int s, const std::vector<bool>& kept) {
+  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s)) {
+    const auto record = static_cast<std::size_t>(wrap.point - 1);
+    if (record < kept.size() && kept[record]) continue;
     std::fprintf(stderr,
                  "vexpack: warning: shape %d, point %d: a vector of %d pixels, its length "
                  "wraps to %d\n",
                  s, wrap.point, wrap.pixels, (wrap.pixels + 1) % 256);
+  }
 }
 
 namespace {
@@ -281,11 +358,11 @@ std::string left(const files::SaveResult& result, const std::vector<Output>& out
 // Every output is written beside its target before any replaces its file; then they are put in
 // place in order, the image first. `map` is the map's new text with --into. An output written in
 // place (a file of several links) is emptied only when it is put in place.
-int write_outputs(const std::string* map) {
+int write_outputs(const std::string* map, const std::string& report) {
   constexpr char nothing_changed[] = "; no output file was changed";
   const std::string table = table_text();
   std::vector<Output> outputs{{"image", image_name, image}};
-  if (map != nullptr) outputs.push_back({"map", map_name, bytes_of(*map)});
+  if (map != nullptr) outputs.push_back({"map", new_map_name.c_str(), bytes_of(*map)});
   if (table_name != nullptr) outputs.push_back({"table", table_name, bytes_of(table)});
   std::vector<std::unique_ptr<files::Save>> saves;
   for (const Output& output : outputs) {
@@ -293,16 +370,19 @@ int write_outputs(const std::string* map) {
     const files::SaveResult staged = saves.back()->stage(output.bytes);
     if (!staged.saved()) return failed_save(staged, output.name, nothing_changed);
   }
-  if (table_name == nullptr) {
+  const bool table_on_stdout = table_name == nullptr && map == nullptr;
+  if (table_on_stdout) {
     std::fputs(table.c_str(), stdout);
     if (program.end_stdout() != status_normal) return status_failed;
   }
   for (std::size_t i = 0; i < saves.size(); ++i) {
     const files::SaveResult put = saves[i]->commit();
     if (!put.saved())
-      return failed_save(put, outputs[i].name, left(put, outputs, i, table_name == nullptr));
+      return failed_save(put, outputs[i].name, left(put, outputs, i, table_on_stdout));
   }
-  return status_normal;
+  if (map == nullptr) return status_normal;
+  std::printf("%s: %s and %s\n", report.c_str(), image_name, new_map_name.c_str());
+  return program.end_stdout();
 }
 
 }  // namespace
@@ -311,11 +391,14 @@ int run(int argc, char** argv) {
   base = 0;
   into_name = nullptr;
   map_name = nullptr;
+  new_map_name.clear();
+  fill_byte = -1;
+  dry_run = false;
   free_ranges.clear();
   const char* names[3] = {};
   if (const std::optional<int> ended =
           cli::read_command_line(program, usage, argc, argv, options, names, 2,
-                                 "a shape bank and an image name are needed"))
+                                 "a shape bank and an image name are needed", flags))
     return *ended;
   bank_name = names[0];
   image_name = names[1];
@@ -324,16 +407,20 @@ int run(int argc, char** argv) {
     return program.fail("--into and --map go together: the image and the map vexrip made of it");
   if (into_name == nullptr && !free_ranges.empty())
     return program.fail("--free places shapes in an image given with --into");
+  if (into_name == nullptr && (fill_byte >= 0 || dry_run || !new_map_name.empty()))
+    return program.fail("--fill, --out-map and --dry-run go with --into");
   if (!names_distinct() || !read_bank_file()) return status_failed;
   if (into_name != nullptr) {
-    std::string new_map;
-    if (!pack_into(new_map)) return status_failed;
-    return write_outputs(&new_map);
+    std::string new_map, report;
+    if (!pack_into(new_map, report)) return status_failed;
+    if (!dry_run) return write_outputs(&new_map, report);
+    std::printf("%s; nothing was written (--dry-run)\n", report.c_str());
+    return program.end_stdout();
   }
   pack();
   if (packed_count == 0)
     return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
-  return write_outputs(nullptr);
+  return write_outputs(nullptr, {});
 }
 
 }  // namespace vexpack

@@ -1,7 +1,9 @@
 // vexrip: reads a ROM image, takes the shapes at the addresses vexprobe lists (or those given),
 // walks each to its end flag as the viewer does, makes each record one point of a shape of a new
-// bank and writes the bank and the shape map. Both files are replaced only when both could be
-// written; the report of every shape goes to standard output.
+// bank and writes the bank and the shape map. Padding at a shape's start (records of four bytes
+// 00 or FF) is split off and mapped as free; a tail shorter than a record is no shape. Both
+// files are replaced only when both could be written; the report of every shape goes to
+// standard output.
 #include "romtools/vexrip.h"
 
 #include <algorithm>
@@ -165,8 +167,8 @@ struct Rip {
   g80::Bank bank = g80::Bank::fresh();
   std::vector<romtools::MappedShape> map;
   std::vector<g80::RippedShape> shapes;
-  std::vector<romtools::MappedFree> free;  // the padding, neighbours joined, in address order
-  bool left_out = false;                   // a shape too long, or past the bank's last
+  std::vector<romtools::FreeRange> free;  // the padding, neighbours joined, in address order
+  bool left_out = false;                  // a shape too long, or past the bank's last
 };
 
 // Where each shape begins: past the padding at its start, once for each address that padding
@@ -177,7 +179,7 @@ struct Start {
 };
 
 std::vector<Start> shape_starts(std::span<const std::uint8_t> image,
-                                std::vector<romtools::MappedFree>& padding) {
+                                std::vector<romtools::FreeRange>& padding) {
   std::vector<std::size_t> listed;
   if (given_starts.empty())
     listed = g80::shape_start_list(image);
@@ -203,17 +205,37 @@ std::vector<Start> shape_starts(std::span<const std::uint8_t> image,
 }
 
 // The ranges in address order, those that overlap or meet made one.
-std::vector<romtools::MappedFree> joined(std::vector<romtools::MappedFree> ranges) {
+std::vector<romtools::FreeRange> joined(std::vector<romtools::FreeRange> ranges) {
   std::sort(ranges.begin(), ranges.end(),
             [](const auto& a, const auto& b) { return a.from < b.from; });
-  std::vector<romtools::MappedFree> made;
-  for (const romtools::MappedFree& r : ranges) {
+  std::vector<romtools::FreeRange> made;
+  for (const romtools::FreeRange& r : ranges) {
     if (!made.empty() && r.from <= made.back().to + 1)
       made.back().to = std::max(made.back().to, r.to);
     else
       made.push_back(r);
   }
   return made;
+}
+
+// The bytes of `ranges` that lie in none of `taken` (both sorted, `ranges` apart).
+std::vector<romtools::FreeRange> without(const std::vector<romtools::FreeRange>& ranges,
+                                         const std::vector<romtools::FreeRange>& taken) {
+  std::vector<romtools::FreeRange> left;
+  for (romtools::FreeRange r : ranges) {
+    bool any = true;
+    for (const romtools::FreeRange& t : taken) {
+      if (t.to < r.from || t.from > r.to) continue;
+      if (t.from > r.from) left.push_back({r.from, t.from - 1});
+      if (t.to >= r.to) {
+        any = false;
+        break;
+      }
+      r.from = t.to + 1;
+    }
+    if (any) left.push_back(r);
+  }
+  return left;
 }
 
 // "vexrip: warning: the 3 bytes at 04B9 are shorter than a record: no shape".
@@ -226,7 +248,8 @@ void warn_short_tail(std::span<const std::uint8_t> image, std::size_t at) {
 
 Rip rip(std::span<const std::uint8_t> image) {
   Rip made;
-  std::vector<romtools::MappedFree> padding;
+  std::vector<romtools::FreeRange> padding;
+  std::vector<romtools::FreeRange> walked;  // the bytes of every shape, those left out too
   std::vector<std::size_t> too_long, too_many;
   bool tail_named = false;
   for (const Start& start : shape_starts(image, padding)) {
@@ -236,6 +259,9 @@ Rip rip(std::span<const std::uint8_t> image) {
       continue;
     }
     std::vector<g80::Record> records = shape_at(image, start.at);
+    walked.push_back(
+        {static_cast<std::uint32_t>(start.at),
+         static_cast<std::uint32_t>(start.at + g80::record_size * records.size() - 1)});
     if (records.size() > static_cast<std::size_t>(g80::most_ripped_records)) {
       too_long.push_back(start.at);
       continue;
@@ -247,12 +273,15 @@ Rip rip(std::span<const std::uint8_t> image) {
     const int s = static_cast<int>(made.map.size());
     made.shapes.push_back(g80::rip_shape(records));
     made.shapes.back().place(made.bank, s);
-    made.map.push_back({s, static_cast<std::uint32_t>(start.at), std::move(records)});
+    made.map.push_back(romtools::mapped_shape(s, static_cast<std::uint32_t>(start.at),
+                                              std::move(records), made.bank));
   }
   warn_left_out(too_long, "of more than 99 records");
   warn_left_out(too_many, "after the 78th");
   made.left_out = !too_long.empty() || !too_many.empty();
-  made.free = joined(std::move(padding));
+  // Padding that a shape's walk runs through (the end flag of a record not a vector starts a
+  // shape inside another) is that shape's bytes, not free.
+  made.free = without(joined(std::move(padding)), joined(std::move(walked)));
   return made;
 }
 
@@ -283,7 +312,7 @@ void report(const Rip& made) {
         shape.not_exact, steps, colours, not_vectors, ends, shape.largest_angle_difference,
         shape.largest_length_difference, shape.largest_drawn_difference);
   }
-  for (const romtools::MappedFree& f : made.free)
+  for (const romtools::FreeRange& f : made.free)
     std::printf("free %.4X-%.4X: %u bytes of padding\n", static_cast<unsigned>(f.from),
                 static_cast<unsigned>(f.to), static_cast<unsigned>(f.to - f.from + 1));
   std::printf("%zu shape%s, %d records, %d not exact: %s and %s\n", made.map.size(),

@@ -12,78 +12,16 @@
 
 #include "g80/bank_text.h"
 #include "g80/shape_records.h"
+#include "romtools/round_trip_fixtures.h"
 #include "tests/support/tool_test.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using round_trip::arbitrary_image;
+using round_trip::drawn_bank;
 
-// A bank of shapes as the editor draws them: from the start point, inside the drawing box, of
-// short or long vectors and every colour; some shapes left at their start point.
-g80::Bank drawn_bank(unsigned seed) {
-  std::mt19937 random(seed);
-  g80::Bank bank = g80::Bank::fresh();
-  for (int s = 0; s < g80::shape_count; ++s) {
-    if (random() % 4 == 0) continue;
-    const int count = 2 + static_cast<int>(random() % 99);
-    const int reach = s % 2 == 0 ? 10 : 150;
-    bank.counts[s] = static_cast<std::int16_t>(count);
-    for (int k = 1; k < count; ++k) {
-      const std::int16_t* before = bank.points[s][k - 1];
-      std::int16_t* p = bank.points[s][k];
-      const auto step = [&] { return static_cast<int>(random() % (2 * reach + 1)) - reach; };
-      p[0] = static_cast<std::int16_t>(std::clamp(before[0] + step(), 0, 447));
-      p[1] = static_cast<std::int16_t>(std::clamp(before[1] + step(), 0, 463));
-      p[2] = static_cast<std::int16_t>(random() % 16);
-    }
-  }
-  return bank;
-}
-
-// Records of every kind one after another: any length, angle and first byte, now and then one
-// that is not a vector (whose end flag vexprobe still counts as a shape's end), each shape ended
-// by an end flag.
-Bytes arbitrary_image(unsigned seed) {
-  std::mt19937 random(seed);
-  Bytes image;
-  const int shapes = 5 + static_cast<int>(random() % 30);
-  for (int s = 0; s < shapes; ++s) {
-    const int records = 1 + static_cast<int>(random() % 99);
-    for (int k = 0; k < records; ++k) {
-      const bool vector = random() % 20 != 0;
-      auto flags = static_cast<std::uint8_t>(random() & 0x7F);
-      if (!vector && random() % 3 == 0) flags |= 0x80;
-      if (k == records - 1) flags |= 0x80;
-      image.push_back(flags);
-      image.push_back(static_cast<std::uint8_t>(random()));
-      image.push_back(static_cast<std::uint8_t>(random()));
-      image.push_back(static_cast<std::uint8_t>(vector ? random() % 4 : 4 + random() % 252));
-    }
-  }
-  return image;
-}
-
-class VexripTest : public ToolTest {
- protected:
-  g80::Bank read_bank_file(const std::string& name) {
-    g80::Bank bank = g80::Bank::fresh();
-    EXPECT_EQ(g80::read_bank(as_bytes(read_text(folder / name)), bank), g80::BankRead::loaded);
-    return bank;
-  }
-  void write_bank(const std::string& name, const g80::Bank& bank) {
-    fixture(name, as_bytes(g80::bank_text(bank)));
-  }
-  Bytes bytes_of(const std::string& name) { return as_bytes(read_text(folder / name)); }
-  ToolResult rip(const std::vector<std::string>& arguments) { return run(VEXRIP, arguments); }
-  ToolResult into(const std::string& image, const std::string& bank, const std::string& out,
-                  std::vector<std::string> more = {}, const std::string& table = "") {
-    std::vector<std::string> arguments{"--into", image, "--map", "rip.map"};
-    arguments.insert(arguments.end(), more.begin(), more.end());
-    arguments.insert(arguments.end(), {bank, out});
-    if (!table.empty()) arguments.push_back(table);
-    return run(VEXPACK, arguments);
-  }
-};
+using VexripTest = round_trip::RoundTripTest;
 
 TEST_F(VexripTest, ImagesTheEncoderMadeComeBackAsExactPointsEveryOne) {
   for (unsigned seed = 1; seed <= 8; ++seed) {
@@ -110,6 +48,7 @@ TEST_F(VexripTest, ArbitraryRecordsComeBackByteForByteThroughAnUnchangedRip) {
     ASSERT_EQ(packed.status, 0) << packed.err << packed.out;
     EXPECT_EQ(bytes_of("out.bin"), bytes_of("rom.bin"));
     EXPECT_EQ(read_text(folder / "rip.map"), map);
+    EXPECT_EQ(read_text(folder / "out.map"), map);
   }
 }
 
@@ -127,7 +66,9 @@ TEST_F(VexripTest, MapAndReportOfASmallImage) {
             "2 shapes, 3 records, 1 not exact: small.g80 and small.map\n");
   EXPECT_EQ(ripped.err, "");
   EXPECT_EQ(read_text(folder / "small.map"),
-            "vex shape map 1\nshape 0 at 0000: 7F0BFF03 FF0BFF00\nshape 1 at 0008: 830B0000\n");
+            "vex shape map 2\nshape 0 at 0000 room 2: 7F0BFF03 FF0BFF00\n"
+            "points 0: 224,232,0 224,222,15 234,222,15\n"
+            "shape 1 at 0008 room 1: 830B0000\npoints 1: 224,232,0 224,221,1\n");
   g80::Bank bank = read_bank_file("small.g80");
   EXPECT_EQ(bank.counts[0], 3);
   EXPECT_EQ((std::vector<int>{bank.points[0][1][0], bank.points[0][1][1], bank.points[0][1][2]}),
@@ -136,10 +77,14 @@ TEST_F(VexripTest, MapAndReportOfASmallImage) {
   for (int k = 0; k < 3; ++k) bank.points[0][k][0] += 7, bank.points[0][k][1] += 3;
   write_bank("moved.g80", bank);
   fs::rename(folder / "small.map", folder / "rip.map");
-  const ToolResult packed = into("small.bin", "moved.g80", "out.bin", {"--base", "4000"});
+  const ToolResult packed =
+      into("small.bin", "moved.g80", "out.bin", {"--base", "4000"}, "table.inc");
   EXPECT_EQ(packed.status, 0) << packed.err;
   EXPECT_EQ(bytes_of("out.bin"), bytes_of("small.bin"));
   EXPECT_EQ(packed.out,
+            "2 shapes: 0 changed, 0 placed, 2 unchanged; 0 records rewritten, 0 kept: out.bin and "
+            "out.map\n");
+  EXPECT_EQ(read_text(folder / "table.inc"),
             "; vexpack: 2 shapes, 12 bytes, base h'4000\n\t.dw\th'4000\t; shape 0, records 2\n"
             "\t.dw\th'4008\t; shape 1, records 1\n");
 }
@@ -192,7 +137,7 @@ TEST_F(VexripTest, NewShapesFillTheFreeRanges) {
   }
   write_bank("more.g80", bank);
   const ToolResult packed =
-      into("rom.bin", "more.g80", "rom.bin", {"--free", "10-1B", "--free", "0x20-3f"});
+      into("rom.bin", "more.g80", "rom.bin", {"--free", "10-1B", "--free", "0x20-3f"}, "table.inc");
   ASSERT_EQ(packed.status, 0) << packed.err;
   Bytes expected = image;
   const auto put = [&](int s, std::size_t at) {
@@ -202,12 +147,21 @@ TEST_F(VexripTest, NewShapesFillTheFreeRanges) {
   put(3, 0x10);  // 12 bytes fill 10-1B
   put(9, 0x20);  // no room left there
   EXPECT_EQ(bytes_of("rom.bin"), expected);
-  EXPECT_EQ(packed.out,
+  EXPECT_EQ(read_text(folder / "table.inc"),
             "; vexpack: 3 shapes, 64 bytes, base h'0000\n\t.dw\th'0000\t; shape 0, records 2\n"
             "\t.dw\th'0010\t; shape 3, records 3\n\t.dw\th'0020\t; shape 9, records 1\n");
+  EXPECT_EQ(packed.out,
+            "shape 3 at 0010, placed in a free range: 3 records rewritten, 0 kept; room 3 "
+            "records, 0 left\n"
+            "shape 9 at 0020, placed in a free range: 1 record rewritten, 0 kept; room 1 record, "
+            "0 left\n"
+            "3 shapes: 0 changed, 2 placed, 1 unchanged; 4 records rewritten, 0 kept: rom.bin and "
+            "rip.map\n");
+  // The map is the image's: it names the placed shapes and keeps what is left of the ranges.
   const std::string map = read_text(folder / "rip.map");
-  EXPECT_NE(map.find("\nshape 3 at 0010: "), std::string::npos) << map;
-  EXPECT_NE(map.find("\nshape 9 at 0020: "), std::string::npos) << map;
+  EXPECT_NE(map.find("\nshape 3 at 0010 room 3: "), std::string::npos) << map;
+  EXPECT_NE(map.find("\nshape 9 at 0020 room 1: "), std::string::npos) << map;
+  EXPECT_TRUE(map.ends_with("\nfree 0024-003F\n")) << map;
   // The patched image and its map are where the next round starts: nothing changes.
   ASSERT_EQ(into("rom.bin", "more.g80", "again.bin").status, 0);
   EXPECT_EQ(bytes_of("again.bin"), expected);
@@ -279,6 +233,10 @@ TEST_F(VexripTest, PaddingAndShortTailsAreNoShapes) {
        of({zeros8, two, ones8, one, Bytes(12, 0x00)}),
        {"0008", "0018", "free 0000-0007", "free 0010-0017", "free 001C-0027"},
        ""},
+      {"padding inside a shape's records, after an end flag that the walk does not honour",
+       of({{0x7F, 0x0B, 0xFF, 0x03}, ones8, one}),
+       {"0000", "000C"},
+       ""},
       {"a tail of 3 bytes",
        of({two, {0x01, 0x02, 0x03}}),
        {"0000"},
@@ -320,6 +278,57 @@ TEST_F(VexripTest, PaddingAndShortTailsAreNoShapes) {
   }
 }
 
+// Padding of zeros and of 0xFF after and between shapes is no shape and becomes the map's free
+// ranges, which --free takes and which vexpack --into takes without it: new shapes go there.
+TEST_F(VexripTest, PaddingAfterAndBetweenShapesIsFreeForNewShapes) {
+  const Bytes two{0x7F, 0x0B, 0xFF, 0x03, 0xFF, 0x0B, 0xFF, 0x00};
+  const Bytes one{0xFF, 0x0B, 0x00, 0x02};
+  for (const std::uint8_t between : {0x00, 0xFF}) {
+    const std::uint8_t after = between == 0x00 ? 0xFF : 0x00;
+    SCOPED_TRACE(between);
+    Bytes image = two;                                  // shape 0 at 0000
+    image.resize(0x18, between);                        // padding 0008-0017
+    image.insert(image.end(), one.begin(), one.end());  // shape 1 at 0018
+    image.resize(0x34, after);                          // padding 001C-0033
+    fixture("rom.bin", image);
+    const ToolResult ripped = rip({"rom.bin", "rip.g80"});
+    ASSERT_EQ(ripped.status, 0) << ripped.err;
+    EXPECT_NE(ripped.out.find("\n2 shapes, 3 records"), std::string::npos) << ripped.out;
+    EXPECT_EQ(map_places(read_text(folder / "rip.map")),
+              (std::vector<std::string>{"0000", "0018", "free 0008-0017", "free 001C-0033"}));
+    g80::Bank bank = read_bank_file("rip.g80");
+    for (const int s : {2, 3}) {  // 3 records and 5: the second does not fit what the first leaves
+      bank.counts[s] = static_cast<std::int16_t>(s == 2 ? 4 : 6);
+      for (int k = 1; k < bank.counts[s]; ++k)
+        bank.points[s][k][0] = static_cast<std::int16_t>(224 + 10 * k), bank.points[s][k][2] = 9;
+    }
+    write_bank("more.g80", bank);
+    Bytes expected = image;
+    const auto put = [&](int s, std::size_t at) {
+      for (const g80::Record& r : g80::shape_records(bank, s))
+        std::copy(r.begin(), r.end(), expected.begin() + static_cast<std::ptrdiff_t>(at)), at += 4;
+    };
+    put(2, 0x08);
+    put(3, 0x1C);
+    const ToolResult given =
+        into("rom.bin", "more.g80", "given.bin", {"--free", "8-17", "--free", "1C-33"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(bytes_of("given.bin"), expected);
+    EXPECT_NE(given.out.find("shape 2 at 0008, placed in a free range"), std::string::npos)
+        << given.out;
+    EXPECT_NE(given.out.find("shape 3 at 001C, placed in a free range"), std::string::npos)
+        << given.out;
+    EXPECT_EQ(map_places(read_text(folder / "given.map")),
+              (std::vector<std::string>{"0000", "0018", "0008", "001C", "free 0014-0017",
+                                        "free 0030-0033"}));
+    // Without --free, the map's free ranges are the ones taken.
+    const ToolResult by_map = into("rom.bin", "more.g80", "by_map.bin");
+    ASSERT_EQ(by_map.status, 0) << by_map.err;
+    EXPECT_EQ(bytes_of("by_map.bin"), expected);
+    EXPECT_EQ(read_text(folder / "by_map.map"), read_text(folder / "given.map"));
+  }
+}
+
 class VexripRefusalTest : public VexripTest {
  protected:
   void SetUp() override {
@@ -331,8 +340,11 @@ class VexripRefusalTest : public VexripTest {
     ASSERT_EQ(rip({"--at", "0,8,C", "rom.bin", "rip.g80"}).status, 0);
     map_ = read_text(folder / "rip.map");
     ASSERT_EQ(map_,
-              "vex shape map 1\nshape 0 at 0000: 7F0BFF03 80000009 FF0BFF00\n"
-              "shape 1 at 0008: FF0BFF00\nshape 2 at 000C: 7F0B0002 FF0B0003\n");
+              "vex shape map 2\nshape 0 at 0000 room 3: 7F0BFF03 80000009 FF0BFF00\n"
+              "points 0: 224,232,0 224,222,15 224,222,0 234,222,15\n"
+              "shape 1 at 0008 room 1: FF0BFF00\npoints 1: 224,232,0 234,232,15\n"
+              "shape 2 at 000C room 2: 7F0B0002 FF0B0003\npoints 2: 224,232,0 224,242,15 "
+              "214,242,15\n");
     bank_ = read_bank_file("rip.g80");
     fixture("old.bin", as_bytes("old image"));
     fixture("empty.bin", {});
@@ -514,7 +526,8 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
        "vexpack: empty.bin is empty, not a ROM image; nothing was written\n"},
       {VEXPACK,
        {"--into", "rom.bin", "--map", "text.map", "rip.g80", "old.bin"},
-       "vexpack: text.map is not a shape map: it does not start with 'vex shape map 1'; nothing "
+       "vexpack: text.map is not a shape map: it does not start with 'vex shape map 2' or 'vex "
+       "shape map 1'; nothing "
        "was written\n"},
       {VEXPACK,
        {"--into", "rom.bin", "--map", "bad.map", "rip.g80", "old.bin"},

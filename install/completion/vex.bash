@@ -8,9 +8,9 @@ _vex_complete() {
   local options="-h --help --version"
   case "$1" in
     vexpack)
-      options="--base --into --map --free $options"
+      options="--base --into --map --free --fill --out-map --dry-run $options"
       case "$prev" in
-        --base | --free) return 0 ;;  # a hexadecimal address or range
+        --base | --free | --fill) return 0 ;;  # a hexadecimal address, range or byte
       esac
       ;;
     vexrip)

@@ -150,11 +150,18 @@ const Program programs[] = {
        return console_run(vexrip::run, {"vexrip", in, "/dev/null", t});
      },
      rom_input, true},
-    // The map is rewritten as it was: the bank is the image's unchanged rip.
+    // The bank is the image's unchanged rip; the image's map goes to /dev/null, and the image
+    // to /dev/null when the map is the target.
     {"patched image (vexpack --into)", ".bin", false,
      [](const std::string& in, const std::string& t) {
-       return console_run(vexpack::run, {"vexpack", "--into", rom_input, "--map", "../rom.map", in,
-                                         t, "/dev/null"});
+       return console_run(vexpack::run, {"vexpack", "--into", rom_input, "--map", "../rom.map",
+                                         "--out-map", "/dev/null", in, t});
+     },
+     ripped_input, true},
+    {"patched image's map (vexpack --into)", ".map", false,
+     [](const std::string& in, const std::string& t) {
+       return console_run(vexpack::run, {"vexpack", "--into", rom_input, "--map", "../rom.map",
+                                         "--out-map", t, in, "/dev/null"});
      },
      ripped_input, true},
 #endif

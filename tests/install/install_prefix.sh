@@ -52,11 +52,13 @@ completions=$(cd "$prefix" && bash -c '
   complete_words() { COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMPREPLY=()
                      _vex_complete "$1"; echo "${COMPREPLY[*]}"; }
   complete_words vexpack --b
+  complete_words vexpack --dr
+  complete_words vexpack --out
   complete_words vexpack ban
   complete_words vexhex --ver
   complete_words vexprobe ban
   complete_words vexrip --a')
-expected=$(printf '%s\n' --base bank.g80 --version "" --at)
+expected=$(printf '%s\n' --base --dry-run --out-map bank.g80 --version "" --at)
 [ "$completions" = "$expected" ] || fail "completions were: $completions"
 
 for file in vexfont.chr vexfont.g80 vexfont.bin; do

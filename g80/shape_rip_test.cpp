@@ -1,13 +1,16 @@
 // The rip of records into points, against a brute-force search over every whole-pixel point:
-// which records a point can make at a position, which point is nearest the drawing rule's pen,
-// and how close the records that no point makes come.
+// which records a point can make at a position, which exact point is nearest the drawing rule's
+// pen, which point the rule draws nearest a record that no point makes; shapes the encoder made,
+// wherever their points lie, come back exact.
 #include "g80/shape_rip.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "g80/record_rule.h"
@@ -15,41 +18,125 @@
 
 namespace {
 
-constexpr int angles = 1024, lengths = 256;
+constexpr int angles = 1024, lengths = 256, reach = 255;
 
 int angle_of(const g80::Record& r) { return (r[3] & 3) * 256 + r[2]; }
 
-int circle_difference(int a, int b) {
-  const int d = std::abs(a - b) % angles;
-  return std::min(d, angles - d);
+std::int16_t p16(int v) { return static_cast<std::int16_t>(v); }
+
+struct Step {
+  int x, y;
+};
+
+// The step the drawing rule draws for a vector's bytes, at zoom 1.
+Step drawn(const g80::Record& r) {
+  const g80::Motion m = g80::record_motion(r.data(), 0, 1.0f);
+  return {m.step_x(), m.step_y()};
 }
 
-// Every point Q whose vector from P has a length byte that does not wrap (under 256 pixels by
-// the encoder's measure), with the length and angle bytes that the encoder gives it there.
-struct Reachable {
+long long squared(long long x, long long y) { return x * x + y * y; }
+
+// Every point Q around P whose differences of magnitudes from P (what the encoder sees) are each
+// under 256 pixels, with its record's bytes: the points that make a record exactly are those
+// under 256 pixels long by the encoder's measure; the candidates of a record that none makes
+// are those whose step from P is under 256 pixels on each axis.
+struct Around {
   struct Point {
     int x, y;
+    g80::Record record;
+    bool exact_reach;  // under 256 pixels long, by the encoder's measure
+    bool near;         // its step from P under 256 pixels on each axis
+    bool wraps;        // 255 pixels or more: the length byte wraps
+    Step drawn;        // for its record
   };
-  std::vector<std::vector<Point>> by_bytes = std::vector<std::vector<Point>>(angles * lengths);
+  int px, py;
+  std::vector<Point> points;
+  std::vector<std::vector<int>> by_bytes = std::vector<std::vector<int>>(angles * lengths);
 
-  Reachable(int px, int py) {
-    const int ax = std::abs(px) + lengths, ay = std::abs(py) + lengths;
-    for (int qx = -ax; qx <= ax; ++qx)
-      for (int qy = -ay; qy <= ay; ++qy) {
-        const auto p16 = [](int v) { return static_cast<std::int16_t>(v); };
-        if (g80::vector_length(p16(px), p16(py), p16(qx), p16(qy)) >= lengths) continue;
+  Around(int x, int y) : px(x), py(y) {
+    const auto magnitudes = [](int v) {
+      std::vector<int> list;
+      for (int m = std::max(0, std::abs(v) - reach); m <= std::abs(v) + reach; ++m) {
+        list.push_back(m);
+        if (m != 0) list.push_back(-m);
+      }
+      return list;
+    };
+    for (const int qx : magnitudes(px))
+      for (const int qy : magnitudes(py)) {
+        if (qx < -32768 || qx > 32767 || qy < -32768 || qy > 32767) continue;
         const g80::Record r = g80::compute_record(p16(px), p16(py), p16(qx), p16(qy), 15, true);
-        by_bytes[static_cast<std::size_t>(angle_of(r) * lengths + r[1])].push_back({qx, qy});
+        const double length = g80::vector_length(p16(px), p16(py), p16(qx), p16(qy));
+        const bool near = std::abs(qx - px) <= reach && std::abs(qy - py) <= reach;
+        if (length >= lengths && !near) continue;
+        points.push_back({qx, qy, r, length < lengths, near, length >= 255, drawn(r)});
+        if (length < lengths)
+          by_bytes[static_cast<std::size_t>(angle_of(r) * lengths + r[1])].push_back(
+              static_cast<int>(points.size() - 1));
       }
   }
-  const std::vector<Point>& made(int length, int angle) const {
+  const std::vector<int>& made(int length, int angle) const {
     return by_bytes[static_cast<std::size_t>(angle * lengths + length)];
   }
 };
 
-g80::Record record(int length, int angle) {
-  return {0xFF, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(angle & 0xFF),
+g80::Record record(int length, int angle, std::uint8_t flags = 0xFF) {
+  return {flags, static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(angle & 0xFF),
           static_cast<std::uint8_t>(angle >> 8)};
+}
+
+// The order among the points of a record that no point makes: the distance of the step drawn
+// for Q's record from the record's own drawn step, then the smaller |dy|, then |dx|.
+std::array<long long, 3> drawn_rank(Step want, Step got, const Around& around, int qx, int qy) {
+  return {squared(got.x - want.x, got.y - want.y), std::abs(qy - around.py),
+          std::abs(qx - around.px)};
+}
+
+// The checks of record k of `shape`, ripped from point k, where `around` was made: a record that
+// some point makes comes back with its length and angle bytes (from the pen's nearest point when
+// `pen` is given); one that none makes gets, of every point under 256 pixels on each axis, the
+// one drawn nearest, whose length does not wrap unless the record's length byte is 0; a record
+// that is not a vector keeps the point.
+void expect_ripped_well(const g80::Record& r, const g80::RippedShape& shape, int k,
+                        const Around& around, const Step* pen = nullptr) {
+  const int qx = shape.points[k + 1][0], qy = shape.points[k + 1][1];
+  ASSERT_EQ(shape.points[k][0], around.px);
+  ASSERT_EQ(shape.points[k][1], around.py);
+  const g80::RecordFields f = g80::decode_record(r.data());
+  const std::string what = "record " + std::to_string(k) + " length " + std::to_string(f.length) +
+                           " angle " + std::to_string(f.angle) + " from " +
+                           std::to_string(around.px) + "," + std::to_string(around.py);
+  if (!f.vector) {
+    EXPECT_TRUE(qx == around.px && qy == around.py) << what;
+    return;
+  }
+  const std::vector<int>& makers = around.made(f.length, f.angle);
+  EXPECT_EQ(shape.records[k].step_inexact, makers.empty()) << what;
+  if (!makers.empty()) {
+    if (pen == nullptr) return;
+    const auto pen_rank = [&](int x, int y) {
+      return std::array<long long, 3>{squared(x - pen->x, y - pen->y), std::abs(y - around.py),
+                                      std::abs(x - around.px)};
+    };
+    std::array<long long, 3> best{std::numeric_limits<long long>::max(), 0, 0};
+    for (const int i : makers)
+      best = std::min(best, pen_rank(around.points[i].x, around.points[i].y));
+    EXPECT_EQ(pen_rank(qx, qy), best) << what;
+    return;
+  }
+  const Step want = drawn(r);
+  std::array<long long, 3> best{std::numeric_limits<long long>::max(), 0, 0};
+  for (const Around::Point& q : around.points)
+    if (q.near && (!q.wraps || f.length == 0))
+      best = std::min(best, drawn_rank(want, q.drawn, around, q.x, q.y));
+  const Step got =
+      drawn(g80::compute_record(p16(around.px), p16(around.py), p16(qx), p16(qy), 15, true));
+  EXPECT_EQ(drawn_rank(want, got, around, qx, qy), best) << what;
+  if (f.length != 0) {
+    EXPECT_LT(g80::vector_length(p16(around.px), p16(around.py), p16(qx), p16(qy)), 255) << what;
+  }
+  EXPECT_DOUBLE_EQ(shape.records[k].drawn_difference, std::sqrt(static_cast<double>(best[0])))
+      << what;
 }
 
 // At the bank's start point and at two positions where the encoder's differences of magnitudes
@@ -57,14 +144,13 @@ g80::Record record(int length, int angle) {
 // and only if some point makes its record, for every length and angle byte.
 TEST(ShapeRip, EveryRecordThatSomePointMakesIsFoundExactlyAndNoOther) {
   for (const auto start : {std::array<int, 2>{224, 232}, {3, 40}, {-20, -7}}) {
-    const Reachable reachable(start[0], start[1]);
+    const Around around(start[0], start[1]);
     int exact = 0, made = 0;
     for (int angle = 0; angle < angles; angle += 1)
       for (int length = 0; length < lengths; ++length) {
         const g80::Record r = record(length, angle);
-        const g80::RippedShape shape = g80::rip_shape({&r, 1}, static_cast<std::int16_t>(start[0]),
-                                                      static_cast<std::int16_t>(start[1]));
-        const bool can = !reachable.made(length, angle).empty();
+        const g80::RippedShape shape = g80::rip_shape_from({&r, 1}, p16(start[0]), p16(start[1]));
+        const bool can = !around.made(length, angle).empty();
         ASSERT_EQ(shape.records[0].exact, can)
             << "at " << start[0] << "," << start[1] << ": length " << length << " angle " << angle;
         exact += shape.records[0].exact;
@@ -75,80 +161,154 @@ TEST(ShapeRip, EveryRecordThatSomePointMakesIsFoundExactlyAndNoOther) {
   }
 }
 
-// The point taken is the one of all that make the record which lies nearest the drawing rule's
-// pen, ties to the smaller |dy| and then |dx|; a record that no point makes gets a point whose
-// record is nearest in angle round the circle, then in length, among all that can be made.
-TEST(ShapeRip, NearestPointToTheRulesPenAndClosestRecordWhereNoneIsExact) {
-  const Reachable reachable(g80::start_x, g80::start_y);
-  std::vector<std::array<int, 2>> made_bytes;  // every length and angle some point makes
-  for (int a = 0; a < angles; ++a)
-    for (int l = 0; l < lengths; ++l)
-      if (!reachable.made(l, a).empty()) made_bytes.push_back({l, a});
-  std::mt19937 random(25);
-  for (int trial = 0; trial < 3000; ++trial) {
-    const int length = static_cast<int>(random() % lengths),
-              angle = static_cast<int>(random() % angles);
-    const g80::Record r = record(length, angle);
-    const g80::RippedShape shape = g80::rip_shape({&r, 1});
-    const g80::Motion m = g80::record_motion(r.data(), 0, 1.0f);
-    const int pen_x = g80::start_x + m.step_x(), pen_y = g80::start_y + m.step_y();
-    const int x = shape.points[1][0], y = shape.points[1][1];
-    int want_l = length, want_a = angle;
-    if (reachable.made(length, angle).empty()) {
-      std::array<int, 2> best{angles, lengths};
-      for (const auto& b : made_bytes) {
-        const std::array<int, 2> d{circle_difference(b[1], angle), std::abs(b[0] - length)};
-        if (d < best) best = d;
+// Records of every kind, from the bank's start point and from points on and near the axes:
+// each takes the exact point nearest the pen, or the point drawn nearest, as the brute-force
+// search over every whole-pixel point finds them.
+TEST(ShapeRip, RecordsOfEveryKindTakeTheExactPointOrThePointDrawnNearest) {
+  const auto made = [](int dx, int dy) {
+    return g80::compute_record(g80::start_x, g80::start_y, p16(g80::start_x + dx),
+                               p16(g80::start_y + dy), 15, false);
+  };
+  const struct {
+    const char* kind;
+    g80::Record record;
+    bool exact;  // from the bank's start point
+  } cases[] = {
+      {"exact short, 10 up", {0x7F, 0x0B, 0xFF, 0x03}, true},
+      {"exact long", made(180, -120), true},
+      {"exact, 255 pixels: length byte 0", made(-255, 0), true},
+      {"exact, no movement", made(0, 0), true},
+      {"inexact short, 8 pixels at 45 degrees", {0x75, 0x08, 0x80, 0x00}, false},
+      {"inexact short, 16 pixels at 45 degrees", {0x75, 0x10, 0x80, 0x00}, false},
+      {"inexact short, 3 pixels", {0x75, 0x03, 0x40, 0x00}, false},
+      {"inexact short, 5 pixels", {0x75, 0x05, 0x55, 0x01}, false},
+      {"inexact long, 64 pixels at 45 degrees", {0x75, 0x40, 0x80, 0x00}, false},
+      {"inexact long, 200 pixels", {0x75, 0xC8, 0x80, 0x00}, false},
+      {"near the vertical axis, up", {0x75, 0x05, 0x00, 0x00}, false},
+      {"near the vertical axis, down", {0x75, 0x05, 0x00, 0x02}, true},
+      {"near the horizontal axis, right", {0x75, 0x10, 0x00, 0x01}, false},
+      {"near the horizontal axis, left", {0x75, 0x64, 0x00, 0x03}, true},
+      {"wrapping: length byte 0", {0x75, 0x00, 0x33, 0x01}, true},
+      {"wrapping: length byte 0, no point", {0x75, 0x00, 0x00, 0x00}, false},
+      {"wrapped: a 262-pixel step, no short one", made(150, 216), false},
+      {"wrapped: a 282-pixel step, a short one too", made(200, 200), true},
+      {"beam off", {0x00, 0x0B, 0xFF, 0x03}, true},
+      {"not a vector", {0x7F, 0x0B, 0xFF, 0x05}, true},
+  };
+  for (const auto start : {std::array<int, 2>{224, 232}, {3, 40}, {-20, -7}, {250, 0}}) {
+    const Around around(start[0], start[1]);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.kind);
+      const g80::RippedShape shape =
+          g80::rip_shape_from({&c.record, 1}, p16(start[0]), p16(start[1]));
+      const Step step = drawn(c.record);
+      const Step pen{start[0] + step.x, start[1] + step.y};
+      expect_ripped_well(c.record, shape, 0, around, &pen);
+      if (start[0] == g80::start_x && start[1] == g80::start_y) {
+        EXPECT_EQ(shape.records[0].step_inexact, !c.exact);
       }
-      EXPECT_EQ(shape.records[0].angle_difference, best[0]) << length << " " << angle;
-      EXPECT_EQ(shape.records[0].length_difference, best[1]) << length << " " << angle;
-      const g80::Record again =
-          g80::compute_record(g80::start_x, g80::start_y, static_cast<std::int16_t>(x),
-                              static_cast<std::int16_t>(y), 15, true);
-      want_l = again[1];
-      want_a = angle_of(again);
     }
-    const auto& candidates = reachable.made(want_l, want_a);
-    ASSERT_FALSE(candidates.empty());
-    const auto rank = [&](const Reachable::Point& q) {
-      const long long ex = q.x - pen_x, ey = q.y - pen_y;
-      return std::array<long long, 3>{ex * ex + ey * ey, std::abs(q.y - g80::start_y),
-                                      std::abs(q.x - g80::start_x)};
-    };
-    const auto best =
-        *std::min_element(candidates.begin(), candidates.end(),
-                          [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-    EXPECT_EQ(rank({x, y}), rank(best)) << length << " " << angle;
   }
 }
 
-// Shapes as the editor draws them, from the start point within its drawing box, come back as
-// points whose records are the shapes' own, every one: the same steps, wherever ties fall.
+TEST(ShapeRip, RandomRecordsTakeTheExactPointOrThePointDrawnNearest) {
+  const Around around(g80::start_x, g80::start_y);
+  std::mt19937 random(25);
+  for (int trial = 0; trial < 300; ++trial) {
+    const g80::Record r =
+        record(static_cast<int>(random() % lengths), static_cast<int>(random() % angles));
+    const g80::RippedShape shape = g80::rip_shape_from({&r, 1}, g80::start_x, g80::start_y);
+    const Step step = drawn(r);
+    const Step pen{g80::start_x + step.x, g80::start_y + step.y};
+    expect_ripped_well(r, shape, 0, around, &pen);
+  }
+}
+
+// In shapes of arbitrary records, wherever the start lands, each record is checked from the
+// point that the record before it made.
+TEST(ShapeRip, EachRecordOfAShapeFromThePointBeforeIt) {
+  std::mt19937 random(11);
+  for (int trial = 0; trial < 2; ++trial) {
+    std::vector<g80::Record> records;
+    for (int k = 0; k < 8; ++k)
+      records.push_back(record(static_cast<int>(random() % (trial == 0 ? 24 : lengths)),
+                               static_cast<int>(random() % angles),
+                               static_cast<std::uint8_t>(random() % 128)));
+    const g80::RippedShape shape = g80::rip_shape(records);
+    for (int k = 0; k < static_cast<int>(records.size()); ++k)
+      expect_ripped_well(records[static_cast<std::size_t>(k)], shape, k,
+                         Around(shape.points[k][0], shape.points[k][1]));
+  }
+}
+
+// Shapes as the encoder makes them from points anywhere in 16 bits (inside the drawing box,
+// across both axes, near the ends of the range) come back as points whose records are the
+// shapes' own, every one: the same steps, wherever ties fall.
 TEST(ShapeRip, ShapesTheEncoderMadeComeBackExactly) {
   std::mt19937 random(7);
   g80::Bank bank = g80::Bank::fresh();
   g80::Bank ripped = g80::Bank::fresh();
-  for (int trial = 0; trial < 400; ++trial) {
+  const struct {
+    int first, last;  // of the coordinates
+    int reach;        // of each step on each axis
+    int start;        // of the first point, or where the drawing box starts
+  } kinds[] = {
+      {0, 447, 12, g80::start_x}, {0, 447, 180, g80::start_x}, {-400, 400, 60, 0},
+      {-400, 400, 180, 300},      {32000, 32767, 120, 32500},  {-32768, -32000, 120, -32500},
+      {-300, 300, 6, -2},
+  };
+  for (int trial = 0; trial < 420; ++trial) {
+    const auto& kind = kinds[trial % std::size(kinds)];
+    SCOPED_TRACE(trial);
     const int count = 2 + static_cast<int>(random() % 99);
     bank.counts[0] = static_cast<std::int16_t>(count);
+    bank.points[0][0][0] = p16(kind.start);
+    bank.points[0][0][1] = p16(kind.start == g80::start_x ? g80::start_y : kind.start);
     for (int k = 1; k < count; ++k) {
       std::int16_t* p = bank.points[0][k];
       const std::int16_t* before = bank.points[0][k - 1];
-      const int reach = trial % 2 == 0 ? 12 : 180;  // short vectors and long ones
-      p[0] = static_cast<std::int16_t>(std::clamp<int>(
-          before[0] + static_cast<int>(random() % (2 * reach + 1)) - reach, 0, 447));
-      p[1] = static_cast<std::int16_t>(std::clamp<int>(
-          before[1] + static_cast<int>(random() % (2 * reach + 1)) - reach, 0, 463));
+      const auto step = [&] {
+        return static_cast<int>(random() % (2 * kind.reach + 1)) - kind.reach;
+      };
+      p[0] = p16(std::clamp<int>(before[0] + step(), kind.first, kind.last));
+      p[1] = p16(std::clamp<int>(before[1] + step(), kind.first, kind.last));
       p[2] = static_cast<std::int16_t>(random() % 16);
     }
     const g80::ShapeRecords records = g80::shape_records(bank, 0);
     const g80::RippedShape shape = g80::rip_shape({records.begin(), records.end()});
-    EXPECT_EQ(shape.not_exact, 0) << trial;
+    EXPECT_EQ(shape.not_exact, 0);
     shape.place(ripped, 0);
     const g80::ShapeRecords again = g80::shape_records(ripped, 0);
     ASSERT_EQ(again.count, records.count);
-    EXPECT_TRUE(std::equal(again.begin(), again.end(), records.begin())) << trial;
+    EXPECT_TRUE(std::equal(again.begin(), again.end(), records.begin()));
   }
+}
+
+// The shape starts at the bank's start point while that loses nothing; a shape that would cross
+// an axis from there (the encoder sees its points' magnitudes) starts where it stays above 0,
+// moved only along that axis.
+TEST(ShapeRip, TheStartMovesOffAnAxisOnlyWhereThatMakesMoreExact) {
+  g80::Bank bank = g80::Bank::fresh();
+  const int ys[] = {420, 300, 150, 20, -30, -10, 60, 140};  // up across y = 0 and back
+  bank.counts[0] = static_cast<std::int16_t>(std::size(ys));
+  for (std::size_t k = 0; k < std::size(ys); ++k) {
+    bank.points[0][k][0] = p16(100 + 9 * static_cast<int>(k));
+    bank.points[0][k][1] = p16(ys[k]);
+    bank.points[0][k][2] = 15;
+  }
+  const g80::ShapeRecords crossing = g80::shape_records(bank, 0);
+  const g80::RippedShape moved = g80::rip_shape({crossing.begin(), crossing.end()});
+  EXPECT_EQ(moved.not_exact, 0);
+  EXPECT_EQ(moved.points[0][0], g80::start_x);
+  EXPECT_GT(moved.points[0][1], g80::start_y);
+  for (int k = 0; k < moved.count; ++k) EXPECT_GT(moved.points[k][1], 0) << k;
+
+  const g80::Record up[] = {{0x7F, 0x0B, 0xFF, 0x03}, {0xFF, 0x65, 0xFF, 0x03}};  // 110 up
+  const g80::RippedShape kept = g80::rip_shape(up);
+  EXPECT_EQ(kept.not_exact, 0);
+  EXPECT_EQ(kept.points[0][0], g80::start_x);
+  EXPECT_EQ(kept.points[0][1], g80::start_y);
+  EXPECT_EQ(kept.points[2][1], g80::start_y - 110);
 }
 
 // A record that is not a vector keeps the pen and repeats the last point; its colour still

@@ -1,6 +1,7 @@
 // Where shapes begin in a ROM image: the image is a run of 4-byte G-80 records lying at a ROM
 // address, and each record whose end flag is set is followed by the start of the next shape.
-// vexprobe lists these starts; vexsheet draws the shapes found there.
+// vexprobe lists these starts; vexsheet draws the shapes found there; vexrip takes them, past
+// the padding that may lie at a start.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -42,6 +43,21 @@ inline std::vector<std::size_t> shape_start_list(std::span<const std::uint8_t> i
     if (start != 0 && start < image.size()) starts.push_back(start);
   });
   return starts;
+}
+
+// A record of padding, as images are filled between and after their shapes: four bytes 00 (a
+// move of length 0, which no walk ends) or four bytes FF (not a vector, whose end flag no walk
+// honours either).
+inline bool padding_record(const std::uint8_t* r) {
+  return (r[0] == 0x00 || r[0] == 0xFF) && r[1] == r[0] && r[2] == r[0] && r[3] == r[0];
+}
+
+// The offset after the run of padding records that begins at `start` (`start` itself when its
+// record is none), at most where the image has no whole record left.
+inline std::size_t after_padding(std::span<const std::uint8_t> image, std::size_t start) {
+  while (start + record_size <= image.size() && padding_record(image.data() + start))
+    start += record_size;
+  return start;
 }
 
 }  // namespace g80

@@ -15,9 +15,11 @@
 // earlier line and gives its points, one more than its records, each x,y,colour in decimal; a
 // shape without one takes the points vexrip makes of its records. The free lines (four
 // hexadecimal digits each, both ends included) follow the shapes; they overlap no shape's room
-// and no other free range. A map of the first version, "vex shape map 1", has shape lines
-// without a room ("shape 3 at 01F0: ...": the room is its records) and nothing else. Empty
-// lines and lines starting with '#' are ignored; a CR before a line end is taken.
+// and no other free range. vexrip lists there the padding it found (runs of records 00000000
+// or FFFFFFFF where a shape would start); vexpack --into what is left of them. A map of the first
+// version, "vex shape map 1", has shape lines without a room ("shape 3 at 01F0: ...": the room is
+// its records) and nothing else. Empty lines and lines starting with '#' are ignored; a CR before a
+// line end is taken.
 #pragma once
 #include <array>
 #include <cstdint>

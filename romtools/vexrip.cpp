@@ -1,9 +1,12 @@
 // vexrip: reads a ROM image, takes the shapes at the addresses vexprobe lists (or those given),
 // walks each to its end flag as the viewer does, makes each record one point of a shape of a new
-// bank and writes the bank and the shape map. Both files are replaced only when both could be
-// written; the report of every shape goes to standard output.
+// bank and writes the bank and the shape map. Padding at a shape's start (records of four bytes
+// 00 or FF) is split off and mapped as free; a tail shorter than a record is no shape. Both
+// files are replaced only when both could be written; the report of every shape goes to
+// standard output.
 #include "romtools/vexrip.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -38,11 +41,14 @@ constexpr char usage[] =
     "bank BANK.g80, in order, from shape 0: the shapes at address 0 and after every record with\n"
     "the end flag, as vexprobe lists them, or at the addresses given. Each shape is walked to\n"
     "its end flag as the viewer walks it, and each record becomes one point, starting at\n"
-    "(224, 232), chosen so that the editor's e key encodes it back to the record's bytes where a\n"
-    "whole-pixel point can. Writes MAP (by default BANK's name with .g80 made .map): the number,\n"
-    "address and original bytes of each shape, which vexpack --into reads to put the edited\n"
-    "shapes back. Reports each shape on standard output: its number, address, records, and how\n"
-    "many records are not exact, with the largest angle and length difference.\n"
+    "(224, 232) or off the axes, chosen so that the editor's e key encodes it back to the\n"
+    "record's bytes where a whole-pixel point can, otherwise the point drawn nearest to what the\n"
+    "record draws. Padding (records 00000000 or FFFFFFFF) where a shape would start is no shape\n"
+    "but free. Writes MAP (by default BANK's name with .g80 made .map): the number, address,\n"
+    "original bytes and points of each shape and the free ranges, which vexpack --into reads to\n"
+    "put the edited shapes back. Reports each shape on standard output: its number, address,\n"
+    "records, and how many records are not exact, with the largest angle, length and drawn\n"
+    "difference; then the free ranges.\n"
     "Options:\n"
     "  --at ADDR,...  the addresses of the shapes, hexadecimal (0x allowed), in the order\n"
     "                 they become shapes\n"
@@ -113,6 +119,11 @@ bool read_rom(files::WholeFile& rom) {
     program.fail("%s is empty; nothing to rip", rom_name);
     return false;
   }
+  if (rom.bytes.size() < g80::record_size) {
+    program.fail("%s holds no whole record (%zu byte%s, a record is 4); nothing to rip", rom_name,
+                 rom.bytes.size(), rom.bytes.size() == 1 ? "" : "s");
+    return false;
+  }
   if (g80::holds_only_numbers(rom.bytes)) {
     program.fail(
         "%s holds only numbers, as a shape bank does: it is not a ROM image; nothing "
@@ -121,7 +132,7 @@ bool read_rom(files::WholeFile& rom) {
     return false;
   }
   for (const std::uint32_t start : given_starts) {
-    if (start + g80::record_size > rom.bytes.size()) {
+    if (std::uint64_t{start} + g80::record_size > rom.bytes.size()) {
       program.fail(
           "address %X is past the end of %s (%zu bytes): no record starts there; "
           "nothing was written",
@@ -159,34 +170,121 @@ struct Rip {
   g80::Bank bank = g80::Bank::fresh();
   std::vector<romtools::MappedShape> map;
   std::vector<g80::RippedShape> shapes;
+  std::vector<romtools::FreeRange> free;  // the padding, neighbours joined, in address order
+  bool left_out = false;                  // a shape too long, or past the bank's last
 };
 
-Rip rip(std::span<const std::uint8_t> image) {
-  std::vector<std::size_t> starts;
+// Where each shape begins: past the padding at its start, once for each address that padding
+// leads to (a run of FF records is a start after each of its records, as vexprobe lists them).
+struct Start {
+  std::size_t at;
+  bool after_padding;
+};
+
+std::vector<Start> shape_starts(std::span<const std::uint8_t> image,
+                                std::vector<romtools::FreeRange>& padding) {
+  std::vector<std::size_t> listed;
   if (given_starts.empty())
-    starts = g80::shape_start_list(image);
+    listed = g80::shape_start_list(image);
   else
-    starts.assign(given_starts.begin(), given_starts.end());
+    listed.assign(given_starts.begin(), given_starts.end());
+  std::vector<Start> starts;
+  for (const std::size_t start : listed) {
+    const std::size_t at = g80::after_padding(image, start);
+    if (at != start)
+      padding.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(at - 1)});
+    starts.push_back({at, at != start});
+  }
+  const auto taken = [&](std::size_t i) {
+    for (std::size_t j = 0; j < starts.size(); ++j)
+      if (j != i && starts[j].at == starts[i].at && (!starts[j].after_padding || j < i))
+        return true;
+    return false;
+  };
+  std::vector<Start> kept;
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    if (!starts[i].after_padding || !taken(i)) kept.push_back(starts[i]);
+  return kept;
+}
+
+// The ranges in address order, those that overlap or meet made one.
+std::vector<romtools::FreeRange> joined(std::vector<romtools::FreeRange> ranges) {
+  std::sort(ranges.begin(), ranges.end(),
+            [](const auto& a, const auto& b) { return a.from < b.from; });
+  std::vector<romtools::FreeRange> made;
+  for (const romtools::FreeRange& r : ranges) {
+    if (!made.empty() && r.from <= made.back().to + 1)
+      made.back().to = std::max(made.back().to, r.to);
+    else
+      made.push_back(r);
+  }
+  return made;
+}
+
+// The bytes of `ranges` that lie in none of `taken` (both sorted, `ranges` apart).
+std::vector<romtools::FreeRange> without(const std::vector<romtools::FreeRange>& ranges,
+                                         const std::vector<romtools::FreeRange>& taken) {
+  std::vector<romtools::FreeRange> left;
+  for (romtools::FreeRange r : ranges) {
+    bool any = true;
+    for (const romtools::FreeRange& t : taken) {
+      if (t.to < r.from || t.from > r.to) continue;
+      if (t.from > r.from) left.push_back({r.from, t.from - 1});
+      if (t.to >= r.to) {
+        any = false;
+        break;
+      }
+      r.from = t.to + 1;
+    }
+    if (any) left.push_back(r);
+  }
+  return left;
+}
+
+// "vexrip: warning: the 3 bytes at 04B9 are shorter than a record: no shape".
+void warn_short_tail(std::span<const std::uint8_t> image, std::size_t at) {
+  std::fprintf(stderr,
+               "vexrip: warning: the %zu byte%s at %.4zX %s shorter than a record: no shape\n",
+               image.size() - at, image.size() - at == 1 ? "" : "s", at,
+               image.size() - at == 1 ? "is" : "are");
+}
+
+Rip rip(std::span<const std::uint8_t> image) {
   Rip made;
+  std::vector<romtools::FreeRange> padding;
+  std::vector<romtools::FreeRange> walked;  // the bytes of every shape, those left out too
   std::vector<std::size_t> too_long, too_many;
-  for (const std::size_t start : starts) {
-    std::vector<g80::Record> records = shape_at(image, start);
+  bool tail_named = false;
+  for (const Start& start : shape_starts(image, padding)) {
+    if (start.at + g80::record_size > image.size()) {
+      if (start.at < image.size() && !tail_named) warn_short_tail(image, start.at);
+      tail_named = tail_named || start.at < image.size();
+      continue;
+    }
+    std::vector<g80::Record> records = shape_at(image, start.at);
+    walked.push_back(
+        {static_cast<std::uint32_t>(start.at),
+         static_cast<std::uint32_t>(start.at + g80::record_size * records.size() - 1)});
     if (records.size() > static_cast<std::size_t>(g80::most_ripped_records)) {
-      too_long.push_back(start);
+      too_long.push_back(start.at);
       continue;
     }
     if (made.map.size() == static_cast<std::size_t>(g80::shape_count)) {
-      too_many.push_back(start);
+      too_many.push_back(start.at);
       continue;
     }
     const int s = static_cast<int>(made.map.size());
     made.shapes.push_back(g80::rip_shape(records));
     made.shapes.back().place(made.bank, s);
-    made.map.push_back(romtools::mapped_shape(s, static_cast<std::uint32_t>(start),
+    made.map.push_back(romtools::mapped_shape(s, static_cast<std::uint32_t>(start.at),
                                               std::move(records), made.bank));
   }
   warn_left_out(too_long, "of more than 99 records");
   warn_left_out(too_many, "after the 78th");
+  made.left_out = !too_long.empty() || !too_many.empty();
+  // Padding that a shape's walk runs through (the end flag of a record not a vector starts a
+  // shape inside another) is that shape's bytes, not free.
+  made.free = without(joined(std::move(padding)), joined(std::move(walked)));
   return made;
 }
 
@@ -213,10 +311,13 @@ void report(const Rip& made) {
     }
     std::printf(
         "%d not exact (steps %d, colours %d, not vectors %d, end flags %d), largest "
-        "difference: angle %d, length %d\n",
+        "difference: angle %d, length %d, drawn %.2f pixels\n",
         shape.not_exact, steps, colours, not_vectors, ends, shape.largest_angle_difference,
-        shape.largest_length_difference);
+        shape.largest_length_difference, shape.largest_drawn_difference);
   }
+  for (const romtools::FreeRange& f : made.free)
+    std::printf("free %.4X-%.4X: %u bytes of padding\n", static_cast<unsigned>(f.from),
+                static_cast<unsigned>(f.to), static_cast<unsigned>(f.to - f.from + 1));
   std::printf("%zu shape%s, %d records, %d not exact: %s and %s\n", made.map.size(),
               made.map.size() == 1 ? "" : "s", records, not_exact, bank_name, map_name.c_str());
 }
@@ -239,7 +340,7 @@ std::string left(const files::SaveResult& result, const std::string& unchanged,
 int write_outputs(const Rip& made) {
   constexpr char nothing_changed[] = "; no output file was changed";
   const std::string bank = g80::bank_text(made.bank);
-  const std::string map = romtools::map_text(made.map);
+  const std::string map = romtools::map_text(made.map, made.free);
   files::Save bank_save(bank_name, files::Specials::write_through);
   files::Save map_save(map_name, files::Specials::write_through);
   const auto bytes = [](const std::string& text) {
@@ -279,6 +380,11 @@ int run(int argc, char** argv) {
   files::WholeFile rom;
   if (!read_rom(rom)) return status_failed;
   const Rip made = rip(rom.bytes);
+  if (made.map.empty() && !made.left_out)
+    return program.fail(
+        "%s holds only padding (records of four bytes 00 or FF), no shape; "
+        "nothing was written",
+        rom_name);
   if (made.map.empty())
     return program.fail("%s has no shape of at most 99 records; nothing was written", rom_name);
   return write_outputs(made);

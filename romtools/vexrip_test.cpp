@@ -1,7 +1,8 @@
 // vexrip and vexpack --into, run as processes: images that the encoder made come back exact;
 // images of arbitrary records come back byte for byte through an unchanged rip; an edited shape
-// changes only its own bytes, into e's bytes for it; new shapes go into free ranges; and every
-// refusal and bad input ends with its message and nothing written.
+// changes only its own bytes, into e's bytes for it; new shapes go into free ranges; padding and
+// short tails are no shapes; and every refusal and bad input ends with its message and nothing
+// written.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -61,13 +62,13 @@ TEST_F(VexripTest, MapAndReportOfASmallImage) {
   EXPECT_EQ(ripped.out,
             "shape 0 at 0000: 2 records, all exact\n"
             "shape 1 at 0008: 1 record, 1 not exact (steps 1, colours 1, not vectors 0, end flags "
-            "0), largest difference: angle 0, length 153\n"
+            "0), largest difference: angle 1, length 1, drawn 0.00 pixels\n"
             "2 shapes, 3 records, 1 not exact: small.g80 and small.map\n");
   EXPECT_EQ(ripped.err, "");
   EXPECT_EQ(read_text(folder / "small.map"),
             "vex shape map 2\nshape 0 at 0000 room 2: 7F0BFF03 FF0BFF00\n"
             "points 0: 224,232,0 224,222,15 234,222,15\n"
-            "shape 1 at 0008 room 1: 830B0000\npoints 1: 224,232,0 225,69,1\n");
+            "shape 1 at 0008 room 1: 830B0000\npoints 1: 224,232,0 224,221,1\n");
   g80::Bank bank = read_bank_file("small.g80");
   EXPECT_EQ(bank.counts[0], 3);
   EXPECT_EQ((std::vector<int>{bank.points[0][1][0], bank.points[0][1][1], bank.points[0][1][2]}),
@@ -179,6 +180,153 @@ TEST_F(VexripTest, ShapesPastTheBankOrLongerThanAShapeAreLeftOutAndNamed) {
             "vexrip: warning: 2 shapes after the 78th left out, at 02CC, 02D0\n");
   EXPECT_NE(ripped.out.find("shape 0 at 0194: 1 record, all exact\n"), std::string::npos);
   EXPECT_NE(ripped.out.find("shape 77 at 02C8: 1 record, all exact\n78 shapes"), std::string::npos);
+}
+
+// The shapes and free ranges a map names: "0000" for a shape there, "free 0008-00CF" for a
+// range.
+std::vector<std::string> map_places(const std::string& map) {
+  std::vector<std::string> places;
+  for (std::size_t at = 0; at < map.size();) {
+    const std::size_t end = map.find('\n', at);
+    const std::string line = map.substr(at, end - at);
+    at = end == std::string::npos ? map.size() : end + 1;
+    int shape = 0;
+    unsigned address = 0;
+    if (std::sscanf(line.c_str(), "shape %d at %4X", &shape, &address) == 2) {
+      char text[8];
+      std::snprintf(text, sizeof text, "%.4X", address);
+      places.emplace_back(text);
+    } else if (line.starts_with("free ")) {
+      places.push_back(line);
+    }
+  }
+  return places;
+}
+
+// Padding of records 00000000 or FFFFFFFF at a would-be shape's start is split off: no shape
+// of it, the shape after it where it starts, neighbouring padding one free range that the report
+// and the map name. A tail shorter than a record is no shape, named in a warning.
+TEST_F(VexripTest, PaddingAndShortTailsAreNoShapes) {
+  const Bytes two{0x7F, 0x0B, 0xFF, 0x03, 0xFF, 0x0B, 0xFF, 0x00};  // 10 up, 10 right
+  const Bytes one{0xFF, 0x0B, 0x00, 0x02};
+  const auto of = [](std::initializer_list<Bytes> parts) {
+    Bytes image;
+    for (const Bytes& p : parts) image.insert(image.end(), p.begin(), p.end());
+    return image;
+  };
+  const Bytes zeros8(8, 0x00), ones8(8, 0xFF);
+  const struct {
+    const char* what;
+    Bytes image;
+    std::vector<std::string> places;  // shapes and free ranges, as the map lists them
+    const char* warning;
+  } cases[] = {
+      {"zeros after", of({two, Bytes(200, 0x00)}), {"0000", "free 0008-00CF"}, ""},
+      {"0xFF after", of({two, Bytes(40, 0xFF)}), {"0000", "free 0008-002F"}, ""},
+      {"zeros between", of({two, Bytes(16, 0x00), one}), {"0000", "0018", "free 0008-0017"}, ""},
+      {"0xFF between", of({two, ones8, one}), {"0000", "0010", "free 0008-000F"}, ""},
+      {"zeros and 0xFF side by side: one range",
+       of({two, zeros8, ones8, one}),
+       {"0000", "0018", "free 0008-0017"},
+       ""},
+      {"padding first, between and after",
+       of({zeros8, two, ones8, one, Bytes(12, 0x00)}),
+       {"0008", "0018", "free 0000-0007", "free 0010-0017", "free 001C-0027"},
+       ""},
+      {"padding inside a shape's records, after an end flag that the walk does not honour",
+       of({{0x7F, 0x0B, 0xFF, 0x03}, ones8, one}),
+       {"0000", "000C"},
+       ""},
+      {"a tail of 3 bytes",
+       of({two, {0x01, 0x02, 0x03}}),
+       {"0000"},
+       "vexrip: warning: the 3 bytes at 0008 are shorter than a record: no shape\n"},
+      {"a tail of 1 byte",
+       of({two, one, {0xFF}}),
+       {"0000", "0008"},
+       "vexrip: warning: the 1 byte at 000C is shorter than a record: no shape\n"},
+      {"a tail after padding",
+       of({two, zeros8, {0xFF, 0xFF}}),
+       {"0000", "free 0008-000F"},
+       "vexrip: warning: the 2 bytes at 0010 are shorter than a record: no shape\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fixture("rom.bin", c.image);
+    const ToolResult ripped = rip({"rom.bin", "rip.g80"});
+    ASSERT_EQ(ripped.status, 0) << ripped.err;
+    EXPECT_EQ(ripped.err, c.warning);
+    EXPECT_EQ(map_places(read_text(folder / "rip.map")), c.places);
+    int shapes = 0;
+    for (const std::string& place : c.places) {
+      if (place.starts_with("free ")) {
+        unsigned from = 0, to = 0;
+        ASSERT_EQ(std::sscanf(place.c_str(), "free %4X-%4X", &from, &to), 2);
+        EXPECT_NE(ripped.out.find("\n" + place + ": " + std::to_string(to - from + 1) +
+                                  " bytes of padding\n"),
+                  std::string::npos)
+            << ripped.out;
+      } else {
+        EXPECT_NE(ripped.out.find("shape " + std::to_string(shapes++) + " at " + place + ": "),
+                  std::string::npos)
+            << ripped.out;
+      }
+    }
+    EXPECT_NE(ripped.out.find("\n" + std::to_string(shapes) + " shape"), std::string::npos)
+        << ripped.out;
+    EXPECT_EQ(read_bank_file("rip.g80").counts[shapes], 1);  // no shape after the last
+  }
+}
+
+// Padding of zeros and of 0xFF after and between shapes is no shape and becomes the map's free
+// ranges, which --free takes and which vexpack --into takes without it: new shapes go there.
+TEST_F(VexripTest, PaddingAfterAndBetweenShapesIsFreeForNewShapes) {
+  const Bytes two{0x7F, 0x0B, 0xFF, 0x03, 0xFF, 0x0B, 0xFF, 0x00};
+  const Bytes one{0xFF, 0x0B, 0x00, 0x02};
+  for (const std::uint8_t between : {0x00, 0xFF}) {
+    const std::uint8_t after = between == 0x00 ? 0xFF : 0x00;
+    SCOPED_TRACE(between);
+    Bytes image = two;                                  // shape 0 at 0000
+    image.resize(0x18, between);                        // padding 0008-0017
+    image.insert(image.end(), one.begin(), one.end());  // shape 1 at 0018
+    image.resize(0x34, after);                          // padding 001C-0033
+    fixture("rom.bin", image);
+    const ToolResult ripped = rip({"rom.bin", "rip.g80"});
+    ASSERT_EQ(ripped.status, 0) << ripped.err;
+    EXPECT_NE(ripped.out.find("\n2 shapes, 3 records"), std::string::npos) << ripped.out;
+    EXPECT_EQ(map_places(read_text(folder / "rip.map")),
+              (std::vector<std::string>{"0000", "0018", "free 0008-0017", "free 001C-0033"}));
+    g80::Bank bank = read_bank_file("rip.g80");
+    for (const int s : {2, 3}) {  // 3 records and 5: the second does not fit what the first leaves
+      bank.counts[s] = static_cast<std::int16_t>(s == 2 ? 4 : 6);
+      for (int k = 1; k < bank.counts[s]; ++k)
+        bank.points[s][k][0] = static_cast<std::int16_t>(224 + 10 * k), bank.points[s][k][2] = 9;
+    }
+    write_bank("more.g80", bank);
+    Bytes expected = image;
+    const auto put = [&](int s, std::size_t at) {
+      for (const g80::Record& r : g80::shape_records(bank, s))
+        std::copy(r.begin(), r.end(), expected.begin() + static_cast<std::ptrdiff_t>(at)), at += 4;
+    };
+    put(2, 0x08);
+    put(3, 0x1C);
+    const ToolResult given =
+        into("rom.bin", "more.g80", "given.bin", {"--free", "8-17", "--free", "1C-33"});
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(bytes_of("given.bin"), expected);
+    EXPECT_NE(given.out.find("shape 2 at 0008, placed in a free range"), std::string::npos)
+        << given.out;
+    EXPECT_NE(given.out.find("shape 3 at 001C, placed in a free range"), std::string::npos)
+        << given.out;
+    EXPECT_EQ(map_places(read_text(folder / "given.map")),
+              (std::vector<std::string>{"0000", "0018", "0008", "001C", "free 0014-0017",
+                                        "free 0030-0033"}));
+    // Without --free, the map's free ranges are the ones taken.
+    const ToolResult by_map = into("rom.bin", "more.g80", "by_map.bin");
+    ASSERT_EQ(by_map.status, 0) << by_map.err;
+    EXPECT_EQ(bytes_of("by_map.bin"), expected);
+    EXPECT_EQ(read_text(folder / "by_map.map"), read_text(folder / "given.map"));
+  }
 }
 
 class VexripRefusalTest : public VexripTest {
@@ -300,7 +448,11 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
   changed_image[13] = 0x0C;
   fixture("changed.bin", changed_image);
   fixture("long.bin", Bytes(65537, 0x80));
-  fixture("zeros.bin", Bytes(400, 0x00));  // one shape of 100 records, without an end flag
+  fixture("hundred.bin", Bytes(400, 0x01));  // one shape of 100 records, without an end flag
+  fixture("zeros.bin", Bytes(400, 0x00));
+  fixture("ones.bin", Bytes(48, 0xFF));
+  for (const int size : {1, 2, 3})
+    fixture("tiny" + std::to_string(size) + ".bin", Bytes(size, 0x7F));
   const struct {
     const char* program;
     std::vector<std::string> arguments;
@@ -316,9 +468,35 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
        "vexrip: long.bin is longer than 65536 bytes, more than a ROM address space holds; nothing "
        "was written\n"},
       {VEXRIP,
+       {"hundred.bin", "new.g80"},
+       "vexrip: warning: 1 shape of more than 99 records left out, at 0000\nvexrip: hundred.bin "
+       "has no shape of at most 99 records; nothing was written\n"},
+      {VEXRIP,
        {"zeros.bin", "new.g80"},
-       "vexrip: warning: 1 shape of more than 99 records left out, at 0000\nvexrip: zeros.bin has "
-       "no shape of at most 99 records; nothing was written\n"},
+       "vexrip: zeros.bin holds only padding (records of four bytes 00 or FF), no shape; nothing "
+       "was written\n"},
+      {VEXRIP,
+       {"ones.bin", "new.g80"},
+       "vexrip: ones.bin holds only padding (records of four bytes 00 or FF), no shape; nothing "
+       "was written\n"},
+      {VEXRIP,
+       {"tiny1.bin", "new.g80"},
+       "vexrip: tiny1.bin holds no whole record (1 byte, a record is 4); nothing to rip\n"},
+      {VEXRIP,
+       {"tiny3.bin", "new.g80"},
+       "vexrip: tiny3.bin holds no whole record (3 bytes, a record is 4); nothing to rip\n"},
+      {VEXRIP,
+       {"--at", "FFFFFFFF", "rom.bin", "new.g80"},
+       "vexrip: address FFFFFFFF is past the end of rom.bin (24 bytes): no record starts there; "
+       "nothing was written\n"},
+      {VEXRIP,
+       {"--at", "0,FFFFFFFC", "rom.bin", "new.g80"},
+       "vexrip: address FFFFFFFC is past the end of rom.bin (24 bytes): no record starts there; "
+       "nothing was written\n"},
+      {VEXRIP,
+       {"--at", "FFFFFFFE", "rom.bin", "new.g80"},
+       "vexrip: address FFFFFFFE is past the end of rom.bin (24 bytes): no record starts there; "
+       "nothing was written\n"},
       {VEXRIP,
        {"--at", "0,15", "rom.bin", "new.g80"},
        "vexrip: address 15 is past the end of rom.bin (24 bytes): no record starts there; nothing "

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "files/whole_file.h"
+#include "svg/pixels_text.h"
 #include "svg/shape_fit.h"
 #include "svg/svg_reader.h"
 #include "svg/xml_source.h"
@@ -71,15 +72,15 @@ std::vector<std::string> report_lines(int shape, const MadeShape& made) {
   std::string colours;
   for (const int c : made.colours) colours += (colours.empty() ? "" : " ") + std::to_string(c);
   char line[200];
-  std::snprintf(line, sizeof line, "shape %d: %zu %s, %d %s, colours %s, largest error %.1f px",
+  std::snprintf(line, sizeof line, "shape %d: %zu %s, %d %s, colours %s, largest error %s px",
                 shape, made.points.size(), made.points.size() == 1 ? "point" : "points", made.moves,
                 made.moves == 1 ? "move" : "moves", colours.empty() ? "none" : colours.c_str(),
-                made.largest_error);
+                pixels_text(made.largest_error).c_str());
   std::vector<std::string> lines = {line};
   if (made.simplified_to > 0) {
     std::snprintf(line, sizeof line,
-                  "shape %d: simplified from %d points, to within %.1f px of the outline", shape,
-                  made.points_needed, made.simplified_to);
+                  "shape %d: simplified from %d points, to within %s px of the outline", shape,
+                  made.points_needed, pixels_text(made.simplified_to).c_str());
     lines.push_back(line);
   }
   return lines;

@@ -10,6 +10,7 @@
 
 #include "g80/bank.h"
 #include "g80/record.h"
+#include "svg/pixels_text.h"
 #include "svg/polyline_distance.h"
 #include "svg/portable_math.h"
 
@@ -334,9 +335,10 @@ Shapes make_shapes(const std::vector<Figure>& figures,
       char why[300];
       std::snprintf(why, sizeof why,
                     "%s is too complex for one shape: simplified to %zu points, its largest error "
-                    "is %.1f px, more than a tenth of the diagonal of its box (%.1f px); nothing "
+                    "is %s px, more than a tenth of the diagonal of its box (%s px); nothing "
                     "converted",
-                    what.c_str(), shape.points.size(), shape.largest_error, most_error);
+                    what.c_str(), shape.points.size(), pixels_text(shape.largest_error).c_str(),
+                    pixels_text(most_error).c_str());
       out.failure = why;
       out.too_coarse = true;
       return out;

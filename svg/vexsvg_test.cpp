@@ -579,6 +579,31 @@ TEST_F(VexsvgTest, ASimplificationThatLosesTheDrawingIsRefusedUnlessTaken) {
       << group.result.err;
 }
 
+// Errors of far-flung points are given in exponent form, so that the refusal and the report
+// stay whole lines (a fixed-point error of 270 digits cut them short).
+TEST_F(VexsvgTest, AHugeErrorIsGivenInExponentFormAndTheMessageStaysWhole) {
+  std::string d;
+  for (int i = 0; i < 10; ++i) d += "M0 0 C9e30 0 -9e30 9e30 1 1 ";
+  d += "M0 0 C1e300 -1e300 -1e300 1e300 1e-300 0 c1e-300 1 2 -3e299 4 5";
+  const std::string far = document("<path stroke='red' d='" + d + "'/>", "viewBox='0 0 100 100'");
+  const Converted refused = convert(far, {});
+  EXPECT_EQ(refused.result.status, 1);
+  const std::string& err = refused.result.err;
+  const std::size_t at = err.find("its largest error is ");
+  ASSERT_NE(at, std::string::npos) << err;
+  EXPECT_NE(err.find("e+", at), std::string::npos) << err;
+  const std::string tail = "px); nothing converted (--any-error converts it anyway)\n";
+  ASSERT_GE(err.size(), tail.size());
+  EXPECT_EQ(err.substr(err.size() - tail.size()), tail) << err;
+
+  const Converted taken = convert(far, {"--any-error"});
+  ASSERT_EQ(taken.result.status, 0) << taken.result.err;
+  const std::string first = taken.result.out.substr(0, taken.result.out.find('\n') + 1);
+  EXPECT_NE(first.find("largest error "), std::string::npos) << first;
+  EXPECT_NE(first.find("e+"), std::string::npos) << first;
+  EXPECT_EQ(first.substr(first.size() - 4), " px\n") << first;
+}
+
 // Fitted, a drawing whose extent is past what a double holds is refused, as one beyond the
 // 16-bit coordinates is under --scale; a huge drawing within it is fitted, even where the sum of
 // its ends would overflow.

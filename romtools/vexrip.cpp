@@ -6,6 +6,8 @@
 // standard output.
 #include "romtools/vexrip.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -44,11 +46,11 @@ constexpr char usage[] =
     "(224, 232) or off the axes, chosen so that the editor's e key encodes it back to the\n"
     "record's bytes where a whole-pixel point can, otherwise the point drawn nearest to what the\n"
     "record draws. Padding (records 00000000 or FFFFFFFF) where a shape would start is no shape\n"
-    "but free. Writes MAP (by default BANK's name with .g80 made .map): the number, address,\n"
-    "original bytes and points of each shape and the free ranges, which vexpack --into reads to\n"
-    "put the edited shapes back. Reports each shape on standard output: its number, address,\n"
-    "records, and how many records are not exact, with the largest angle, length and drawn\n"
-    "difference; then the free ranges.\n"
+    "but free. Writes MAP (by default BANK's name with .g80 made .map; to be named when BANK is\n"
+    "a device or a FIFO, as /dev/null): the number, address, original bytes and points of each\n"
+    "shape and the free ranges, which vexpack --into reads to put the edited shapes back.\n"
+    "Reports each shape on standard output: its number, address, records, and how many records\n"
+    "are not exact, with the largest angle, length and drawn difference; then the free ranges.\n"
     "Options:\n"
     "  --at ADDR,...  the addresses of the shapes, hexadecimal (0x allowed), in the order\n"
     "                 they become shapes\n"
@@ -81,6 +83,14 @@ constexpr cli::ValueOption options[] = {
 std::string default_map_name(std::string_view bank) {
   if (bank.ends_with(".g80")) bank.remove_suffix(4);
   return std::string(bank) + ".map";
+}
+
+// Whether `name` is a device or a FIFO (as /dev/null or /dev/stdout), which no map can sit
+// beside: the map named after it would be a new file next to it, in /dev for /dev/null. A folder
+// is left to the bank's own write, which refuses it.
+bool names_no_file(const char* name) {
+  struct stat info {};
+  return stat(name, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 // No two of the three files may be one, however they are spelled.
@@ -375,6 +385,11 @@ int run(int argc, char** argv) {
     return *ended;
   rom_name = names[0];
   bank_name = names[1];
+  if (names[2] == nullptr && names_no_file(bank_name))
+    return program.fail(
+        "%s is not a file, so the map for it cannot go beside it: name one as MAP (vexrip "
+        "ROM.bin BANK.g80 MAP); nothing was written",
+        bank_name);
   map_name = names[2] != nullptr ? names[2] : default_map_name(bank_name);
   if (!names_distinct()) return status_failed;
   files::WholeFile rom;

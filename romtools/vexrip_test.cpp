@@ -3,6 +3,11 @@
 // changes only its own bytes, into e's bytes for it; new shapes go into free ranges; padding and
 // short tails are no shapes; and every refusal and bad input ends with its message and nothing
 // written.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -560,6 +565,41 @@ TEST_F(VexripRefusalTest, BadInputsAndSameFilesAreRefused) {
     EXPECT_EQ(result.err, c.message) << what;
     EXPECT_EQ(result.out, "") << what;
     expect_nothing_written(what);
+  }
+}
+
+// A bank that is a FIFO or a device (as /dev/null, here through a link) has no place beside it
+// for the map named after it, which would be a new file next to it (in /dev, for /dev/null):
+// refused unless MAP names one. The FIFO has a reader, so that a write would not wait; the
+// device, of /dev/null's numbers, is made where mknod is allowed (as root).
+TEST_F(VexripRefusalTest, ABankThatIsNotAFileNeedsTheMapNamed) {
+  ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0644), 0);
+  const int reader = open((folder / "pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  fs::create_symlink("/dev/null", folder / "null");
+  const bool device = mknod((folder / "nul").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  std::vector<std::string> targets = {"pipe", "null", "./null"};
+  if (device) targets.push_back("nul");
+  for (const std::string& target : targets) {
+    const ToolResult refused = rip({"rom.bin", target});
+    EXPECT_EQ(refused.status, 1) << target;
+    EXPECT_EQ(refused.err, "vexrip: " + target +
+                               " is not a file, so the map for it cannot go beside it: name one "
+                               "as MAP (vexrip ROM.bin BANK.g80 MAP); nothing was written\n");
+    EXPECT_EQ(refused.out, "") << target;
+    EXPECT_FALSE(fs::exists(folder / (target + ".map"))) << target;
+  }
+  char drained[4096];
+  EXPECT_LE(read(reader, drained, sizeof drained), 0);  // nothing went into the FIFO
+  close(reader);
+  EXPECT_EQ(read_text(folder / "rip.map"), map_);
+
+  // With MAP named, the bank goes to the device and the map to its file.
+  for (const std::string& target : std::vector<std::string>{"null", device ? "nul" : "null"}) {
+    const ToolResult named = rip({"rom.bin", target, "named.map"});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(read_text(folder / "named.map").rfind("vex shape map 2\n", 0), 0u);
+    fs::remove(folder / "named.map");
   }
 }
 

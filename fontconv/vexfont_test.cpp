@@ -314,7 +314,7 @@ TEST(Vexfont, FailedWriteKeepsTheEarlierFile) {
 }
 
 // A file of two links is written in place: once emptied its old content is gone, and the
-// message after the spec's line says what the file holds.
+// message after the classic "Can not write output file" line says what the file holds.
 TEST(Vexfont, FailedWriteInPlaceSaysWhatIsLeftOfTheFile) {
   TempFolder folder{TempFolder::Enter::no};
   write_file(folder / "font.chr", two_characters());

@@ -245,7 +245,7 @@ const Call calls[] = {
     {VEXFONT, {{"-f.chr", "--", "x"}, "", 1, exactly(""), exactly(unknown("vexfont", "-f.chr"))}},
     {VEXFONT,
      {{"font.chr", "--bogus"}, "", 1, exactly(""), exactly(unknown("vexfont", "--bogus"))}},
-    // The spec's own help text still answers a wrong count of names.
+    // vexfont's classic help text still answers a wrong count of names.
     {VEXFONT, {{"a", "b", "c"}, "", 1, exactly(""), exactly(font_help)}},
     {VEXPACK, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexpack", "--bogus"))}},
     {VEXRIP, {{"--bogus"}, "", 1, exactly(""), exactly(unknown("vexrip", "--bogus"))}},

@@ -226,7 +226,7 @@ class SaveFaults : public ::testing::Test {
   static void expect_failure(const Save& save, const Report& report, const std::string& message) {
     EXPECT_EQ(report.status, save.failure_status);
     if (save.failure_status != 0) {
-      // vexfont's whole error stream: the spec's line; after a failed write (not an open) a
+      // vexfont's whole error stream: the classic line first; after a failed write (not an open) a
       // line of its own says why and that the file was kept.
       ASSERT_EQ(report.text.substr(0, message.size()), message);
       const std::string rest = report.text.substr(message.size());

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/console_program.h"
+#include "cli/input_file.h"
 #include "files/whole_file.h"
 #include "g80/bank_text.h"
 #include "g80/shape_records.h"
+#include "romtools/image_file.h"
 #include "romtools/rom_map.h"
 #include "romtools/shape_repack.h"
 #include "romtools/vexpack.h"
@@ -26,7 +29,6 @@ namespace {
 
 constexpr cli::Program program("vexpack");
 
-constexpr std::size_t most_image_bytes = 65536;
 constexpr std::size_t most_map_bytes = 1 << 20;  // a full map is about 200 KB
 
 using romtools::FreeRange;
@@ -43,20 +45,13 @@ struct Put {
 };
 
 bool read_image(Job& job) {
-  const files::WholeFile file =
-      files::read_whole(job.options.into_name, most_image_bytes, files::Kinds::any);
-  if (!file.read()) return program.fail_file(job.options.into_name, file.error), false;
-  if (file.longer)
-    return program.fail(
-               "%s is longer than %zu bytes, more than a ROM address space holds; "
-               "nothing was written",
-               job.options.into_name, most_image_bytes),
-           false;
+  files::WholeFile file;
+  if (!romtools::read_image_file(program, job.options.into_name, file)) return false;
   if (file.bytes.empty() || g80::holds_only_numbers(file.bytes))
     return program.fail("%s is %s, not a ROM image; nothing was written", job.options.into_name,
                         file.bytes.empty() ? "empty" : "a text of numbers (a shape bank?)"),
            false;
-  job.image = file.bytes;
+  job.image = std::move(file.bytes);
   return true;
 }
 
@@ -71,9 +66,8 @@ bool holds(const Job& job, std::uint32_t address, const std::vector<g80::Record>
 
 bool read_map_file(const Job& job, std::vector<MappedShape>& map,
                    std::vector<FreeRange>& map_free) {
-  const files::WholeFile file =
-      files::read_whole(job.options.map_name, most_map_bytes, files::Kinds::any);
-  if (!file.read()) return program.fail_file(job.options.map_name, file.error), false;
+  files::WholeFile file;
+  if (!cli::read_input(program, job.options.map_name, most_map_bytes, file)) return false;
   const std::string why =
       file.longer ? "it is longer than any map" : romtools::read_map(file.bytes, map, map_free);
   if (!why.empty())

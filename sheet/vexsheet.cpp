@@ -5,7 +5,6 @@
 #include "sheet/vexsheet.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
+#include "cli/input_file.h"
 #include "files/drawing_name.h"
 #include "files/same_file.h"
 #include "files/save.h"
@@ -104,19 +104,7 @@ std::size_t shapes_left_out;
 
 // The input whole, by the reading rule. It is read once whatever it holds: a FIFO or a pipe
 // could not be read a second time.
-bool read_input() {
-  input = files::read_whole(input_name, g80::most_bank_bytes, files::Kinds::any);
-  // A folder is reported as the ROM tools report one: it opens, but cannot be read.
-  if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
-    program.fail_file(input_name, input.error);
-    return false;
-  }
-  if (!input.read()) {
-    program.fail_file(input_name, input.error);
-    return false;
-  }
-  return true;
-}
+bool read_input() { return cli::read_input(program, input_name, g80::most_bank_bytes, input); }
 
 // A bank by its name, or by holding nothing but signed decimal numbers and white space.
 bool is_bank() {

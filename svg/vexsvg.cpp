@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/input_file.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
@@ -123,19 +124,9 @@ const char* in_name;
 const char* out_name;
 
 bool read_input(files::WholeFile& input) {
-  input = files::read_whole(in_name, most_svg_bytes, files::Kinds::any);
-  if (!input.read()) {
-    program.fail_file(in_name, input.error);
-    return false;
-  }
-  if (input.longer) {
-    program.fail(
-        "%s: larger than 16 MiB, more than an SVG drawing for a shape needs; nothing "
-        "converted",
-        in_name);
-    return false;
-  }
-  return true;
+  return cli::read_input(program, in_name, most_svg_bytes, input,
+                         "%s: larger than 16 MiB, more than an SVG drawing for a shape needs; "
+                         "nothing converted");
 }
 
 bool names_distinct() {

@@ -409,17 +409,13 @@ int pack_job(Job& job) {
 
 int run(int argc, char** argv) {
   Job job;
-  const char* names[3] = {};
-  given = &job.options;
-  const std::optional<int> ended =
-      cli::read_command_line(program, usage, argc, argv, options, names, 2,
-                             "a shape bank and an image name are needed", flags);
+  Options& o = job.options;
+  given = &o;
+  const std::optional<int> ended = cli::read_command_line(
+      program, usage, argc, argv, options, {&o.bank_name, &o.image_name, &o.table_name}, 2,
+      "a shape bank and an image name are needed", flags);
   given = nullptr;
-  if (ended) return *ended;
-  job.options.bank_name = names[0];
-  job.options.image_name = names[1];
-  job.options.table_name = names[2];
-  return pack_job(job);
+  return ended ? *ended : pack_job(job);
 }
 
 }  // namespace vexpack

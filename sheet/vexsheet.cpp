@@ -209,13 +209,10 @@ int draw() {
 int run(int argc, char** argv) {
   given_starts.clear();
   colour_sheet = true;
-  const char* names[2] = {};
   if (const std::optional<int> ended =
-          cli::read_command_line(program, usage, argc, argv, options, names, 2,
-                                 "an input and an output name are needed", flags))
+          cli::read_command_line(program, usage, argc, argv, options, {&input_name, &output_name},
+                                 2, "an input and an output name are needed", flags))
     return *ended;
-  input_name = names[0];
-  output_name = names[1];
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
     return program.fail("the output name %s ends neither in .svg nor in .png", output_name);
   try {

@@ -301,13 +301,10 @@ int run(int argc, char** argv) {
   first_shape = 0;
   each_group = sheet_mode = outline_mode = false;
   placing = Placing{};
-  const char* names[2] = {};
   if (const std::optional<int> ended =
-          cli::read_command_line(program, usage, argc, argv, options, names, 1,
+          cli::read_command_line(program, usage, argc, argv, options, {&in_name, &out_name}, 1,
                                  "an SVG file and an output bank are needed", flags))
     return *ended;
-  in_name = names[0];
-  out_name = names[1];
   if (outline_mode == (out_name != nullptr))
     return program.fail(outline_mode ? "--outline prints the outline and writes no bank"
                                      : "an SVG file and an output bank are needed\nTry 'vexsvg "

@@ -46,16 +46,26 @@ bool read_integer(std::string_view text, std::size_t& i, long& value) {
   return true;
 }
 
-// Whole numbers separated by white space; false at anything else.
-bool read_integers(std::string_view text, std::vector<long>& out) {
+// Gives `item` each place of `text` past white space, until the end; false as soon as it
+// gives false (it reads its item there and moves `i` past it).
+template <typename Item>
+bool read_items(std::string_view text, Item item) {
   std::size_t i = 0;
   while (true) {
     skip_space(text, i);
     if (i == text.size()) return true;
+    if (!item(i)) return false;
+  }
+}
+
+// Whole numbers separated by white space; false at anything else.
+bool read_integers(std::string_view text, std::vector<long>& out) {
+  return read_items(text, [&](std::size_t& i) {
     long value;
     if (!read_integer(text, i, value)) return false;
     out.push_back(value);
-  }
+    return true;
+  });
 }
 
 struct PathPoint {
@@ -64,10 +74,7 @@ struct PathPoint {
 };
 
 bool read_shape_path(std::string_view d, std::vector<PathPoint>& out) {
-  std::size_t i = 0;
-  while (true) {
-    skip_space(d, i);
-    if (i == d.size()) return true;
+  return read_items(d, [&](std::size_t& i) {
     const char command = d[i++];
     if (command != 'M' && command != 'L') return false;
     long v[2];
@@ -76,7 +83,8 @@ bool read_shape_path(std::string_view d, std::vector<PathPoint>& out) {
       if (!read_integer(d, i, value)) return false;
     }
     out.push_back({v[0], v[1], command == 'M'});
-  }
+    return true;
+  });
 }
 
 }  // namespace

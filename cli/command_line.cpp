@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <string_view>
+#include <vector>
 
 #include "cli/standard_options.h"
 
@@ -64,6 +65,20 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
     return program.refuse_usage("%s", missing);
   }
   return std::nullopt;
+}
+
+std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
+                                     char** argv, std::span<const ValueOption> options,
+                                     std::initializer_list<const char**> names, int needed,
+                                     const char* missing, std::span<const FlagOption> flags) {
+  std::vector<const char*> given(names.size(), nullptr);
+  const std::optional<int> ended =
+      read_command_line(program, usage, argc, argv, options, given, needed, missing, flags);
+  if (!ended) {
+    std::size_t i = 0;
+    for (const char** name : names) *name = given[i++];
+  }
+  return ended;
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 // otherwise the arguments are read in order, each option taking the next argument as its value,
 // until "--", after which every argument is a file name.
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -33,5 +34,12 @@ std::optional<int> read_command_line(const Program& program, const char* usage, 
                                      char** argv, std::span<const ValueOption> options,
                                      std::span<const char*> names, int needed, const char* missing,
                                      std::span<const FlagOption> flags = {});
+
+// The same, each name given put where its pointer in `names` points when the run goes on (those
+// not given set to null), so that a program names its own variables: {&input, &output}.
+std::optional<int> read_command_line(const Program& program, const char* usage, int argc,
+                                     char** argv, std::span<const ValueOption> options,
+                                     std::initializer_list<const char**> names, int needed,
+                                     const char* missing, std::span<const FlagOption> flags = {});
 
 }  // namespace cli

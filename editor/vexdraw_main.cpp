@@ -1,6 +1,7 @@
-// The editor program in its window: vexdraw, or vexdraw16 when built in that configuration.
-// -h, --help and --version are answered on the console before the window opens.
-#include "cli/standard_options.h"
+// The editor program in its window: vexdraw, or vexdraw16 when built in that configuration. Its
+// name and --help text; the run, the window programs' one (cli/window_main.h), answers -h, --help
+// and --version on the console before the window opens.
+#include "cli/window_main.h"
 #include "editor/main_loop.h"
 #include "platform/program.h"
 
@@ -24,18 +25,11 @@ constexpr const char* usage =
     "named in the window and read from and written to the current folder. The keys are listed\n"
     "on the screen and in the manual page.\n"
     "A file named on the command line is loaded at start-up as F1 would load it; a drawing\n"
-    "(a name ending in .svg) becomes the current shape of a new bank, as a dropped one does.\n"
-    "Options:\n"
-    "  -h, --help  print this text\n"
-    "  --version   print the version\n"
-    "  --          ends the options: the file named after it may start with -\n";
+    "(a name ending in .svg) becomes the current shape of a new bank, as a dropped one does.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* file = nullptr;  // the file to load at start-up
-  if (const auto ended = cli::read_window_command_line(name, usage, argc, argv, file))
-    return *ended;
-  if (file != nullptr) vexdraw::set_start_file(file);
-  return platform::run_program(vexdraw::program_main, argc, argv);
+  return cli::window_main({name, usage, vexdraw::set_start_file, vexdraw::program_main},
+                          platform::run_program, argc, argv);
 }

@@ -10,12 +10,15 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/console_program.h"
+#include "cli/input_file.h"
 #include "files/whole_file.h"
 #include "g80/bank_text.h"
 #include "g80/shape_records.h"
+#include "romtools/image_file.h"
 #include "romtools/rom_map.h"
 #include "romtools/shape_repack.h"
 #include "romtools/vexpack.h"
@@ -26,7 +29,6 @@ namespace {
 
 constexpr cli::Program program("vexpack");
 
-constexpr std::size_t most_image_bytes = 65536;
 constexpr std::size_t most_map_bytes = 1 << 20;  // a full map is about 200 KB
 
 using romtools::FreeRange;
@@ -42,68 +44,64 @@ struct Put {
   std::uint32_t moved_from = 0;
 };
 
-bool read_image() {
-  const files::WholeFile file = files::read_whole(into_name, most_image_bytes, files::Kinds::any);
-  if (!file.read()) return program.fail_file(into_name, file.error), false;
-  if (file.longer)
-    return program.fail(
-               "%s is longer than %zu bytes, more than a ROM address space holds; "
-               "nothing was written",
-               into_name, most_image_bytes),
-           false;
+bool read_image(Job& job) {
+  files::WholeFile file;
+  if (!romtools::read_image_file(program, job.options.into_name, file)) return false;
   if (file.bytes.empty() || g80::holds_only_numbers(file.bytes))
-    return program.fail("%s is %s, not a ROM image; nothing was written", into_name,
+    return program.fail("%s is %s, not a ROM image; nothing was written", job.options.into_name,
                         file.bytes.empty() ? "empty" : "a text of numbers (a shape bank?)"),
            false;
-  image = file.bytes;
+  job.image = std::move(file.bytes);
   return true;
 }
 
 // Whether the image holds `records` at `address` (where they lie inside it).
-bool holds(std::uint32_t address, const std::vector<g80::Record>& records) {
+bool holds(const Job& job, std::uint32_t address, const std::vector<g80::Record>& records) {
   for (const g80::Record& r : records) {
-    if (!std::equal(r.begin(), r.end(), image.begin() + address)) return false;
+    if (!std::equal(r.begin(), r.end(), job.image.begin() + address)) return false;
     address += g80::record_size;
   }
   return true;
 }
 
-bool read_map_file(std::vector<MappedShape>& map, std::vector<FreeRange>& map_free) {
-  const files::WholeFile file = files::read_whole(map_name, most_map_bytes, files::Kinds::any);
-  if (!file.read()) return program.fail_file(map_name, file.error), false;
+bool read_map_file(const Job& job, std::vector<MappedShape>& map,
+                   std::vector<FreeRange>& map_free) {
+  files::WholeFile file;
+  if (!cli::read_input(program, job.options.map_name, most_map_bytes, file)) return false;
   const std::string why =
       file.longer ? "it is longer than any map" : romtools::read_map(file.bytes, map, map_free);
   if (!why.empty())
-    return program.fail("%s is not a shape map: %s; nothing was written", map_name, why.c_str()),
+    return program.fail("%s is not a shape map: %s; nothing was written", job.options.map_name,
+                        why.c_str()),
            false;
   for (const FreeRange& f : map_free)
-    if (f.to >= image.size())
+    if (f.to >= job.image.size())
       return program.fail(
                  "%s: free %.4X-%.4X passes the end of %s (%zu bytes); nothing was written",
-                 map_name, f.from, f.to, into_name, image.size()),
+                 job.options.map_name, f.from, f.to, job.options.into_name, job.image.size()),
              false;
   return true;
 }
 
 // Each mapped shape packed, and checked against the image: its room inside it, and the image
 // holding at its address either the map's bytes or what this bank packs it to.
-bool pack_mapped(const std::vector<MappedShape>& map, std::vector<Put>& puts) {
+bool pack_mapped(const Job& job, const std::vector<MappedShape>& map, std::vector<Put>& puts) {
   for (const MappedShape& m : map) {
-    if (m.room_end() > image.size())
+    if (m.room_end() > job.image.size())
       return program.fail(
                  "shape %d at %.4X: the map's records run past the end of %s (%zu "
                  "bytes); nothing was written",
-                 m.shape, m.address, into_name, image.size()),
+                 m.shape, m.address, job.options.into_name, job.image.size()),
              false;
-    Put put{m, romtools::repack(m, bank)};
+    Put put{m, romtools::repack(m, job.bank)};
     const std::size_t packed = put.packed.records.size();
     const bool holds_packed = packed > 0 && packed <= static_cast<std::size_t>(m.room) &&
-                              holds(m.address, put.packed.records);
-    if (!holds(m.address, m.records) && !holds_packed)
+                              holds(job, m.address, put.packed.records);
+    if (!holds(job, m.address, m.records) && !holds_packed)
       return program.fail(
                  "shape %d at %.4X: %s does not hold the map's bytes there, it is not "
                  "the image the map was made from; nothing was written",
-                 m.shape, m.address, into_name),
+                 m.shape, m.address, job.options.into_name),
              false;
     put.changed = !holds_packed;
     puts.push_back(std::move(put));
@@ -155,14 +153,14 @@ bool check_changed(std::vector<Put>& puts, bool any_free) {
 // The --free ranges inside the image and clear of each other and of the mapped shapes' rooms,
 // but for a shape wholly inside one that this bank leaves as the image holds it: one that an
 // earlier run of the command placed there.
-bool check_free(const std::vector<Put>& puts) {
-  for (std::size_t i = 0; i < free_ranges.size(); ++i) {
-    const FreeRange& f = free_ranges[i];
-    if (f.to >= image.size())
+bool check_free(const Job& job, const std::vector<Put>& puts) {
+  for (std::size_t i = 0; i < job.options.free_ranges.size(); ++i) {
+    const FreeRange& f = job.options.free_ranges[i];
+    if (f.to >= job.image.size())
       return program.fail(
                  "--free %.4X-%.4X passes the end of %s (%zu bytes); the image does not "
                  "grow; nothing was written",
-                 f.from, f.to, into_name, image.size()),
+                 f.from, f.to, job.options.into_name, job.image.size()),
              false;
     for (const Put& put : puts) {
       const MappedShape& m = put.line;
@@ -175,9 +173,11 @@ bool check_free(const std::vector<Put>& puts) {
                false;
     }
     for (std::size_t j = 0; j < i; ++j)
-      if (overlaps(f.from, f.to + 1, free_ranges[j].from, free_ranges[j].to + 1))
+      if (overlaps(f.from, f.to + 1, job.options.free_ranges[j].from,
+                   job.options.free_ranges[j].to + 1))
         return program.fail("--free %.4X-%.4X overlaps --free %.4X-%.4X; nothing was written",
-                            f.from, f.to, free_ranges[j].from, free_ranges[j].to),
+                            f.from, f.to, job.options.free_ranges[j].from,
+                            job.options.free_ranges[j].to),
                false;
   }
   return true;
@@ -185,10 +185,11 @@ bool check_free(const std::vector<Put>& puts) {
 
 // Which bytes of the image shapes may fill: the map's free ranges and --free's, less every
 // mapped shape's room.
-std::vector<bool> free_bytes(const std::vector<FreeRange>& map_free, const std::vector<Put>& puts) {
-  std::vector<bool> free(image.size(), false);
+std::vector<bool> free_bytes(const Job& job, const std::vector<FreeRange>& map_free,
+                             const std::vector<Put>& puts) {
+  std::vector<bool> free(job.image.size(), false);
   for (const std::vector<FreeRange>* ranges :
-       std::initializer_list<const std::vector<FreeRange>*>{&map_free, &free_ranges})
+       std::initializer_list<const std::vector<FreeRange>*>{&map_free, &job.options.free_ranges})
     for (const FreeRange& f : *ranges)
       std::fill(free.begin() + f.from, free.begin() + f.to + 1, true);
   for (const Put& put : puts)
@@ -238,9 +239,9 @@ std::uint32_t bytes_of(std::size_t records) {
 
 // In shape order, the mapped shapes that outgrew their rooms and the bank's shapes with vectors
 // that the map does not name take their places in the free ranges, which they leave.
-bool place(std::vector<Put>& puts, std::vector<bool>& free) {
+bool place(const Job& job, std::vector<Put>& puts, std::vector<bool>& free) {
   Placer placer(runs(free));
-  const bool no_range = free_ranges.empty() && runs(free).empty();
+  const bool no_range = job.options.free_ranges.empty() && runs(free).empty();
   const std::size_t mapped = puts.size();
   for (int s = 0; s < shape_count; ++s) {
     const auto named =
@@ -248,10 +249,10 @@ bool place(std::vector<Put>& puts, std::vector<bool>& free) {
                      [s](const Put& p) { return p.line.shape == s; });
     Put* put = nullptr;
     if (named == puts.begin() + static_cast<std::ptrdiff_t>(mapped)) {
-      const g80::ShapeRecords list = g80::shape_records(bank, s);
+      const g80::ShapeRecords list = g80::shape_records(job.bank, s);
       if (list.count == 0) continue;
       romtools::Repacked encoded{{list.begin(), list.end()}, std::vector<bool>(list.count, false)};
-      Put fresh{romtools::mapped_shape(s, 0, {}, bank), std::move(encoded)};
+      Put fresh{romtools::mapped_shape(s, 0, {}, job.bank), std::move(encoded)};
       fresh.placed = true;
       puts.push_back(std::move(fresh));
       put = &puts.back();
@@ -271,7 +272,7 @@ bool place(std::vector<Put>& puts, std::vector<bool>& free) {
                    s, put->line.address, records, put->line.room),
                false;
       return program.fail("shape %d (%zu records) is not in %s and %s; nothing was written", s,
-                          records, map_name,
+                          records, job.options.map_name,
                           no_range ? "no --free range is given for it"
                                    : "does not fit in what is left of the --free ranges"),
              false;
@@ -284,27 +285,28 @@ bool place(std::vector<Put>& puts, std::vector<bool>& free) {
   return true;
 }
 
-void write_records(std::uint32_t at, const std::vector<g80::Record>& records) {
+void write_records(Job& job, std::uint32_t at, const std::vector<g80::Record>& records) {
   for (const g80::Record& r : records) {
-    std::copy(r.begin(), r.end(), image.begin() + at);
+    std::copy(r.begin(), r.end(), job.image.begin() + at);
     at += g80::record_size;
   }
 }
 
 // The changed and placed shapes written, each filling the rest of its room with the --fill byte
 // when one is given; every shape's map line then holds its bytes and the bank's points.
-void write_puts(std::vector<Put>& puts) {
+void write_puts(Job& job, std::vector<Put>& puts) {
   for (Put& put : puts) {
     MappedShape& line = put.line;
     if (put.changed || put.placed) {
-      write_records(line.address, put.packed.records);
-      if (fill_byte >= 0)
-        std::fill(image.begin() + line.address + bytes_of(put.packed.records.size()),
-                  image.begin() + line.room_end(), static_cast<std::uint8_t>(fill_byte));
-      warn_wraps(line.shape, put.packed.kept);
+      write_records(job, line.address, put.packed.records);
+      if (job.options.fill_byte >= 0)
+        std::fill(job.image.begin() + line.address + bytes_of(put.packed.records.size()),
+                  job.image.begin() + line.room_end(),
+                  static_cast<std::uint8_t>(job.options.fill_byte));
+      warn_wraps(job, line.shape, put.packed.kept);
     }
     const MappedShape now =
-        romtools::mapped_shape(line.shape, line.address, put.packed.records, bank);
+        romtools::mapped_shape(line.shape, line.address, put.packed.records, job.bank);
     line.records = now.records;
     line.points = now.points;
   }
@@ -357,18 +359,19 @@ std::string report_text(std::vector<const Put*> puts) {
   return text + sums;
 }
 
-void fill_table(std::vector<const Put*> puts) {
+void fill_table(Job& job, std::vector<const Put*> puts) {
   std::sort(puts.begin(), puts.end(),
             [](const Put* a, const Put* b) { return a->line.shape < b->line.shape; });
-  packed_count = 0;
+  job.packed_count = 0;
   bool wraps = false;
   for (const Put* put : puts) {
     const MappedShape& line = put->line;
-    packed_shape[packed_count] = static_cast<std::int16_t>(line.shape);
-    packed_start[packed_count] = static_cast<std::uint16_t>(base + line.address);
-    packed_records[packed_count] = static_cast<std::int16_t>(line.records.size());
-    wraps = wraps || base + line.end() > 0x10000;
-    ++packed_count;
+    job.packed_shape[job.packed_count] = static_cast<std::int16_t>(line.shape);
+    job.packed_start[job.packed_count] =
+        static_cast<std::uint16_t>(job.options.base + line.address);
+    job.packed_records[job.packed_count] = static_cast<std::int16_t>(line.records.size());
+    wraps = wraps || job.options.base + line.end() > 0x10000;
+    ++job.packed_count;
   }
   if (wraps)
     std::fprintf(stderr,
@@ -378,20 +381,20 @@ void fill_table(std::vector<const Put*> puts) {
 
 }  // namespace
 
-bool pack_into(std::string& new_map, std::string& report) {
+bool pack_into(Job& job, std::string& new_map, std::string& report) {
   std::vector<MappedShape> map;
   std::vector<FreeRange> map_free;
   std::vector<Put> puts;
-  if (!read_image() || !read_map_file(map, map_free) || !pack_mapped(map, puts) ||
-      !check_free(puts))
+  if (!read_image(job) || !read_map_file(job, map, map_free) || !pack_mapped(job, map, puts) ||
+      !check_free(job, puts))
     return false;
-  std::vector<bool> free = free_bytes(map_free, puts);
-  if (!check_changed(puts, !runs(free).empty()) || !place(puts, free)) return false;
-  write_puts(puts);
+  std::vector<bool> free = free_bytes(job, map_free, puts);
+  if (!check_changed(puts, !runs(free).empty()) || !place(job, puts, free)) return false;
+  write_puts(job, puts);
   std::vector<MappedShape> lines;
   std::vector<const Put*> all;
   for (const Put& put : puts) lines.push_back(put.line), all.push_back(&put);
-  fill_table(all);
+  fill_table(job, all);
   new_map = romtools::map_text(lines, runs(free));
   report = report_text(all);
   return true;

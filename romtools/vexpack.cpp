@@ -30,24 +30,6 @@
 
 namespace vexpack {
 
-const char* bank_name;
-const char* image_name;
-const char* table_name;
-std::uint16_t base;
-const char* into_name;
-const char* map_name;
-std::string new_map_name;
-int fill_byte;
-bool dry_run;
-std::vector<FreeRange> free_ranges;
-
-g80::Bank bank;
-std::vector<std::uint8_t> image;
-int packed_count;
-std::int16_t packed_shape[shape_count];
-std::uint16_t packed_start[shape_count];
-std::int16_t packed_records[shape_count];
-
 namespace {
 
 using romtools::status_failed;
@@ -98,11 +80,15 @@ constexpr char usage[] =
 
 constexpr cli::Program program("vexpack");
 
+// The options of the run whose command line is being read: the option table's functions take
+// no job, so they reach it here.
+Options* given = nullptr;
+
 // A hexadecimal address of one to four digits, with or without 0x.
 bool parse_base(const char* text) {
   std::uint32_t value;
   if (!cli::read_hex(text, 4, value)) return false;
-  base = static_cast<std::uint16_t>(value);
+  given->base = static_cast<std::uint16_t>(value);
   return true;
 }
 
@@ -114,7 +100,7 @@ bool parse_free(const char* text) {
   if (dash == std::string_view::npos || !cli::read_hex(range.substr(0, dash), 4, from) ||
       !cli::read_hex(range.substr(dash + 1), 4, to) || from > to)
     return false;
-  free_ranges.push_back({from, to});
+  given->free_ranges.push_back({from, to});
   return true;
 }
 
@@ -122,18 +108,20 @@ bool parse_free(const char* text) {
 bool parse_fill(const char* text) {
   std::uint32_t value;
   if (std::string_view(text).size() != 2 || !cli::read_hex(text, 2, value)) return false;
-  fill_byte = static_cast<int>(value);
+  given->fill_byte = static_cast<int>(value);
   return true;
 }
 
-constexpr cli::FlagOption flags[] = {{"--dry-run", [] { dry_run = true; }}};
+constexpr cli::FlagOption flags[] = {{"--dry-run", [] { given->dry_run = true; }}};
 
 // The options with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
     {"--base", parse_base, "--base needs a hexadecimal address from 0 to FFFF, not '%s'"},
-    {"--into", [](const char* name) { return (into_name = name), true; }, "--into needs a name"},
-    {"--map", [](const char* name) { return (map_name = name), true; }, "--map needs a name"},
-    {"--out-map", [](const char* name) { return (new_map_name = name), true; },
+    {"--into", [](const char* name) { return (given->into_name = name), true; },
+     "--into needs a name"},
+    {"--map", [](const char* name) { return (given->map_name = name), true; },
+     "--map needs a name"},
+    {"--out-map", [](const char* name) { return (given->new_map_name = name), true; },
      "--out-map needs a name"},
     {"--fill", parse_fill, "--fill needs a byte of two hexadecimal digits, not '%s'"},
     {"--free", parse_free,
@@ -148,25 +136,26 @@ bool names_no_file(const char* name) {
 
 // The map written for OUT (see new_map_name), which is never MAP unless OUT is IMAGE: the map
 // read stays the map of IMAGE, so that the same command run again finds them matching.
-bool choose_new_map() {
-  const bool over_image = files::same_file(image_name, into_name);
-  if (new_map_name.empty() && over_image) {
-    new_map_name = map_name;
+bool choose_new_map(Options& o) {
+  const bool over_image = files::same_file(o.image_name, o.into_name);
+  if (o.new_map_name.empty() && over_image) {
+    o.new_map_name = o.map_name;
     return true;
   }
-  const bool named = !new_map_name.empty();
-  if (!named && names_no_file(image_name))
+  const bool named = !o.new_map_name.empty();
+  if (!named && names_no_file(o.image_name))
     return program.fail(
                "%s is not a file, so the map for it cannot go beside it: name one with "
                "--out-map; nothing was written",
-               image_name),
+               o.image_name),
            false;
-  if (!named) new_map_name = std::filesystem::path(image_name).replace_extension(".map").string();
-  if (over_image || !files::same_file(new_map_name.c_str(), map_name)) return true;
+  if (!named)
+    o.new_map_name = std::filesystem::path(o.image_name).replace_extension(".map").string();
+  if (over_image || !files::same_file(o.new_map_name.c_str(), o.map_name)) return true;
   program.fail(
       "the map for %s would be %s, the map read, which stays as it is when the image is "
       "not %s: name another with --out-map; nothing was written",
-      image_name, new_map_name.c_str(), into_name);
+      o.image_name, o.new_map_name.c_str(), o.into_name);
   return false;
 }
 
@@ -190,39 +179,40 @@ bool distinct(std::span<const NamePair> pairs) {
 }
 
 // No output may take the place of the bank or of the other output, however they are spelled.
-bool names_distinct() {
-  const NamePair pairs[] = {{image_name, "image", bank_name, "shape bank"},
-                            {table_name, "table", bank_name, "shape bank"},
-                            {image_name, "image", table_name, "table"},
-                            {image_name, "image", map_name, "map"},
-                            {map_name, "map", bank_name, "shape bank"},
-                            {table_name, "table", map_name, "map"},
-                            {table_name, "table", into_name, "image read"},
-                            {into_name, "image read", bank_name, "shape bank"},
-                            {into_name, "image read", map_name, "map"}};
+bool names_distinct(Options& o) {
+  const NamePair pairs[] = {{o.image_name, "image", o.bank_name, "shape bank"},
+                            {o.table_name, "table", o.bank_name, "shape bank"},
+                            {o.image_name, "image", o.table_name, "table"},
+                            {o.image_name, "image", o.map_name, "map"},
+                            {o.map_name, "map", o.bank_name, "shape bank"},
+                            {o.table_name, "table", o.map_name, "map"},
+                            {o.table_name, "table", o.into_name, "image read"},
+                            {o.into_name, "image read", o.bank_name, "shape bank"},
+                            {o.into_name, "image read", o.map_name, "map"}};
   if (!distinct(pairs)) return false;
-  if (into_name == nullptr) return true;
-  if (!choose_new_map()) return false;
-  const char* new_map = new_map_name.c_str();
-  const NamePair new_map_pairs[] = {{new_map, "new map", bank_name, "shape bank"},
-                                    {new_map, "new map", image_name, "image"},
-                                    {table_name, "table", new_map, "new map"},
-                                    {new_map, "new map", into_name, "image read"}};
+  if (o.into_name == nullptr) return true;
+  if (!choose_new_map(o)) return false;
+  const char* new_map = o.new_map_name.c_str();
+  const NamePair new_map_pairs[] = {{new_map, "new map", o.bank_name, "shape bank"},
+                                    {new_map, "new map", o.image_name, "image"},
+                                    {o.table_name, "table", new_map, "new map"},
+                                    {new_map, "new map", o.into_name, "image read"}};
   return distinct(new_map_pairs);
 }
 
 // The bank as the editor loads it, read into a fresh bank: a file that ends early leaves the
 // other shapes at their start point.
-bool read_bank_file() {
-  const std::string why = g80::read_fresh_bank(bank_name, bank);
+bool read_bank_file(Job& job) {
+  const Options& o = job.options;
+  const std::string why = g80::read_fresh_bank(o.bank_name, job.bank);
   if (!why.empty()) program.fail("%s", why.c_str());
   return why.empty();
 }
 
 }  // namespace
 
-void warn_wraps(int s, const std::vector<bool>& kept) {
-  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(bank, s)) {
+void warn_wraps(const Job& job, int s, const std::vector<bool>& kept) {
+  for (const g80::WrappedVector& wrap : g80::wrapped_vectors(job.bank, s)) {
     const auto record = static_cast<std::size_t>(wrap.point - 1);
     if (record < kept.size() && kept[record]) continue;
     std::fprintf(stderr,
@@ -234,20 +224,22 @@ void warn_wraps(int s, const std::vector<bool>& kept) {
 
 namespace {
 
-void pack() {
-  image.clear();
-  packed_count = 0;
+void pack(Job& job) {
+  const Options& o = job.options;
+  job.image.clear();
+  job.packed_count = 0;
   for (int s = 0; s < shape_count; ++s) {
-    const g80::ShapeRecords list = g80::shape_records(bank, s);
+    const g80::ShapeRecords list = g80::shape_records(job.bank, s);
     if (list.count == 0) continue;
-    packed_shape[packed_count] = static_cast<std::int16_t>(s);
-    packed_start[packed_count] = static_cast<std::uint16_t>(base + image.size());
-    packed_records[packed_count] = static_cast<std::int16_t>(list.count);
-    ++packed_count;
-    for (const g80::Record& record : list) image.insert(image.end(), record.begin(), record.end());
-    warn_wraps(s);
+    job.packed_shape[job.packed_count] = static_cast<std::int16_t>(s);
+    job.packed_start[job.packed_count] = static_cast<std::uint16_t>(o.base + job.image.size());
+    job.packed_records[job.packed_count] = static_cast<std::int16_t>(list.count);
+    ++job.packed_count;
+    for (const g80::Record& record : list)
+      job.image.insert(job.image.end(), record.begin(), record.end());
+    warn_wraps(job, s);
   }
-  if (base + image.size() > 0x10000)
+  if (o.base + job.image.size() > 0x10000)
     std::fprintf(stderr,
                  "vexpack: warning: the image runs past address FFFF; the table's "
                  "addresses wrap to 0\n");
@@ -271,44 +263,47 @@ std::string header_name(const char* name, bool upper) {
   return stem;
 }
 
-void assembler_table(std::FILE* out) {
-  std::fprintf(out, "; vexpack: %d shapes, %zu bytes, base h'%.4X\n", packed_count, image.size(),
-               base);
-  for (int i = 0; i < packed_count; ++i)
-    std::fprintf(out, "\t.dw\th'%.4X\t; shape %d, records %d\n", packed_start[i], packed_shape[i],
-                 packed_records[i]);
+void assembler_table(const Job& job, std::FILE* out) {
+  const Options& o = job.options;
+  std::fprintf(out, "; vexpack: %d shapes, %zu bytes, base h'%.4X\n", job.packed_count,
+               job.image.size(), o.base);
+  for (int i = 0; i < job.packed_count; ++i)
+    std::fprintf(out, "\t.dw\th'%.4X\t; shape %d, records %d\n", job.packed_start[i],
+                 job.packed_shape[i], job.packed_records[i]);
 }
 
-void header_table(std::FILE* out, const char* name) {
+void header_table(const Job& job, std::FILE* out, const char* name) {
+  const Options& o = job.options;
   const std::string macro = header_name(name, true);
   const std::string array = header_name(name, false);
-  std::fprintf(out, "/* vexpack: %d shapes, %zu bytes, base 0x%.4X */\n", packed_count,
-               image.size(), base);
+  std::fprintf(out, "/* vexpack: %d shapes, %zu bytes, base 0x%.4X */\n", job.packed_count,
+               job.image.size(), o.base);
   std::fprintf(out, "#ifndef %s_H\n#define %s_H\n\n", macro.c_str(), macro.c_str());
-  std::fprintf(out, "#define %s_COUNT %d\n\n", macro.c_str(), packed_count);
+  std::fprintf(out, "#define %s_COUNT %d\n\n", macro.c_str(), job.packed_count);
   std::fprintf(out, "/* The ROM address of each packed shape, in shape order. */\n");
   std::fprintf(out, "static const unsigned short %s_offsets[%s_COUNT] = {\n", array.c_str(),
                macro.c_str());
-  for (int i = 0; i < packed_count; ++i)
-    std::fprintf(out, "    0x%.4X, /* shape %d, records %d */\n", packed_start[i], packed_shape[i],
-                 packed_records[i]);
+  for (int i = 0; i < job.packed_count; ++i)
+    std::fprintf(out, "    0x%.4X, /* shape %d, records %d */\n", job.packed_start[i],
+                 job.packed_shape[i], job.packed_records[i]);
   std::fprintf(out, "};\n\n#endif\n");
 }
 
-void write_table(std::FILE* out) {
-  if (table_name != nullptr && is_header(table_name))
-    header_table(out, table_name);
+void write_table(const Job& job, std::FILE* out) {
+  const Options& o = job.options;
+  if (o.table_name != nullptr && is_header(o.table_name))
+    header_table(job, out, o.table_name);
   else
-    assembler_table(out);
+    assembler_table(job, out);
 }
 
 // The table as text, in the form its name asks for.
-std::string table_text() {
+std::string table_text(const Job& job) {
   char* text = nullptr;
   std::size_t length = 0;
   std::FILE* out = open_memstream(&text, &length);
   if (out == nullptr) throw std::bad_alloc();
-  write_table(out);
+  write_table(job, out);
   std::fclose(out);
   std::string table(text, length);
   std::free(text);
@@ -358,19 +353,20 @@ std::string left(const files::SaveResult& result, const std::vector<Output>& out
 // Every output is written beside its target before any replaces its file; then they are put in
 // place in order, the image first. `map` is the map's new text with --into. An output written in
 // place (a file of several links) is emptied only when it is put in place.
-int write_outputs(const std::string* map, const std::string& report) {
+int write_outputs(const Job& job, const std::string* map, const std::string& report) {
+  const Options& o = job.options;
   constexpr char nothing_changed[] = "; no output file was changed";
-  const std::string table = table_text();
-  std::vector<Output> outputs{{"image", image_name, image}};
-  if (map != nullptr) outputs.push_back({"map", new_map_name.c_str(), bytes_of(*map)});
-  if (table_name != nullptr) outputs.push_back({"table", table_name, bytes_of(table)});
+  const std::string table = table_text(job);
+  std::vector<Output> outputs{{"image", o.image_name, job.image}};
+  if (map != nullptr) outputs.push_back({"map", o.new_map_name.c_str(), bytes_of(*map)});
+  if (o.table_name != nullptr) outputs.push_back({"table", o.table_name, bytes_of(table)});
   std::vector<std::unique_ptr<files::Save>> saves;
   for (const Output& output : outputs) {
     saves.push_back(std::make_unique<files::Save>(output.name, files::Specials::write_through));
     const files::SaveResult staged = saves.back()->stage(output.bytes);
     if (!staged.saved()) return failed_save(staged, output.name, nothing_changed);
   }
-  const bool table_on_stdout = table_name == nullptr && map == nullptr;
+  const bool table_on_stdout = o.table_name == nullptr && map == nullptr;
   if (table_on_stdout) {
     std::fputs(table.c_str(), stdout);
     if (program.end_stdout() != status_normal) return status_failed;
@@ -381,46 +377,45 @@ int write_outputs(const std::string* map, const std::string& report) {
       return failed_save(put, outputs[i].name, left(put, outputs, i, table_on_stdout));
   }
   if (map == nullptr) return status_normal;
-  std::printf("%s: %s and %s\n", report.c_str(), image_name, new_map_name.c_str());
+  std::printf("%s: %s and %s\n", report.c_str(), o.image_name, o.new_map_name.c_str());
   return program.end_stdout();
+}
+
+// The job done once its command line is read: the refusals of options that do not go together
+// and of names that are one file, then the bank read and packed.
+int pack_job(Job& job) {
+  Options& o = job.options;
+  if ((o.into_name == nullptr) != (o.map_name == nullptr))
+    return program.fail("--into and --map go together: the image and the map vexrip made of it");
+  if (o.into_name == nullptr && !o.free_ranges.empty())
+    return program.fail("--free places shapes in an image given with --into");
+  if (o.into_name == nullptr && (o.fill_byte >= 0 || o.dry_run || !o.new_map_name.empty()))
+    return program.fail("--fill, --out-map and --dry-run go with --into");
+  if (!names_distinct(o) || !read_bank_file(job)) return status_failed;
+  if (o.into_name != nullptr) {
+    std::string new_map, report;
+    if (!pack_into(job, new_map, report)) return status_failed;
+    if (!o.dry_run) return write_outputs(job, &new_map, report);
+    std::printf("%s; nothing was written (--dry-run)\n", report.c_str());
+    return program.end_stdout();
+  }
+  pack(job);
+  if (job.packed_count == 0)
+    return program.fail("%s has no shape with a vector; nothing to pack", o.bank_name);
+  return write_outputs(job, nullptr, {});
 }
 
 }  // namespace
 
 int run(int argc, char** argv) {
-  base = 0;
-  into_name = nullptr;
-  map_name = nullptr;
-  new_map_name.clear();
-  fill_byte = -1;
-  dry_run = false;
-  free_ranges.clear();
-  const char* names[3] = {};
-  if (const std::optional<int> ended =
-          cli::read_command_line(program, usage, argc, argv, options, names, 2,
-                                 "a shape bank and an image name are needed", flags))
-    return *ended;
-  bank_name = names[0];
-  image_name = names[1];
-  table_name = names[2];
-  if ((into_name == nullptr) != (map_name == nullptr))
-    return program.fail("--into and --map go together: the image and the map vexrip made of it");
-  if (into_name == nullptr && !free_ranges.empty())
-    return program.fail("--free places shapes in an image given with --into");
-  if (into_name == nullptr && (fill_byte >= 0 || dry_run || !new_map_name.empty()))
-    return program.fail("--fill, --out-map and --dry-run go with --into");
-  if (!names_distinct() || !read_bank_file()) return status_failed;
-  if (into_name != nullptr) {
-    std::string new_map, report;
-    if (!pack_into(new_map, report)) return status_failed;
-    if (!dry_run) return write_outputs(&new_map, report);
-    std::printf("%s; nothing was written (--dry-run)\n", report.c_str());
-    return program.end_stdout();
-  }
-  pack();
-  if (packed_count == 0)
-    return program.fail("%s has no shape with a vector; nothing to pack", bank_name);
-  return write_outputs(nullptr, {});
+  Job job;
+  Options& o = job.options;
+  given = &o;
+  const std::optional<int> ended = cli::read_command_line(
+      program, usage, argc, argv, options, {&o.bank_name, &o.image_name, &o.table_name}, 2,
+      "a shape bank and an image name are needed", flags);
+  given = nullptr;
+  return ended ? *ended : pack_job(job);
 }
 
 }  // namespace vexpack

@@ -13,42 +13,46 @@ namespace vexpack {
 
 using g80::shape_count;
 
-// The command line: the names given and the ROM address of the image's first byte.
-extern const char* bank_name;
-extern const char* image_name;
-extern const char* table_name;  // null: the table goes to standard output
-extern std::uint16_t base;
-extern const char* into_name;  // --into: the image the shapes go back into; null without it
-extern const char* map_name;   // --map: the shape map read
-// The map written for the image: --out-map; MAP itself when the image is written over IMAGE;
-// otherwise the image's name with its extension made .map.
-extern std::string new_map_name;
-extern int fill_byte;  // --fill: the byte the rest of a changed shape's room gets; -1: none
-extern bool dry_run;   // --dry-run: the report, and nothing written
+// The command line: the names given, the ROM address of the image's first byte and what
+// --into is told.
+struct Options {
+  const char* bank_name = nullptr;
+  const char* image_name = nullptr;
+  const char* table_name = nullptr;  // null: the table goes to standard output
+  std::uint16_t base = 0;
+  const char* into_name = nullptr;  // --into: the image the shapes go back into; null without it
+  const char* map_name = nullptr;   // --map: the shape map read
+  // The map written for the image: --out-map; MAP itself when the image is written over IMAGE;
+  // otherwise the image's name with its extension made .map.
+  std::string new_map_name;
+  int fill_byte = -1;    // --fill: the byte the rest of a changed shape's room gets; -1: none
+  bool dry_run = false;  // --dry-run: the report, and nothing written
+  // --free FROM-TO: where the shapes that are not in the map may go, both ends included.
+  std::vector<romtools::FreeRange> free_ranges;
+};
 
-// --free FROM-TO: where the shapes that are not in the map may go, both ends included.
-using romtools::FreeRange;
-extern std::vector<FreeRange> free_ranges;
+// One run: what the command line asked, the bank read, and the packed image with the table of
+// the shapes in it, in shape order.
+struct Job {
+  Options options;
+  g80::Bank bank;  // fresh from its start before the file was read over it
+  std::vector<std::uint8_t> image;
+  int packed_count = 0;
+  std::int16_t packed_shape[shape_count] = {};   // the bank's number of each packed shape
+  std::uint16_t packed_start[shape_count] = {};  // its ROM address: base plus its image offset
+  std::int16_t packed_records[shape_count] = {};
+};
 
-// The bank read, fresh from its start before the file was read over it.
-extern g80::Bank bank;
+// The warnings of the vectors of shape `s` of the job's bank whose length wraps, but for those
+// whose record is `kept` (by record, when given): its bytes are the image's, not a wrapped
+// length.
+void warn_wraps(const Job& job, int s, const std::vector<bool>& kept = {});
 
-// The packed image and the table of the shapes in it, in shape order.
-extern std::vector<std::uint8_t> image;
-extern int packed_count;
-extern std::int16_t packed_shape[shape_count];   // the bank's number of each packed shape
-extern std::uint16_t packed_start[shape_count];  // its ROM address: base plus its image offset
-extern std::int16_t packed_records[shape_count];
-
-// The warnings of the vectors of shape `s` of the bank whose length wraps, but for those whose
-// record is `kept` (by record, when given): its bytes are the image's, not a wrapped length.
-void warn_wraps(int s, const std::vector<bool>& kept = {});
-
-// --into: the image with the bank's changed and new shapes put in, the table of every mapped
-// and placed shape, the new map's text and the report of what changed (a line for each changed
-// or placed shape, then the sums, without a line end). False after a message when it cannot be
-// done.
-bool pack_into(std::string& new_map, std::string& report);
+// --into: the job's image with the bank's changed and new shapes put in, the table of every
+// mapped and placed shape, the new map's text and the report of what changed (a line for each
+// changed or placed shape, then the sums, without a line end). False after a message when it
+// cannot be done.
+bool pack_into(Job& job, std::string& new_map, std::string& report);
 
 // The whole run; returns the exit status.
 int run(int argc, char** argv);

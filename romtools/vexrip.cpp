@@ -25,6 +25,7 @@
 #include "g80/record_walk.h"
 #include "g80/shape_rip.h"
 #include "g80/shape_starts.h"
+#include "romtools/image_file.h"
 #include "romtools/rom_map.h"
 #include "romtools/tool_end.h"
 
@@ -34,8 +35,6 @@ namespace {
 
 using romtools::status_failed;
 using romtools::status_normal;
-
-constexpr std::size_t most_image_bytes = 65536;
 
 constexpr char usage[] =
     "Usage: vexrip [--at ADDR,...] ROM.bin BANK.g80 [MAP]\n"
@@ -113,18 +112,7 @@ bool names_distinct() {
 }
 
 bool read_rom(files::WholeFile& rom) {
-  rom = files::read_whole(rom_name, most_image_bytes, files::Kinds::any);
-  if (!rom.read()) {
-    program.fail_file(rom_name, rom.error);
-    return false;
-  }
-  if (rom.longer) {
-    program.fail(
-        "%s is longer than %zu bytes, more than a ROM address space holds; nothing "
-        "was written",
-        rom_name, most_image_bytes);
-    return false;
-  }
+  if (!romtools::read_image_file(program, rom_name, rom)) return false;
   if (rom.bytes.empty()) {
     program.fail("%s is empty; nothing to rip", rom_name);
     return false;

@@ -5,7 +5,6 @@
 #include "sheet/vexsheet.h"
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
+#include "cli/input_file.h"
 #include "files/drawing_name.h"
 #include "files/same_file.h"
 #include "files/save.h"
@@ -104,19 +104,7 @@ std::size_t shapes_left_out;
 
 // The input whole, by the reading rule. It is read once whatever it holds: a FIFO or a pipe
 // could not be read a second time.
-bool read_input() {
-  input = files::read_whole(input_name, g80::most_bank_bytes, files::Kinds::any);
-  // A folder is reported as the ROM tools report one: it opens, but cannot be read.
-  if (input.outcome == files::WholeFile::Outcome::not_opened && input.error != EISDIR) {
-    program.fail_file(input_name, input.error);
-    return false;
-  }
-  if (!input.read()) {
-    program.fail_file(input_name, input.error);
-    return false;
-  }
-  return true;
-}
+bool read_input() { return cli::read_input(program, input_name, g80::most_bank_bytes, input); }
 
 // A bank by its name, or by holding nothing but signed decimal numbers and white space.
 bool is_bank() {
@@ -221,13 +209,10 @@ int draw() {
 int run(int argc, char** argv) {
   given_starts.clear();
   colour_sheet = true;
-  const char* names[2] = {};
   if (const std::optional<int> ended =
-          cli::read_command_line(program, usage, argc, argv, options, names, 2,
-                                 "an input and an output name are needed", flags))
+          cli::read_command_line(program, usage, argc, argv, options, {&input_name, &output_name},
+                                 2, "an input and an output name are needed", flags))
     return *ended;
-  input_name = names[0];
-  output_name = names[1];
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
     return program.fail("the output name %s ends neither in .svg nor in .png", output_name);
   try {

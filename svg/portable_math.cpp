@@ -100,13 +100,10 @@ std::pair<double, double> exact_sum(double a, double b) {
   return {sum, (a - (sum - b_part)) + (b - b_part)};
 }
 
-}  // namespace
-
-double sin(double radians) {
-  if (radians == 0) return radians;  // -0 too
-  if (!std::isfinite(radians)) return radians - radians;
-  const Reduced x = reduced(radians);
-  switch (x.quarter_turns) {
+// The sine of the reduced angle turned on by `quarters` more quarter turns: sin(x) for 0,
+// cos(x) = sin(x + pi/2) for 1.
+double sine_turned(const Reduced& x, int quarters) {
+  switch ((x.quarter_turns + quarters) & 3) {
     case 0:
       return sine_near_zero(x);
     case 1:
@@ -118,19 +115,17 @@ double sin(double radians) {
   }
 }
 
+}  // namespace
+
+double sin(double radians) {
+  if (radians == 0) return radians;  // -0 too
+  if (!std::isfinite(radians)) return radians - radians;
+  return sine_turned(reduced(radians), 0);
+}
+
 double cos(double radians) {
   if (!std::isfinite(radians)) return radians - radians;
-  const Reduced x = reduced(radians);
-  switch (x.quarter_turns) {
-    case 0:
-      return cosine_near_zero(x);
-    case 1:
-      return -sine_near_zero(x);
-    case 2:
-      return -cosine_near_zero(x);
-    default:
-      return sine_near_zero(x);
-  }
+  return sine_turned(reduced(radians), 1);
 }
 
 double tan(double radians) {

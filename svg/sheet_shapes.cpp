@@ -32,18 +32,40 @@ const xmlNode* find_group(const xmlNode* node) {
   return nullptr;
 }
 
-// Whole numbers separated by white space; false at anything else.
-bool read_integers(std::string_view text, std::vector<long>& out) {
+// Past the white space at `i` of `text`.
+void skip_space(std::string_view text, std::size_t& i) {
+  while (i < text.size() && is_svg_space(text[i])) ++i;
+}
+
+// The whole number at `i` of `text` (at its first character), `i` moved past it; false when
+// none stands there.
+bool read_integer(std::string_view text, std::size_t& i, long& value) {
+  const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (error != std::errc{} || end == text.data() + i) return false;
+  i = static_cast<std::size_t>(end - text.data());
+  return true;
+}
+
+// Gives `item` each place of `text` past white space, until the end; false as soon as it
+// gives false (it reads its item there and moves `i` past it).
+template <typename Item>
+bool read_items(std::string_view text, Item item) {
   std::size_t i = 0;
   while (true) {
-    while (i < text.size() && is_svg_space(text[i])) ++i;
+    skip_space(text, i);
     if (i == text.size()) return true;
-    long value;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    if (error != std::errc{} || end == text.data() + i) return false;
-    out.push_back(value);
-    i = static_cast<std::size_t>(end - text.data());
+    if (!item(i)) return false;
   }
+}
+
+// Whole numbers separated by white space; false at anything else.
+bool read_integers(std::string_view text, std::vector<long>& out) {
+  return read_items(text, [&](std::size_t& i) {
+    long value;
+    if (!read_integer(text, i, value)) return false;
+    out.push_back(value);
+    return true;
+  });
 }
 
 struct PathPoint {
@@ -52,21 +74,17 @@ struct PathPoint {
 };
 
 bool read_shape_path(std::string_view d, std::vector<PathPoint>& out) {
-  std::size_t i = 0;
-  while (true) {
-    while (i < d.size() && is_svg_space(d[i])) ++i;
-    if (i == d.size()) return true;
+  return read_items(d, [&](std::size_t& i) {
     const char command = d[i++];
     if (command != 'M' && command != 'L') return false;
     long v[2];
     for (long& value : v) {
-      while (i < d.size() && is_svg_space(d[i])) ++i;
-      const auto [end, error] = std::from_chars(d.data() + i, d.data() + d.size(), value);
-      if (error != std::errc{} || end == d.data() + i) return false;
-      i = static_cast<std::size_t>(end - d.data());
+      skip_space(d, i);
+      if (!read_integer(d, i, value)) return false;
     }
     out.push_back({v[0], v[1], command == 'M'});
-  }
+    return true;
+  });
 }
 
 }  // namespace

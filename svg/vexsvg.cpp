@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/input_file.h"
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
@@ -123,19 +124,9 @@ const char* in_name;
 const char* out_name;
 
 bool read_input(files::WholeFile& input) {
-  input = files::read_whole(in_name, most_svg_bytes, files::Kinds::any);
-  if (!input.read()) {
-    program.fail_file(in_name, input.error);
-    return false;
-  }
-  if (input.longer) {
-    program.fail(
-        "%s: larger than 16 MiB, more than an SVG drawing for a shape needs; nothing "
-        "converted",
-        in_name);
-    return false;
-  }
-  return true;
+  return cli::read_input(program, in_name, most_svg_bytes, input,
+                         "%s: larger than 16 MiB, more than an SVG drawing for a shape needs; "
+                         "nothing converted");
 }
 
 bool names_distinct() {
@@ -310,13 +301,10 @@ int run(int argc, char** argv) {
   first_shape = 0;
   each_group = sheet_mode = outline_mode = false;
   placing = Placing{};
-  const char* names[2] = {};
   if (const std::optional<int> ended =
-          cli::read_command_line(program, usage, argc, argv, options, names, 1,
+          cli::read_command_line(program, usage, argc, argv, options, {&in_name, &out_name}, 1,
                                  "an SVG file and an output bank are needed", flags))
     return *ended;
-  in_name = names[0];
-  out_name = names[1];
   if (outline_mode == (out_name != nullptr))
     return program.fail(outline_mode ? "--outline prints the outline and writes no bank"
                                      : "an SVG file and an output bank are needed\nTry 'vexsvg "

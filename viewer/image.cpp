@@ -38,14 +38,8 @@ ReadImage read_image(const char* name, ImageDetails* details) {
   const files::WholeFile file =
       files::read_whole(name, settings::image_size, files::Kinds::plain_only);
   if (details != nullptr) *details = {file.error, file.read() && g80::holds_bank_text(file.bytes)};
-  switch (file.outcome) {
-    case files::WholeFile::Outcome::not_opened:
-      return ReadImage::not_opened;
-    case files::WholeFile::Outcome::read_failed:
-      return ReadImage::read_error;
-    case files::WholeFile::Outcome::read:
-      break;
-  }
+  if (file.outcome == files::WholeFile::Outcome::not_opened) return ReadImage::not_opened;
+  if (!file.read()) return ReadImage::read_error;
   std::copy(file.bytes.begin(), file.bytes.end(), vectorlist);
   return file.longer ? ReadImage::truncated : ReadImage::loaded;
 }

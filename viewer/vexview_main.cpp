@@ -1,6 +1,7 @@
-// The executable of either configuration: the window backend runs the viewer's entry. -h,
-// --help and --version are answered on the console before the window opens.
-#include "cli/standard_options.h"
+// The executable of either configuration: its name and --help text; the run, the window
+// programs' one (cli/window_main.h), answers -h, --help and --version on the console before the
+// window backend runs the viewer's entry.
+#include "cli/window_main.h"
 #include "platform/program.h"
 #include "viewer/viewer.h"
 
@@ -23,18 +24,11 @@ constexpr const char* usage =
     "records, with a trace line per record. The files are named in the window and read from\n"
     "and written to the current folder. The keys are listed on the screen and in the manual\n"
     "page.\n"
-    "A file named on the command line is loaded at start-up as F1 would load it.\n"
-    "Options:\n"
-    "  -h, --help  print this text\n"
-    "  --version   print the version\n"
-    "  --          ends the options: the file named after it may start with -\n";
+    "A file named on the command line is loaded at start-up as F1 would load it.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const char* file = nullptr;  // the file to load at start-up
-  if (const auto ended = cli::read_window_command_line(name, usage, argc, argv, file))
-    return *ended;
-  if (file != nullptr) vexview::set_start_file(file);
-  return platform::run_program(vexview::program_main, argc, argv);
+  return cli::window_main({name, usage, vexview::set_start_file, vexview::program_main},
+                          platform::run_program, argc, argv);
 }

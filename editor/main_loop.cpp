@@ -5,12 +5,10 @@
 
 #include <string>
 
-#include "editor/bank_map.h"
+#include "editor/bank_document.h"
 #include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
-#include "editor/file_kinds.h"
 #include "editor/gestures.h"
-#include "editor/history.h"
 #include "editor/keys.h"
 #include "editor/mouse.h"
 #include "editor/point_gestures.h"
@@ -81,10 +79,7 @@ void program_main() {
   hidden = 0;
   all = 0;
   install_pointer();
-  mark_bank_unchanged();
-  forget_bank_name();
-  forget_bank_map();
-  forget_known_files();
+  open_document();
   start_window_requests();
   // A drawing named at start-up is taken in as a dropped one: the current shape of the fresh,
   // unnamed bank, as one undo step. Any other file loads as F1 loads it, before the history.

@@ -4,6 +4,7 @@
 // on when the save succeeded; a failed save shows F2's own message and keeps the bank. n goes on
 // and throws the changes away. Esc keeps the bank. Other keys are not answers.
 #include "editor/window_requests.h"
+#include "editor/bank_document.h"
 
 #include <string>
 

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "editor/drawing_drop.h"
-#include "editor/editor_title.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
 #include "files/drawing_name.h"

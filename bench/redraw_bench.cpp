@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editor/globals.h"
-#include "editor/main_loop.h"
+#include "editor/mouse.h"
 #include "editor/screen.h"
 #include "editor/store.h"
 #include "mousey/mousey.h"

@@ -3,6 +3,7 @@
 // and the `t` table; the table marks the record that vexpack --into keeps as the image has it; a
 // map that is missing or does not read shows no room, and the table reads the map again.
 #include "editor/bank_map.h"
+#include "editor/bank_document.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "editor/editor_settings.h"
-#include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
+#include "editor/bank_document.h"
 #include "editor/globals.h"
-#include "editor/history.h"
 #include "editor/scenario.h"
 #include "editor/selection.h"
 #include "platform/keyboard.h"

@@ -1,15 +1,11 @@
 // The editor's window title: the program, the bank's file, a '*' when the bank has changed since
-// it was last loaded or saved, the current shape (and its room in the ROM image), the grid step,
-// the preview's rotation and how move points are shown.
+// it was last loaded or saved (bank_document.h), the current shape (and its room in the ROM
+// image), the grid step, the preview's rotation and how move points are shown.
 #pragma once
 #include <string>
 
 namespace vexdraw {
 
-void mark_bank_unchanged();  // the bank as it is now is the one loaded or saved
-// The file it was loaded from or saved to holds it no more: changed until it is loaded or saved.
-void mark_bank_unsaved();
-bool bank_changed();  // it differs from the one last marked, or was marked unsaved
 // "vexdraw - bank.g80* - shape 3 - grid 3 - turn 40 - moves marked"; after a load of a file that
 // was not a bank, and until the bank has a file again, "vexdraw - rom.bin (not a bank) - ...".
 // With the bank's map loaded (bank_map.h) the shape's room follows its number: "shape 3 - 11 of

@@ -8,13 +8,13 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/bank_document.h"
 #include "editor/editor_settings.h"
 #include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"
 #include "editor/shape_bank.h"
-#include "editor/shape_file.h"
 #include "platform/keyboard.h"
 
 namespace vexdraw {

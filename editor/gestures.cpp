@@ -4,7 +4,6 @@
 
 #include "editor/gesture_math.h"
 #include "editor/globals.h"
-#include "editor/main_loop.h"
 #include "editor/screen.h"
 #include "editor/store.h"
 #include "mousey/mousey.h"

@@ -1,8 +1,11 @@
-// The undo history as a list of banks, one per step, with the present one marked. A step is found
-// by comparing the bank with the last one recorded, so that no edit needs to say that it edited.
-#include "editor/history.h"
+// The bank document's undo history (bank_document.h) as a list of banks, one per step, with the
+// present one marked. A step is found by comparing the bank with the last one recorded, so that no
+// edit needs to say that it edited.
+#include "editor/bank_document.h"
 
 #include <deque>
+
+#include "editor/globals.h"
 
 namespace vexdraw {
 

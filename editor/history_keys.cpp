@@ -1,7 +1,7 @@
 // Ctrl+Z and Ctrl+Y: a step of the history, then the screen redrawn, as the other keys leave it.
 #include "editor/history_keys.h"
 
-#include "editor/history.h"
+#include "editor/bank_document.h"
 #include "editor/screen.h"
 #include "platform/keyboard.h"
 

@@ -1,6 +1,6 @@
 // The undo history on the editor's globals: what makes a step, the shape each way returns to,
 // redo forgotten by a new change, and the bound on the steps kept.
-#include "editor/history.h"
+#include "editor/bank_document.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "editor/bank_map.h"
+#include "editor/bank_document.h"
 #include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
-#include "editor/file_kinds.h"
 #include "editor/gestures.h"
-#include "editor/history.h"
 #include "editor/keys.h"
+#include "editor/mouse.h"
 #include "editor/point_gestures.h"
 #include "editor/screen.h"
 #include "editor/selection.h"
@@ -21,7 +20,6 @@
 #include "files/drawing_name.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
-#include "platform/far_memory.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
@@ -33,46 +31,12 @@ using namespace mousey;
 
 namespace {
 
-constexpr int status_colour = 1;
-
 std::string& start_file() {
   static std::string name;
   return name;
 }
 
-void install_pointer() {
-  const FarAddress masks = far_address(cursor, sizeof cursor);
-  mGraphCursor(hsx1, hsy1, masks.segment, masks.offset);
-}
-
 }  // namespace
-
-void messages(int16 sx, int16 sy, int16 gauge) {
-  setcolor(status_colour);
-  clear_status(0, 56);
-  show_text(status_x, 16, "x=%3d y=%3d", sx, sy);
-  show_text(status_x, 32, "length=%d", gauge);
-  show_text(status_x, 48, "sprite=%d", current);
-}
-
-void debounce() {
-  do rodent = mPos();
-  while (rodent->buttonStatus != 0);
-}
-
-void init_mouse() {
-  z = mReset();
-  if (z->exists == -1) {
-    console_printf("Mouse Driver/Mouse present.\n%d button mouse. ", z->nButtons);
-  } else {
-    console_printf("Mouse Driver/Mouse not detected. \n [Hit Any Key]");
-    wait_for_any_key();
-    exit_program(1);
-  }
-  mColRange(4, 639);
-  mRowRange(0, 397);
-  install_pointer();
-}
 
 void pass() {
   take_window_requests();
@@ -115,10 +79,7 @@ void program_main() {
   hidden = 0;
   all = 0;
   install_pointer();
-  mark_bank_unchanged();
-  forget_bank_name();
-  forget_bank_map();
-  forget_known_files();
+  open_document();
   start_window_requests();
   // A drawing named at start-up is taken in as a dropped one: the current shape of the fresh,
   // unnamed bank, as one undo step. Any other file loads as F1 loads it, before the history.

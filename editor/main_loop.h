@@ -1,5 +1,4 @@
-// The editor's entry and its loop: start-up, the pass, and the small operations the other parts
-// share (the upper status block, waiting for the buttons to be released, the mouse set-up).
+// The editor's entry and its loop: start-up and the pass.
 #pragma once
 #include <string_view>
 
@@ -14,10 +13,5 @@ void program_main();
 void set_start_file(std::string_view name);
 
 void pass();  // one poll of mouse and keyboard, and what they start
-
-// Paints the position, length and shape-number lines of the status block.
-void messages(int16 sx, int16 sy, int16 gauge);
-void debounce();    // returns once no button is down
-void init_mouse();  // finds the mouse and installs the pointer, or ends the program
 
 }  // namespace vexdraw

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/bank_document.h"
 #include "editor/gesture_math.h"
 #include "editor/globals.h"
-#include "editor/history.h"
 #include "editor/scenario.h"
 #include "editor/selection.h"
 #include "platform/framebuffer.h"

@@ -8,7 +8,7 @@
 #include "editor/gesture_math.h"
 #include "editor/gestures.h"
 #include "editor/globals.h"
-#include "editor/main_loop.h"
+#include "editor/mouse.h"
 #include "editor/point_geometry.h"
 #include "editor/screen.h"
 #include "editor/selection.h"
@@ -25,8 +25,6 @@ using namespace mousey;
 namespace {
 
 constexpr int move_band_colour = 15;  // a move's band, as the right gesture draws it
-constexpr int mark_colour = 15;
-constexpr int mark_half_size = 3;
 constexpr unsigned band_delay_ms = 30;
 constexpr int16 insert_on_move_colour = 1;
 
@@ -192,17 +190,6 @@ bool point_gesture() {
     insert_point(b);
   }
   return true;
-}
-
-void mark_selection() {
-  const int k = selected_point();
-  if (k < 0) return;
-  const int16* point = vectorlist[current][k];
-  const int colour = getcolor();
-  setcolor(mark_colour);
-  rectangle(point[0] - mark_half_size, point[1] - mark_half_size, point[0] + mark_half_size,
-            point[1] + mark_half_size);
-  setcolor(colour);
 }
 
 }  // namespace vexdraw

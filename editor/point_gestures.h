@@ -11,7 +11,4 @@ namespace vexdraw {
 // returns true; false for a press that the drawing gestures and the colour pick take as before.
 bool point_gesture();
 
-// The small square on the selected point, drawn at the end of a redraw.
-void mark_selection();
-
 }  // namespace vexdraw

@@ -30,12 +30,8 @@ void write_shape() {
   platform::console_printf("\nEnter the filename to write (filename.bin): ");
   char name[name_size];
   if (read_name(name)) {
-    const Holds held = what_file_holds(name);
-    if (may_replace(name, held, Writes::rom_bytes)) {
-      const files::SaveResult result = files::save(name, records_bytes(), files::Specials::refuse);
-      note_save(name, held, Writes::rom_bytes, result);
-      report_save(result, name);
-    }
+    if (const auto result = save_asking(name, Writes::rom_bytes, records_bytes()))
+      report_save(*result, name);
   }
   redraw();
 }

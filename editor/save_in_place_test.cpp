@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/bank_document.h"
 #include "editor/editor_settings.h"
-#include "editor/editor_title.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"

@@ -7,7 +7,7 @@
 
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
-#include "editor/point_gestures.h"
+#include "editor/selection.h"
 #include "mousey/mousey.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -35,6 +35,9 @@ constexpr int title_colour = 4;
 constexpr int count_colour = 5;
 constexpr int move_colour = 15;
 constexpr int move_line_colour = 14;
+constexpr int status_colour = 1;
+constexpr int mark_colour = 15;
+constexpr int mark_half_size = 3;
 
 void dot_grid() {
   const double s = std::pow(2.0, grid);
@@ -144,6 +147,25 @@ void show_vcount() {
   clear_status(colour_line_y, 8);
   setcolor(color);
   show_text(status_x, colour_line_y, "color= %d", color);
+}
+
+void messages(int16 sx, int16 sy, int16 gauge) {
+  setcolor(status_colour);
+  clear_status(0, 56);
+  show_text(status_x, 16, "x=%3d y=%3d", sx, sy);
+  show_text(status_x, 32, "length=%d", gauge);
+  show_text(status_x, 48, "sprite=%d", current);
+}
+
+void mark_selection() {
+  const int k = selected_point();
+  if (k < 0) return;
+  const int16* point = vectorlist[current][k];
+  const int colour = getcolor();
+  setcolor(mark_colour);
+  rectangle(point[0] - mark_half_size, point[1] - mark_half_size, point[0] + mark_half_size,
+            point[1] + mark_half_size);
+  setcolor(colour);
 }
 
 void redraw() {

@@ -1,6 +1,7 @@
 // The editor's screen: graphics start-up, the drawing box with grid, axes and swatches, the
 // legend and title, the lower status lines and the current shape.
 #pragma once
+#include "editor/globals.h"
 
 namespace vexdraw {
 
@@ -18,6 +19,10 @@ constexpr int warning_colour = 4;
 
 // The X on a move point at (px, py), drawn from the pen, which stands there, back to it.
 void mark_move(int px, int py);
+// The small square on the selected point (selection.h), drawn at the end of a redraw.
+void mark_selection();
+// Paints the position, length and shape-number lines of the status block.
+void messages(int16 sx, int16 sy, int16 gauge);
 // Clears one status line (the bar from (500, y) to (639, y + height)).
 void clear_status(int y, int height);
 // Formats into `message` and draws it at (x, y) in the drawing colour.

@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "editor/bank_map.h"
-#include "editor/editor_title.h"
+#include "editor/bank_document.h"
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
 #include "editor/screen.h"
@@ -28,16 +27,12 @@ namespace {
 constexpr int names_per_line = 5;
 constexpr std::size_t screen_columns = 80;
 
-std::string& last_name() {
-  static std::string name;
-  return name;
-}
-
-// Loads `name` into the bank, or tells why not and waits for a key; a bank's map beside it is
-// read too (bank_map.h); `with_reason` adds the line "NAME: reason" after the message of a file
-// that could not be opened or read. Returns the report of a partial load (where reading stopped
-// and why) and of a map that is there but not used, to be printed once the screen is redrawn: the
-// redraw would wipe it at once, and a partial load waits for no key.
+// Loads `name` into the bank, or tells why not and waits for a key; the bank document notes what
+// the file held, and reads a bank's map beside it (bank_map.h); `with_reason` adds the line "NAME:
+// reason" after the message of a file that could not be opened or read. Returns the report of a
+// partial load (where reading stopped and why) and of a map that is there but not used, to be
+// printed once the screen is redrawn: the redraw would wipe it at once, and a partial load waits
+// for no key.
 std::string load_from(const char* name, bool with_reason = false) {
   using g80::BankLoad;
   const g80::BankFile loaded = g80::load_bank_file(name, files::Kinds::plain_only, bank);
@@ -46,18 +41,10 @@ std::string load_from(const char* name, bool with_reason = false) {
       std::snprintf(filename, sizeof filename, "File: %s", name);
       end_selection();
       std::string map_report;
-      if (loaded.bank_text) {
-        mark_bank_unchanged();
-        last_name() = name;
-        forget_not_a_bank();
-        map_report = read_bank_map(name);
-      } else {
-        // Kept out of the names a save goes to, and the bank is still compared with the last
-        // real load or save: a ROM image taken for a bank must not be replaced by one.
-        last_name().clear();
+      if (loaded.bank_text)
+        map_report = note_bank_loaded(name);
+      else
         note_not_a_bank(name);
-        forget_bank_map();
-      }
       // A partial load keeps what was read; the line where reading stopped says why it ended.
       return (loaded.stop.line != 0 ? g80::stop_message(name, loaded.stop) + "\n" : "") +
              map_report;
@@ -139,20 +126,10 @@ bool ask_save_name(char (&name)[name_size]) {
 }
 
 std::optional<files::SaveResult> save_bank(const char* name) {
-  const Holds held = what_file_holds(name);
-  if (!may_replace(name, held, Writes::bank)) return std::nullopt;
-  const files::SaveResult result = files::save(name, bank_text(), files::Specials::refuse);
-  note_save(name, held, Writes::bank, result);
-  if (result.saved()) {
-    mark_bank_unchanged();
-    last_name() = name;
-  }
-  return result;
+  const std::string text = bank_text();
+  return save_asking(name, Writes::bank,
+                     {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }
-
-const std::string& bank_name() { return last_name(); }
-
-void forget_bank_name() { last_name().clear(); }
 
 void save_shapes() {
   char name[name_size];

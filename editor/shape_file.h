@@ -2,7 +2,6 @@
 // loading it (F1), and the pieces of dialogue the ROM export shares.
 #pragma once
 #include <optional>
-#include <string>
 
 #include "files/save.h"
 
@@ -13,8 +12,9 @@ constexpr int name_size = 20;  // a typed file name: at most 19 characters
 void directory();    // the listing of the current folder and the current file
 void save_shapes();  // asks for a name, writes all 78 shapes, reports, redraws
 void load_shape();   // asks for a name, reads all 78 shapes, sets `filename`, redraws
-// Ctrl+S: saves the bank to its own file (bank_name) without a prompt, redraws and says so with
-// no key awaited; a failure is reported as F2 reports it. Without such a file it is F2.
+// Ctrl+S: saves the bank to its own file (bank_name in bank_document.h) without a prompt,
+// redraws and says so with no key awaited; a failure is reported as F2 reports it. Without such
+// a file it is F2.
 void save_in_place();
 // Reads the bank from `name` as load_shape does after the prompt (the same messages and keys),
 // with no limit on the name's length, and redraws.
@@ -29,10 +29,6 @@ bool ask_save_name(char (&name)[name_size]);
 // when `name` is a file known to hold something else (file_kinds.h). Empty when the answer was
 // no and nothing was saved.
 std::optional<files::SaveResult> save_bank(const char* name);
-// The name the bank was last loaded from or saved to; empty when there is none, after a load of a
-// file that was not a bank, and once that file holds something else.
-const std::string& bank_name();
-void forget_bank_name();
 
 // Reads the typed file name; a name too long for the buffer is refused with a message and a
 // key, and false returned.

@@ -2,6 +2,7 @@
 // Page Down and Page Up, closed by any other key that then does nothing else; the warnings of
 // its rows; and the title's count of wrapping vectors.
 #include "editor/shape_table.h"
+#include "editor/bank_document.h"
 
 #include <gtest/gtest.h>
 

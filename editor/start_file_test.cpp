@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "editor/bank_document.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"
-#include "editor/shape_file.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "editor/bank_document.h"
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
-#include "editor/history.h"
 #include "editor/main_loop.h"
 #include "editor/preview.h"
 #include "editor/scenario.h"

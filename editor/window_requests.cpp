@@ -4,11 +4,11 @@
 // on when the save succeeded; a failed save shows F2's own message and keeps the bank. n goes on
 // and throws the changes away. Esc keeps the bank. Other keys are not answers.
 #include "editor/window_requests.h"
+#include "editor/bank_document.h"
 
 #include <string>
 
 #include "editor/drawing_drop.h"
-#include "editor/editor_title.h"
 #include "editor/screen.h"
 #include "editor/shape_file.h"
 #include "files/drawing_name.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_title.h"
+#include "editor/bank_document.h"
 #include "editor/globals.h"
 #include "editor/main_loop.h"
 #include "editor/scenario.h"

@@ -1,0 +1,50 @@
+// A window program's command table: one row per key, chord or mouse action, holding what runs it
+// (its code), what it runs, its line of the '?' list and the heading it is listed under. The key
+// dispatch and the '?' list are both read from the table, so that a command is written once.
+#pragma once
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/text_overlay.h"
+
+namespace platform {
+
+constexpr int no_key = -1;
+
+struct Command {
+  std::string_view group;  // the heading it is listed under ("Mouse", "Keys", "Desktop")
+  // The key, chord or gesture as the docs name it ("F2", "Ctrl+Z", "left drag"); empty for a
+  // line that goes on with the one above.
+  std::string_view name;
+  // Its line of the '?' list, key column included; empty when an earlier row's line names this
+  // key with its own ("F1 / F2").
+  std::string_view line;
+  int code = no_key;  // the character or control code, or the scan code of an extended key
+  bool extended = false;
+  void (*action)() = nullptr;
+  bool in_build = true;  // false: this configuration has no such command
+};
+
+// Runs the action of the row of this build for `code` (a scan code when `extended`) and returns
+// true; false when no row has it.
+bool run_command(std::span<const Command> table, int code, bool extended);
+
+// The '?' list of the rows of this build: the `title` heading, an empty line, then each group
+// under its heading (in the order the groups first come), an empty line between groups.
+std::vector<OverlayLine> command_list(std::string_view title, std::span<const Command> table);
+
+// The pages the '?' list is shown in: the whole list when it fits one box, else the title and
+// its empty line over as many of the other lines as fit, on each page; `numbered`: each page
+// ends in a line naming it as well.
+struct ListPages {
+  std::vector<std::vector<OverlayLine>> pages;
+  bool numbered = false;
+};
+ListPages command_list_pages(std::span<const OverlayLine> lines);
+
+// Shows the list over the screen until a key that does nothing else; a list longer than one box
+// pages with Page Down and Page Up.
+void show_command_list(std::span<const OverlayLine> lines);
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The command table's dispatch runs the one row of a code and kind in this build, and its '?'
+// list keeps the table's order under the group headings and pages to fit the box at any length.
+#include "platform/command_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+namespace {
+
+std::string ran;
+
+void run_a() { ran += "a"; }
+void run_f1() { ran += "F1"; }
+void run_b() { ran += "b"; }
+
+// ';' is 59, the scan code of F1: a character and an extended key of one code are two keys.
+constexpr Command table[] = {
+    {"Mouse", "left drag", "left drag  a line"},
+    {"Keys", "a", "a          the a key", 'a', false, run_a},
+    {"Keys", "F1", "F1 / F2    the F keys", scan::F1, true, run_f1},
+    {"Mouse", "", "           the line goes on"},
+    {"Keys", "b", "b          not in this build", 'b', false, run_b, false},
+    {"Keys", "F2", "", scan::F2, true, nullptr},
+    {"Desktop", "drop", "drop       a file"},
+};
+
+TEST(CommandTable, RunsTheRowOfTheCodeAndKindInThisBuildOnly) {
+  struct Case {
+    const char* name;
+    int code;
+    bool extended;
+    bool found;
+    const char* runs;
+  };
+  constexpr Case cases[] = {
+      {"a character", 'a', false, true, "a"},
+      {"an extended key", scan::F1, true, true, "F1"},
+      {"the character of F1's code", ';', false, false, ""},
+      {"the extended key of a's code", 'a', true, false, ""},
+      {"a row of the other build", 'b', false, false, ""},
+      {"a row with no action", scan::F2, true, false, ""},
+      {"no row", 'z', false, false, ""},
+  };
+  for (const Case& c : cases) {
+    ran.clear();
+    EXPECT_EQ(run_command(table, c.code, c.extended), c.found) << c.name;
+    EXPECT_EQ(ran, c.runs) << c.name;
+  }
+}
+
+TEST(CommandTable, ListsTheLinesOfThisBuildUnderTheirGroupsInTheTablesOrder) {
+  std::vector<std::string> shown;
+  for (const OverlayLine& line : command_list("prog: keys and mouse", table))
+    shown.push_back((line.heading ? "# " : "") + std::string(line.text));
+  const std::vector<std::string> expected = {
+      "# prog: keys and mouse",      "", "# Mouse",   "left drag  a line",
+      "           the line goes on", "", "# Keys",    "a          the a key",
+      "F1 / F2    the F keys",       "", "# Desktop", "drop       a file"};
+  EXPECT_EQ(shown, expected);
+}
+
+// Every page fits the box, page line included, and the pages hold every line once, in order,
+// each page under the title; a list that fits is shown whole, with no page line.
+TEST(CommandTable, PagesFitTheBoxAtEveryLength) {
+  const std::size_t room = static_cast<std::size_t>(overlay_line_room());
+  std::vector<std::string> texts;
+  for (std::size_t n = 0; n <= 3 * room + 5; ++n) texts.push_back("line " + std::to_string(n));
+  for (std::size_t rows = 0; rows <= 3 * room + 5; ++rows) {
+    std::vector<OverlayLine> lines = {{"prog: keys and mouse", true}, {""}};
+    for (std::size_t k = 0; k < rows; ++k) lines.push_back({texts[k]});
+    const ListPages list = command_list_pages(lines);
+    ASSERT_FALSE(list.pages.empty()) << rows;
+    if (lines.size() <= room) {
+      ASSERT_EQ(list.pages.size(), 1u) << rows;
+      EXPECT_FALSE(list.numbered) << rows;
+      EXPECT_EQ(list.pages[0].size(), lines.size()) << rows;
+      continue;
+    }
+    EXPECT_TRUE(list.numbered) << rows;
+    std::size_t next = 2;
+    for (const std::vector<OverlayLine>& page : list.pages) {
+      EXPECT_LE(page.size() + 1, room) << rows;
+      ASSERT_GT(page.size(), 2u) << rows;
+      EXPECT_EQ(page[0].text, lines[0].text) << rows;
+      EXPECT_EQ(page[1].text, "") << rows;
+      for (std::size_t k = 2; k < page.size(); ++k, ++next) {
+        ASSERT_LT(next, lines.size()) << rows;
+        EXPECT_EQ(page[k].text, lines[next].text) << rows;
+      }
+    }
+    EXPECT_EQ(next, lines.size()) << rows;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -108,10 +108,8 @@ TEST(KeyHelpList, FitsOneBox) {
 // The list names the key of every command the dispatch runs in this build.
 TEST(KeyHelpList, NamesEveryKeyOfTheCommandTable) {
   const support::KeyList list = support::read_key_list(key_help_lines());
-  for (const platform::Command& command : command_table()) {
-    if (command.in_build && command.action != nullptr)
-      EXPECT_TRUE(list.names(std::string(command.name))) << command.name;
-  }
+  const std::vector<std::string_view> keys = platform::command_keys(command_table());
+  for (const std::string_view key : keys) EXPECT_TRUE(list.names(std::string(key))) << key;
 }
 
 }  // namespace vexdraw

@@ -119,9 +119,10 @@ void turned_copy() {
 }
 
 using platform::Command;
+using platform::no_key;
 
-// Every command of the editor, in the order of the '?' list. A row with no line is named in the
-// line of the row before it.
+// Every command of the editor's two configurations, in the order of the '?' list. A row with no
+// line is named in the line of the row before it; a row of one configuration names it.
 constexpr Command command_rows[] = {
     {"Mouse", "left drag", "left drag      in the box: a line point, from the last point"},
     {"Mouse", "right drag", "right drag     in the box: a move point"},
@@ -160,7 +161,7 @@ constexpr Command command_rows[] = {
     {"Keys", ".", ".              reset the shape (the screen keeps it until a redraw)", '.', false,
      quiet_reset},
     {"Keys", "@", "@              shape 0, turned, into the next shape", '@', false, turned_copy,
-     settings::has_turned_copy},
+     "vexdraw"},
     {"Keys", "Tab", "Tab            select the next point of the shape", '\t', false,
      select_next_point},
     {"Keys", "Shift+Tab", "Shift+Tab      select the previous point", scan::ShiftTab, true,
@@ -173,9 +174,10 @@ constexpr Command command_rows[] = {
      ctrl('s'), false, save_in_place},
     {"Keys", "?", "?              this list; any key closes it", '?', false, show_key_help},
     {"Keys", "F9", "F9             quit at once, without asking", scan::F9, true, quit},
-    {"Desktop", settings::version_16 ? "vexdraw16 FILE" : "vexdraw FILE",
-     settings::version_16 ? "vexdraw16 FILE load FILE at start-up, as F1 does"
-                          : "vexdraw FILE   load FILE at start-up, as F1 does"},
+    {"Desktop", "vexdraw FILE", "vexdraw FILE   load FILE at start-up, as F1 does", no_key, false,
+     nullptr, "vexdraw"},
+    {"Desktop", "vexdraw16 FILE", "vexdraw16 FILE load FILE at start-up, as F1 does", no_key, false,
+     nullptr, "vexdraw16"},
     {"Desktop", "drop a file", "drop a file    load it as F1 does"},
     {"Desktop", "drop an .svg", "drop an .svg   it becomes the current shape, as vexsvg makes it"},
     {"Desktop", "close window", "close window   quit; with a changed bank it asks first:"},
@@ -186,15 +188,18 @@ constexpr Command command_rows[] = {
 
 }  // namespace
 
-std::span<const Command> command_table() { return command_rows; }
+constexpr platform::CommandTable table = {settings::version_16 ? "vexdraw16" : "vexdraw",
+                                          command_rows};
+
+const platform::CommandTable& command_table() { return table; }
 
 void dispatch_key() {
   key = static_cast<int16>(getch());
   if (key == 0) {
     key = static_cast<int16>(getch());
-    run_command(command_rows, key, true);
+    run_command(table, key, true);
   } else {
-    run_command(command_rows, key, false);
+    run_command(table, key, false);
   }
 }
 

@@ -24,7 +24,8 @@ constexpr Command table[] = {
     {"Keys", "a", "a          the a key", 'a', false, run_a},
     {"Keys", "F1", "F1 / F2    the F keys", scan::F1, true, run_f1},
     {"Mouse", "", "           the line goes on"},
-    {"Keys", "b", "b          not in this build", 'b', false, run_b, false},
+    {"Keys", "b", "b          not in this build", 'b', false, run_b, "other"},
+    {"Keys", "c", "c          this build's only", 'c', false, run_b, "prog"},
     {"Keys", "F2", "", scan::F2, true, nullptr},
     {"Desktop", "drop", "drop       a file"},
 };
@@ -43,24 +44,36 @@ TEST(CommandTable, RunsTheRowOfTheCodeAndKindInThisBuildOnly) {
       {"the character of F1's code", ';', false, false, ""},
       {"the extended key of a's code", 'a', true, false, ""},
       {"a row of the other build", 'b', false, false, ""},
+      {"a row of this build only", 'c', false, true, "b"},
       {"a row with no action", scan::F2, true, false, ""},
       {"no row", 'z', false, false, ""},
   };
   for (const Case& c : cases) {
     ran.clear();
-    EXPECT_EQ(run_command(table, c.code, c.extended), c.found) << c.name;
+    EXPECT_EQ(run_command({"prog", table}, c.code, c.extended), c.found) << c.name;
     EXPECT_EQ(ran, c.runs) << c.name;
   }
 }
 
 TEST(CommandTable, ListsTheLinesOfThisBuildUnderTheirGroupsInTheTablesOrder) {
   std::vector<std::string> shown;
-  for (const OverlayLine& line : command_list("prog: keys and mouse", table))
+  for (const OverlayLine& line : command_list("prog: keys and mouse", {"prog", table}))
     shown.push_back((line.heading ? "# " : "") + std::string(line.text));
   const std::vector<std::string> expected = {
-      "# prog: keys and mouse",      "", "# Mouse",   "left drag  a line",
-      "           the line goes on", "", "# Keys",    "a          the a key",
-      "F1 / F2    the F keys",       "", "# Desktop", "drop       a file"};
+      "# prog: keys and mouse",
+      "",
+      "# Mouse",
+      "left drag  a line",
+      "           the line goes on",
+      "",
+      "# Keys",
+      "a          the a key",
+      "F1 / F2    the F keys",
+      "c          this build's only",
+      "",
+      "# Desktop",
+      "drop       a file",
+  };
   EXPECT_EQ(shown, expected);
 }
 
@@ -95,6 +108,29 @@ TEST(CommandTable, PagesFitTheBoxAtEveryLength) {
     }
     EXPECT_EQ(next, lines.size()) << rows;
   }
+}
+
+// The doc tables hold both configurations' lines, the key column apart, a line that goes on
+// joined to its row, a row of one configuration marked, and the characters that would end a
+// cell or start a tag escaped.
+TEST(CommandTable, DocTablesHoldEveryLineOfBothConfigurations) {
+  constexpr Command rows[] = {
+      {"Keys", "a", "a / b          one | two", 'a', false, run_a},
+      {"Keys", "", "               <and on>"},
+      {"Keys", "b", "", 'b', false, run_b},
+      {"Keys", "c", "c              R&D", 'c', false, run_b, "prog10"},
+      {"Desktop", "drop", "drop a file    load it"},
+  };
+  EXPECT_EQ(markdown_command_table(rows),
+            "| | key | what it does |\n"
+            "|---|---|---|\n"
+            "| Keys | a / b | one \\| two <and on> |\n"
+            "|  | c | R&D (prog10 only) |\n"
+            "| Desktop | drop a file | load it |\n");
+  EXPECT_EQ(html_command_table(rows),
+            "<tr><td>Keys</td><td>a / b</td><td>one | two &lt;and on&gt;</td></tr>\n"
+            "<tr><td></td><td>c</td><td>R&amp;D (prog10 only)</td></tr>\n"
+            "<tr><td>Desktop</td><td>drop a file</td><td>load it</td></tr>\n");
 }
 
 }  // namespace

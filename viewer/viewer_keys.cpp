@@ -14,12 +14,14 @@ namespace vexview {
 namespace {
 
 using platform::Command;
+using platform::no_key;
 namespace scan = platform::scan;
 
 void wait_for_key() { platform::wait_for_any_key(); }
 
-// Every command of the viewer, in the order of the '?' list. A row with no line is named in the
-// line of the row before it; the right button's rows and the wheel are the loop's.
+// Every command of the viewer's two configurations, in the order of the '?' list. A row with no
+// line is named in the line of the row before it, a row of one configuration names it; the right
+// button's rows and the wheel are the loop's.
 constexpr Command command_rows[] = {
     {"Mouse", "left button", "left button    show the pointer's position (x, y)"},
     {"Mouse", "right click", "right click    right of x 270, by its row from the top:"},
@@ -28,16 +30,15 @@ constexpr Command command_rows[] = {
     {"Mouse", "wheel", "wheel          away: zoom in (F6), towards you: zoom out (F5)"},
     {"Keys", "F1", "F1             load a ROM image (a name typed on the console)", scan::F1, true,
      load_shape},
-    {"Keys", "F2", "F2             wait for a key", scan::F2, true, wait_for_key,
-     settings::f2_waits_for_key},
+    {"Keys", "F2", "F2             wait for a key", scan::F2, true, wait_for_key, "vexview10"},
     {"Keys", "F3", "F3 / F4 / .    previous / next shape", scan::F3, true, skip_back},
     {"Keys", "F4", "", scan::F4, true, skip},
     {"Keys", ".", "", '.', false, skip},
     {"Keys", "F5", "F5 / F6        zoom out / zoom in", scan::F5, true, zoom_out_key},
     {"Keys", "F6", "", scan::F6, true, zoom_in_key},
     {"Keys", "F7", "F7 / F8        go to an address (typed on the console)", scan::F7, true,
-     gotoaddr, settings::has_address_prompt},
-    {"Keys", "F8", "", scan::F8, true, gotoaddr, settings::has_address_prompt},
+     gotoaddr, "vexview"},
+    {"Keys", "F8", "", scan::F8, true, gotoaddr, "vexview"},
     {"Keys", "Up", "Up / Down      address + 1 / - 1", scan::Up, true, address_up},
     {"Keys", "Down", "", scan::Down, true, address_down},
     {"Keys", "Right", "Right / Left   address + 4 / - 4", scan::Right, true, address_right},
@@ -46,9 +47,10 @@ constexpr Command command_rows[] = {
      show_record_table},
     {"Keys", "?", "?              this list; any key closes it", '?', false, show_key_help},
     {"Keys", "F9", "F9             quit", scan::F9, true, quit},
-    {"Desktop", settings::v010 ? "vexview10 FILE" : "vexview FILE",
-     settings::v010 ? "vexview10 FILE load FILE at start-up and draw its first shape"
-                    : "vexview FILE   load FILE at start-up and draw its first shape"},
+    {"Desktop", "vexview FILE", "vexview FILE   load FILE at start-up and draw its first shape",
+     no_key, false, nullptr, "vexview"},
+    {"Desktop", "vexview10 FILE", "vexview10 FILE load FILE at start-up and draw its first shape",
+     no_key, false, nullptr, "vexview10"},
     {"Desktop", "drop a file", "drop a file    load it as F1 does and draw its first shape"},
     {"Desktop", "", "               (an .svg is refused: open it in the editor)"},
     {"Desktop", "close window", "close window   quit (there is nothing to save)"},
@@ -66,14 +68,16 @@ void zoom_in_key() {
   redraw_view();
 }
 
-std::span<const Command> command_table() { return command_rows; }
+constexpr platform::CommandTable table = {settings::v010 ? "vexview10" : "vexview", command_rows};
+
+const platform::CommandTable& command_table() { return table; }
 
 void dispatch_key() {
   const int code = platform::getch();
   if (code == 0) {
-    platform::run_command(command_rows, platform::getch(), true);
+    platform::run_command(table, platform::getch(), true);
   } else {
-    platform::run_command(command_rows, code, false);
+    platform::run_command(table, code, false);
   }
 }
 

@@ -1,14 +1,12 @@
 // The viewer's command table (viewer_keys.cpp): every key and mouse action of the build with its
 // code, its action, its line of the '?' list and the heading it is listed under.
 #pragma once
-#include <span>
-
 #include "platform/command_table.h"
 
 namespace vexview {
 
-// Every row, those of the other configuration too (marked not in this build).
-std::span<const platform::Command> command_table();
+// The table of this build: its program's name and the rows of both configurations.
+const platform::CommandTable& command_table();
 
 // Reads one waiting key (both codes of an extended key) and runs its action, if it has one.
 void dispatch_key();

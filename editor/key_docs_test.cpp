@@ -9,7 +9,7 @@ namespace vexdraw {
 namespace {
 
 TEST(KeyDocs, FollowTheCommandTable) {
-  support::expect_docs_follow(command_table(), "vexdraw", VEX_SOURCE_DIR);
+  support::expect_docs_follow(command_table(), "vexdraw", VEX_SOURCE_DIR, VEX_MANUAL_PAGES);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ std::vector<std::string> manual_page_keys(const std::string& page) {
 }
 
 void expect_docs_follow(const platform::CommandTable& table, std::string_view docs_program,
-                        const std::string& source) {
+                        const std::string& source, const std::string& manual_pages) {
   const std::string program(docs_program);
   const std::string begin = "<!-- " + program + " keys: scripts/key-texts.sh writes them -->";
   const std::string end = "<!-- end of " + program + " keys -->";
@@ -99,7 +99,7 @@ void expect_docs_follow(const platform::CommandTable& table, std::string_view do
     EXPECT_EQ(*lines, doc.expected) << doc.path << ": run scripts/key-texts.sh BUILD";
   }
 
-  const std::string page_path = source + "/install/man/" + std::string(table.program) + ".1";
+  const std::string page_path = manual_pages + "/" + std::string(table.program) + ".1";
   const std::vector<std::string> headings = manual_page_keys(read_file(page_path));
   ASSERT_FALSE(headings.empty()) << page_path;
   const std::vector<std::string_view> keys = platform::command_keys(table);

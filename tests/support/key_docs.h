@@ -21,8 +21,9 @@ std::optional<std::string> marked_lines(const std::string& text, std::string_vie
 std::vector<std::string> manual_page_keys(const std::string& page);
 
 // The checks of the docs of `table`'s build, as gtest failures: `docs_program` names the tables
-// of README.md and web/index.html ("vexdraw" for both editors), `source` is the clone's root.
+// of README.md and web/index.html ("vexdraw" for both editors), `source` is the clone's root and
+// `manual_pages` the folder of the window programs' pages as the build writes them.
 void expect_docs_follow(const platform::CommandTable& table, std::string_view docs_program,
-                        const std::string& source);
+                        const std::string& source, const std::string& manual_pages);
 
 }  // namespace support

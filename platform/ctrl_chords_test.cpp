@@ -19,8 +19,8 @@ TEST(CtrlChords, GiveThePcsControlCodesForEitherCase) {
     int code;
   };
   constexpr Case cases[] = {
-      {'z', false, 26}, {'Z', false, 26}, {'y', false, 25},  {'z', true, 25},
-      {'Z', true, 25},  {'s', false, 19}, {'S', false, 19},  {'y', true, 0},
+      {'z', false, 26}, {'Z', false, 26}, {'y', false, 25}, {'z', true, 25},
+      {'Z', true, 25},  {'s', false, 19}, {'S', false, 19}, {'y', true, 0},
       {'s', true, 0},   {'a', false, 0},  {'\0', false, 0},
   };
   for (const Case& c : cases)

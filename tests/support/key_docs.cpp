@@ -7,45 +7,12 @@
 #include <sstream>
 
 #include "platform/ctrl_chords.h"
+#include "platform/manual_keys.h"
 #include "tests/support/files.h"
 
 namespace support {
 
 namespace {
-
-// The arguments of a macro line: quoted ones whole, others up to a space.
-std::vector<std::string> macro_arguments(std::string_view line) {
-  std::vector<std::string> arguments;
-  std::size_t at = line.find(' ');
-  while (at < line.size()) {
-    if (line[at] == ' ') {
-      ++at;
-    } else if (line[at] == '"') {
-      const std::size_t close = std::min(line.find('"', at + 1), line.size());
-      arguments.emplace_back(line.substr(at + 1, close - at - 1));
-      at = close + 1;
-    } else {
-      const std::size_t space = std::min(line.find(' ', at), line.size());
-      arguments.emplace_back(line.substr(at, space - at));
-      at = space;
-    }
-  }
-  return arguments;
-}
-
-// What a heading names: the whole text of ".B", the bold (odd-numbered) arguments of ".BR".
-std::vector<std::string> heading_keys(std::string_view line) {
-  if (line.rfind(".B ", 0) == 0) {
-    std::string_view text = line.substr(3);
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
-      text = text.substr(1, text.size() - 2);
-    return {std::string(text)};
-  }
-  std::vector<std::string> keys;
-  const std::vector<std::string> arguments = macro_arguments(line);
-  for (std::size_t k = 0; k < arguments.size(); k += 2) keys.push_back(arguments[k]);
-  return keys;
-}
 
 bool names_a_gesture(const std::string& heading) {
   return heading.find("button") != std::string::npos || heading.find("wheel") != std::string::npos;
@@ -64,21 +31,6 @@ std::optional<std::string> marked_lines(const std::string& text, std::string_vie
     if (!began && line == begin) inside = began = true;
   }
   return std::nullopt;
-}
-
-std::vector<std::string> manual_page_keys(const std::string& page) {
-  std::istringstream lines(page);
-  std::string line, previous;
-  std::vector<std::string> keys;
-  bool in_keys = false;
-  while (std::getline(lines, line)) {
-    if (line.rfind(".SH", 0) == 0) in_keys = line == ".SH KEYS";
-    if (in_keys && previous == ".TP" && (line.rfind(".B ", 0) == 0 || line.rfind(".BR ", 0) == 0)) {
-      for (std::string& key : heading_keys(line)) keys.push_back(std::move(key));
-    }
-    previous = line;
-  }
-  return keys;
 }
 
 void expect_docs_follow(const platform::CommandTable& table, std::string_view docs_program,
@@ -100,7 +52,7 @@ void expect_docs_follow(const platform::CommandTable& table, std::string_view do
   }
 
   const std::string page_path = manual_pages + "/" + std::string(table.program) + ".1";
-  const std::vector<std::string> headings = manual_page_keys(read_file(page_path));
+  const std::vector<std::string> headings = platform::manual_page_keys(read_file(page_path));
   ASSERT_FALSE(headings.empty()) << page_path;
   const std::vector<std::string_view> keys = platform::command_keys(table);
   for (const std::string_view key : keys) {

@@ -16,10 +16,6 @@ namespace support {
 std::optional<std::string> marked_lines(const std::string& text, std::string_view begin,
                                         std::string_view end);
 
-// The keys and gestures the headings of a manual page's KEYS section name: ".B F1" names F1,
-// ".B Ctrl + left button" names "Ctrl + left button", '.BR F3 ", " F4' names F3 and F4.
-std::vector<std::string> manual_page_keys(const std::string& page);
-
 // The checks of the docs of `table`'s build, as gtest failures: `docs_program` names the tables
 // of README.md and web/index.html ("vexdraw" for both editors), `source` is the clone's root and
 // `manual_pages` the folder of the window programs' pages as the build writes them.

@@ -101,19 +101,6 @@ TEST(TempFolder, IsEnteredOnRequestAndRemovedWithItsFiles) {
   EXPECT_FALSE(std::filesystem::exists(kept));
 }
 
-// The headings of the KEYS section alone, each as the keys it names; quoted arguments whole.
-TEST(KeyDocs, ReadsTheKeysTheManualPageHeadingsName) {
-  const std::string page =
-      ".SH NAME\n.TP\n.B F5\n.SH KEYS\n.TP\n.B ?\nShow.\n.TP\n.BR F3 \", \" F4 \", \" .\n"
-      "Step.\n.TP\n.B Ctrl + left button\nDrag.\n.B F6\n.TP\n"
-      ".BR \"Shift + left button\" \", \" \"Shift + right button\"\nClick.\n.TP\n.B F7\n"
-      ".SH FILES\n.TP\n.B F8\n";
-  const std::vector<std::string> expected = {
-      "?", "F3", "F4", ".", "Ctrl + left button", "Shift + left button", "Shift + right button",
-      "F7"};
-  EXPECT_EQ(support::manual_page_keys(page), expected);
-}
-
 TEST(KeyDocs, TakesTheLinesBetweenTheMarkers) {
   const std::string text = "a\n<!-- b -->\none\ntwo\n<!-- e -->\nz\n";
   EXPECT_EQ(support::marked_lines(text, "<!-- b -->", "<!-- e -->"), "one\ntwo\n");

@@ -194,13 +194,9 @@ constexpr platform::CommandTable table = {settings::version_16 ? "vexdraw16" : "
 const platform::CommandTable& command_table() { return table; }
 
 void dispatch_key() {
-  key = static_cast<int16>(getch());
-  if (key == 0) {
-    key = static_cast<int16>(getch());
-    run_command(table, key, true);
-  } else {
-    run_command(table, key, false);
-  }
+  const platform::KeyPress press = platform::read_key_press();
+  key = static_cast<int16>(press.code);
+  run_command(table, press.code, press.extended);
 }
 
 }  // namespace vexdraw

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/keyboard.h"
+
 namespace platform {
 
 namespace {
@@ -95,6 +97,12 @@ bool run_command(const CommandTable& table, int code, bool extended) {
     }
   }
   return false;
+}
+
+KeyPress read_key_press() {
+  const int code = getch();
+  if (code == 0) return {getch(), true};
+  return {code, false};
 }
 
 std::vector<OverlayLine> command_list(std::string_view title, const CommandTable& table) {

@@ -41,6 +41,14 @@ struct CommandTable {
 // true; false when no row has it.
 bool run_command(const CommandTable& table, int code, bool extended);
 
+// One waiting key as the table knows it: a character or control code, or (after the 0 code of an
+// extended key) the scan code.
+struct KeyPress {
+  int code;
+  bool extended;
+};
+KeyPress read_key_press();
+
 // The '?' list of the rows of this build: the `title` heading, an empty line, then each group
 // under its heading (in the order the groups first come), an empty line between groups.
 std::vector<OverlayLine> command_list(std::string_view title, const CommandTable& table);

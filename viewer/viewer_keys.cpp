@@ -73,12 +73,8 @@ constexpr platform::CommandTable table = {settings::v010 ? "vexview10" : "vexvie
 const platform::CommandTable& command_table() { return table; }
 
 void dispatch_key() {
-  const int code = platform::getch();
-  if (code == 0) {
-    platform::run_command(table, platform::getch(), true);
-  } else {
-    platform::run_command(table, code, false);
-  }
+  const platform::KeyPress press = platform::read_key_press();
+  platform::run_command(table, press.code, press.extended);
 }
 
 }  // namespace vexview

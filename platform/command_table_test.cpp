@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics.h"
+#include "platform/headless/headless.h"
 #include "platform/keyboard.h"
+#include "tests/support/screen_checks.h"
 
 namespace platform {
 namespace {
@@ -131,6 +134,44 @@ TEST(CommandTable, DocTablesHoldEveryLineOfBothConfigurations) {
             "<tr><td>Keys</td><td>a / b</td><td>one | two &lt;and on&gt;</td></tr>\n"
             "<tr><td></td><td>c</td><td>R&amp;D (prog10 only)</td></tr>\n"
             "<tr><td>Desktop</td><td>drop a file</td><td>load it</td></tr>\n");
+}
+
+bool first_row_shown = false, last_row_shown = false, page_line_shown = false;
+
+void presented() {
+  first_row_shown = first_row_shown || support::shows_glyphs_somewhere("row 0 of the list", 15);
+  last_row_shown = last_row_shown || support::shows_glyphs_somewhere("row 59 of the list", 15);
+  page_line_shown = page_line_shown || support::shows_glyphs_somewhere("page 2 of 2", 14);
+}
+
+// A list longer than the box shows its first page, Page Down the next, whose last row is the
+// list's last; the key after them closes it, and the key after that is the program's.
+std::vector<std::string> long_texts;
+std::vector<OverlayLine> long_list;
+int code_after_list = -1;
+
+void show_long_list() {
+  int driver = VGA, mode = VGAHI;
+  initgraph(&driver, &mode, "");
+  show_command_list(long_list);
+  code_after_list = getch();
+}
+
+TEST(CommandTable, ALongListIsShownAPageAtATime) {
+  long_texts.clear();
+  for (int k = 0; k < 60; ++k) long_texts.push_back("row " + std::to_string(k) + " of the list");
+  long_list = {{"prog: keys and mouse", true}, {""}};
+  for (const std::string& text : long_texts) long_list.push_back({text});
+  first_row_shown = last_row_shown = page_line_shown = false;
+  code_after_list = -1;
+  headless::Options options;
+  options.presented = presented;
+  headless::run(headless::Script{}.extended(scan::PageDown).key('x').key('z'), show_long_list,
+                options);
+  EXPECT_TRUE(first_row_shown);
+  EXPECT_TRUE(last_row_shown);
+  EXPECT_TRUE(page_line_shown);
+  EXPECT_EQ(code_after_list, 'z');
 }
 
 }  // namespace

@@ -3,33 +3,17 @@
 
 #include "editor/bank_document.h"
 #include "editor/screen.h"
-#include "platform/keyboard.h"
 
 namespace vexdraw {
 
-namespace {
+void undo_key() {
+  undo_change();
+  redraw();
+}
 
-struct HistoryKey {
-  int code;
-  bool (*step)();
-};
-
-constexpr HistoryKey history_keys[] = {
-    {platform::ctrl('z'), undo_change},
-    {platform::ctrl('y'), redo_change},
-};
-
-}  // namespace
-
-bool run_history_key(int code) {
-  for (const HistoryKey& entry : history_keys) {
-    if (entry.code == code) {
-      entry.step();
-      redraw();
-      return true;
-    }
-  }
-  return false;
+void redo_key() {
+  redo_change();
+  redraw();
 }
 
 }  // namespace vexdraw

@@ -1,11 +1,10 @@
-// The undo and redo keys, apart from the key tables: Ctrl+Z undoes a change of the bank, Ctrl+Y
-// (and the window's Ctrl+Shift+Z) redoes it.
+// The undo and redo keys' actions: Ctrl+Z undoes a change of the bank, Ctrl+Y (and the
+// window's Ctrl+Shift+Z) redoes it; either way the screen is redrawn, as the other keys leave it.
 #pragma once
 
 namespace vexdraw {
 
-// Runs the undo or redo key `code` (a control code) and returns true, or returns false for
-// any other code.
-bool run_history_key(int code);
+void undo_key();
+void redo_key();
 
 }  // namespace vexdraw

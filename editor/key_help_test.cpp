@@ -8,7 +8,9 @@
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
 #include "editor/key_help.h"
+#include "editor/keys.h"
 #include "editor/scenario.h"
+#include "platform/command_table.h"
 #include "platform/framebuffer.h"
 #include "platform/keyboard.h"
 #include "platform/text_overlay.h"
@@ -89,9 +91,25 @@ TEST(KeyHelpList, NamesThePointEditsAndTheirKeys) {
 }
 
 }  // namespace
-// Every line of the list is on the screen: a line past the box's foot would be left out.
+// Every line of the list is on the screen: a line past the box's foot would be left out. A list
+// longer than the box is paged, each page under the title and with its page line.
 TEST(KeyHelpList, FitsOneBox) {
-  EXPECT_LE(key_help_lines().size(), static_cast<std::size_t>(platform::overlay_line_room()));
+  const std::vector<platform::OverlayLine> lines = key_help_lines();
+  const platform::ListPages list = platform::command_list_pages(lines);
+  std::size_t shown = 0;
+  for (const std::vector<platform::OverlayLine>& page : list.pages) {
+    EXPECT_LE(page.size() + (list.numbered ? 1 : 0),
+              static_cast<std::size_t>(platform::overlay_line_room()));
+    shown += page.size() - (list.numbered ? 2 : 0);
+  }
+  EXPECT_EQ(shown + (list.numbered ? 2 : 0), lines.size());
+}
+
+// The list names the key of every command the dispatch runs in this build.
+TEST(KeyHelpList, NamesEveryKeyOfTheCommandTable) {
+  const support::KeyList list = support::read_key_list(key_help_lines());
+  const std::vector<std::string_view> keys = platform::command_keys(command_table());
+  for (const std::string_view key : keys) EXPECT_TRUE(list.names(std::string(key))) << key;
 }
 
 }  // namespace vexdraw

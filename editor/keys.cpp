@@ -1,7 +1,6 @@
-// The extended-key and character tables, walked in order; one match at most.
+// The editor's command table: every key and mouse action with its line of the '?' list, and
+// the key dispatch that reads it.
 #include "editor/keys.h"
-
-#include <span>
 
 #include "editor/editor_settings.h"
 #include "editor/encoder.h"
@@ -16,6 +15,7 @@
 #include "editor/shape_file.h"
 #include "editor/shape_table.h"
 #include "editor/store.h"
+#include "platform/command_table.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program.h"
@@ -118,62 +118,85 @@ void turned_copy() {
   redraw();
 }
 
-struct KeyAction {
-  int code;
-  void (*action)();
+using platform::Command;
+using platform::no_key;
+
+// Every command of the editor's two configurations, in the order of the '?' list. A row with no
+// line is named in the line of the row before it; a row of one configuration names it.
+constexpr Command command_rows[] = {
+    {"Mouse", "left drag", "left drag      in the box: a line point, from the last point"},
+    {"Mouse", "right drag", "right drag     in the box: a move point"},
+    {"Mouse", "left button", "left button    right of the box: the colour under the pointer"},
+    {"Mouse", "Ctrl+left",
+     "Ctrl+left      in the box: drag the nearest point (a click selects it)"},
+    {"Mouse", "Shift+left",
+     "Shift+left     on a vector: insert a line point (Shift+right: a move)"},
+    {"Mouse", "Ctrl+right", "Ctrl+right     on a point: delete it (never the start point)"},
+    {"Mouse", "Ctrl+left", "Ctrl+left      right of the box: that colour to the selected point"},
+    {"Keys", "F1", "F1 / F2        load / save the bank (a name typed on the console)", scan::F1,
+     true, load_shape},
+    {"Keys", "F2", "", scan::F2, true, save_shapes},
+    {"Keys", "F3", "F3 / F4        previous / next shape", scan::F3, true, previous_shape},
+    {"Keys", "F4", "", scan::F4, true, next_shape},
+    {"Keys", "F5", "F5 / F6        grid - / grid +", scan::F5, true, grid_down},
+    {"Keys", "F6", "", scan::F6, true, grid_up},
+    {"Keys", "F7", "F7             erase the last point, keeping the start point", scan::F7, true,
+     erase_point},
+    {"Keys", "Delete", "Delete         remove the last point", scan::Delete, true, remove_point},
+    {"Keys", "F8", "F8             delete the shape", scan::F8, true, delete_shape},
+    {"Keys", "F10", "F10            erase all shapes", scan::F10, true, erase_all},
+    {"Keys", "Left", "Left / Right   turn the preview by 10", scan::Left, true, turn_left},
+    {"Keys", "Right", "", scan::Right, true, turn_right},
+    {"Keys", "space", "space          test G-80: encode the shape and preview it", ' ', false,
+     export_},
+    {"Keys", "e", "e              export the shape's G-80 bytes to a file", 'e', false,
+     write_shape},
+    {"Keys", "t", "t              the shape's records as a table (Page Down / Page Up)", 't', false,
+     show_shape_table},
+    {"Keys", "c", "c / p          copy / paste the shape", 'c', false, copy},
+    {"Keys", "p", "", 'p', false, paste_shape},
+    {"Keys", "o", "o              set the origin", 'o', false, set_origin},
+    {"Keys", "h", "h / a          un/hide moves / all moves", 'h', false, toggle_hidden},
+    {"Keys", "a", "", 'a', false, toggle_all},
+    {"Keys", ".", ".              reset the shape (the screen keeps it until a redraw)", '.', false,
+     quiet_reset},
+    {"Keys", "@", "@              shape 0, turned, into the next shape", '@', false, turned_copy,
+     "vexdraw"},
+    {"Keys", "Tab", "Tab            select the next point of the shape", '\t', false,
+     select_next_point},
+    {"Keys", "Shift+Tab", "Shift+Tab      select the previous point", scan::ShiftTab, true,
+     select_previous_point},
+    {"Keys", "n", "n              type the selected point's x, y and colour", 'n', false,
+     retype_point},
+    {"Keys", "Ctrl+Z", "Ctrl+Z         undo", ctrl('z'), false, undo_key},
+    {"Keys", "Ctrl+Y", "Ctrl+Y         redo (also Ctrl+Shift+Z)", ctrl('y'), false, redo_key},
+    {"Keys", "Ctrl+S", "Ctrl+S         save the bank to its file in the title (none: as F2)",
+     ctrl('s'), false, save_in_place},
+    {"Keys", "?", "?              this list; any key closes it", '?', false, show_key_help},
+    {"Keys", "F9", "F9             quit at once, without asking", scan::F9, true, quit},
+    {"Desktop", "vexdraw FILE", "vexdraw FILE   load FILE at start-up, as F1 does", no_key, false,
+     nullptr, "vexdraw"},
+    {"Desktop", "vexdraw16 FILE", "vexdraw16 FILE load FILE at start-up, as F1 does", no_key, false,
+     nullptr, "vexdraw16"},
+    {"Desktop", "drop a file", "drop a file    load it as F1 does"},
+    {"Desktop", "drop an .svg", "drop an .svg   it becomes the current shape, as vexsvg makes it"},
+    {"Desktop", "close window", "close window   quit; with a changed bank it asks first:"},
+    {"Desktop", "", "               Save changes to NAME? (y/n/Esc)"},
+    {"Desktop", "", "               y saves and quits, n quits, Esc goes on editing"},
+    {"Desktop", "", "               (before a drop: y saves and loads, n loads)"},
 };
-
-constexpr KeyAction extended_table[] = {
-    {scan::F10, erase_all},       {scan::F7, erase_point},
-    {scan::F8, delete_shape},     {scan::F9, quit},
-    {scan::Right, turn_right},    {scan::Left, turn_left},
-    {scan::F1, load_shape},       {scan::F2, save_shapes},
-    {scan::F3, previous_shape},   {scan::F4, next_shape},
-    {scan::F6, grid_up},          {scan::F5, grid_down},
-    {scan::Delete, remove_point},
-};
-
-constexpr KeyAction character_table[] = {
-    {' ', export_},
-    {'e', write_shape},
-    {'c', copy},
-    {'p', paste_shape},
-    {'o', set_origin},
-    {'h', toggle_hidden},
-    {'a', toggle_all},
-    {'.', quiet_reset},
-    {'?', show_key_help},
-    {ctrl('s'), save_in_place},
-    {'t', show_shape_table},
-    {'@', turned_copy},
-};
-
-// The 1.6 configuration has no turned copy: its table ends before the at-sign.
-static_assert(std::size(character_table) > 0 &&
-              character_table[std::size(character_table) - 1].code == '@');
-constexpr std::span<const KeyAction> character_keys =
-    std::span(character_table)
-        .first(std::size(character_table) - (settings::has_turned_copy ? 0 : 1));
-
-void run_from(std::span<const KeyAction> table, int code) {
-  for (const KeyAction& entry : table) {
-    if (entry.code == code) {
-      entry.action();
-      return;
-    }
-  }
-}
 
 }  // namespace
 
+constexpr platform::CommandTable table = {settings::version_16 ? "vexdraw16" : "vexdraw",
+                                          command_rows};
+
+const platform::CommandTable& command_table() { return table; }
+
 void dispatch_key() {
-  key = static_cast<int16>(getch());
-  if (key == 0) {
-    key = static_cast<int16>(getch());
-    if (!run_point_key(key, true)) run_from(extended_table, key);
-  } else if (!run_history_key(key) && !run_point_key(key, false)) {
-    run_from(character_keys, key);
-  }
+  const platform::KeyPress press = platform::read_key_press();
+  key = static_cast<int16>(press.code);
+  run_command(table, press.code, press.extended);
 }
 
 }  // namespace vexdraw

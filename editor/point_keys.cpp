@@ -11,7 +11,6 @@
 #include "editor/screen.h"
 #include "editor/selection.h"
 #include "platform/console.h"
-#include "platform/keyboard.h"
 
 namespace vexdraw {
 
@@ -72,6 +71,8 @@ void select_step(int step) {
   redraw();
 }
 
+}  // namespace
+
 void select_next_point() { select_step(1); }
 void select_previous_point() { select_step(-1); }
 
@@ -87,30 +88,6 @@ void retype_point() {
     for (int i = 0; i < 3; ++i) vectorlist[current][k][i] = values[i];
   }
   redraw();
-}
-
-struct PointKey {
-  int code;
-  bool extended;
-  void (*action)();
-};
-
-constexpr PointKey point_keys[] = {
-    {'\t', false, select_next_point},
-    {platform::scan::ShiftTab, true, select_previous_point},
-    {'n', false, retype_point},
-};
-
-}  // namespace
-
-bool run_point_key(int code, bool extended) {
-  for (const PointKey& entry : point_keys) {
-    if (entry.code == code && entry.extended == extended) {
-      entry.action();
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace vexdraw

@@ -104,15 +104,24 @@ void show_overlay(std::span<const OverlayLine> lines) {
   mark_screen_dirty();
 }
 
+PageLayout page_layout(std::size_t heading, std::size_t rows) {
+  const std::size_t room = static_cast<std::size_t>(overlay_line_room());
+  const std::size_t box_lines = std::min(room, heading + std::max<std::size_t>(rows, 1));
+  const bool paged = box_lines < heading + rows;
+  // A paged table keeps its last line for the page line.
+  const std::size_t per_page =
+      std::max<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(box_lines) -
+                                   static_cast<std::ptrdiff_t>(heading) - (paged ? 1 : 0),
+                               1);
+  const std::size_t pages = std::max<std::size_t>((rows + per_page - 1) / per_page, 1);
+  return {per_page, pages, paged};
+}
+
 void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const OverlayLine> rows) {
   const auto kept = std::make_unique<Framebuffer>(framebuffer());
   const Box whole = box_for(std::max({longest_of(heading), longest_of(rows), page_line_size}),
                             heading.size() + std::max<std::size_t>(rows.size(), 1));
-  const bool paged = static_cast<std::size_t>(whole.lines) < heading.size() + rows.size();
-  // A paged table keeps its last line for the page line.
-  const std::size_t per_page = std::max<std::ptrdiff_t>(
-      whole.lines - static_cast<std::ptrdiff_t>(heading.size()) - (paged ? 1 : 0), 1);
-  const std::size_t pages = std::max<std::size_t>((rows.size() + per_page - 1) / per_page, 1);
+  const auto [per_page, pages, paged] = page_layout(heading.size(), rows.size());
   std::size_t page = 0;
   for (;;) {
     std::vector<OverlayLine> lines(heading.begin(), heading.end());

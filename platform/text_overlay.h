@@ -4,6 +4,7 @@
 // screen memory in the platform's font, so that the program's drawing state (colour, fill, write
 // mode, position) is left as it was.
 #pragma once
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -27,5 +28,13 @@ void show_overlay(std::span<const OverlayLine> lines);
 // and does nothing else. Every page has the same box, so paging leaves no trace of the page
 // before.
 void show_paged_overlay(std::span<const OverlayLine> heading, std::span<const OverlayLine> rows);
+
+// How show_paged_overlay lays out `heading` lines over `rows` rows: so many rows a page, so many
+// pages, and whether each page ends in the line naming it.
+struct PageLayout {
+  std::size_t rows_per_page, pages;
+  bool numbered;
+};
+PageLayout page_layout(std::size_t heading, std::size_t rows);
 
 }  // namespace platform

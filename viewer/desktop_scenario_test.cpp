@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/command_table.h"
 #include "tests/support/key_list.h"
 #include "tests/support/screen_checks.h"
 #include "viewer/state.h"
@@ -113,9 +114,18 @@ TEST(KeyHelpList, NamesEveryKeyOfTheBuildAndTheMouseAndDesktopActions) {
 }
 
 }  // namespace
-// Every line of the list is on the screen: a line past the box's foot would be left out.
+// Every line of the list is on the screen: a line past the box's foot would be left out. A list
+// longer than the box is paged, each page under the title and with its page line.
 TEST(KeyHelpList, FitsOneBox) {
-  EXPECT_LE(key_help_lines().size(), static_cast<std::size_t>(platform::overlay_line_room()));
+  const std::vector<platform::OverlayLine> lines = key_help_lines();
+  const platform::ListPages list = platform::command_list_pages(lines);
+  std::size_t shown = 0;
+  for (const std::vector<platform::OverlayLine>& page : list.pages) {
+    EXPECT_LE(page.size() + (list.numbered ? 1 : 0),
+              static_cast<std::size_t>(platform::overlay_line_room()));
+    shown += page.size() - (list.numbered ? 2 : 0);
+  }
+  EXPECT_EQ(shown + (list.numbered ? 2 : 0), lines.size());
 }
 
 }  // namespace vexview

@@ -1,6 +1,6 @@
 // The viewer program: start-up (mouse check, graphics, first screen, pointer), the command loop
-// with its extended-key and right-button tables, the zoom keys and wheel, the mouse readout and
-// the ends.
+// with its right-button table, the wheel, the mouse readout and the ends; the keys are the
+// command table's (viewer_keys.cpp).
 #include <array>
 #include <cstdio>
 #include <string>
@@ -14,60 +14,17 @@
 #include "platform/keyboard.h"
 #include "platform/mouse_wheel.h"
 #include "platform/program.h"
-#include "viewer/record_table_view.h"
 #include "viewer/state.h"
 #include "viewer/viewer.h"
-#include "viewer/viewer_key_help.h"
+#include "viewer/viewer_keys.h"
 #include "viewer/viewer_title.h"
-#include "viewer/zoom.h"
 
 namespace vexview {
 
 namespace {
 
-constexpr int extended_prefix = 0;
-constexpr int dot_key = 46;  // "." is a second key for the next shape
-constexpr int help_key = '?';
-constexpr int table_key = 't';
 constexpr int left_button = 1, right_button = 2;
 constexpr int pause_ms = 250;
-
-void nothing() {}
-void wait_for_key() { platform::wait_for_any_key(); }
-void zoom_out_key() {
-  zoom_out();
-  redraw_view();
-}
-void zoom_in_key() {
-  zoom_in();
-  redraw_view();
-}
-
-struct KeyAction {
-  int code;
-  void (*action)();
-};
-
-constexpr auto f2_action = settings::f2_waits_for_key ? wait_for_key : nothing;
-constexpr auto goto_action = settings::has_address_prompt ? gotoaddr : nothing;
-
-namespace scan = platform::scan;
-constexpr std::array<KeyAction, 14> extended_keys = {{
-    {scan::F1, load_shape},
-    {scan::F2, f2_action},
-    {scan::F3, skip_back},
-    {scan::F4, skip},
-    {scan::F5, zoom_out_key},
-    {scan::F6, zoom_in_key},
-    {scan::F7, goto_action},
-    {scan::F8, goto_action},
-    {scan::F9, quit},
-    {scan::F10, nothing},
-    {scan::Up, address_up},
-    {scan::Down, address_down},
-    {scan::Right, address_right},
-    {scan::Left, address_left},
-}};
 
 // The area of the right-button actions: x > 270, y < 179, one row every 12 pixels.
 constexpr int action_left = 270, action_bottom = 179, action_row_height = 12;
@@ -90,28 +47,6 @@ void flash_load() {
     platform::delay(pause_ms);
   }
   mousey::mShow();
-}
-
-void extended_key(int code) {
-  for (const KeyAction& k : extended_keys) {
-    if (k.code == code) {
-      k.action();
-      return;
-    }
-  }
-}
-
-void key() {
-  const int code = platform::getch();
-  if (code == extended_prefix) {
-    extended_key(platform::getch());
-  } else if (code == dot_key) {
-    skip();
-  } else if (code == help_key) {
-    show_key_help();
-  } else if (code == table_key) {
-    show_record_table();
-  }
 }
 
 // A file dropped on the window: loaded as F1 loads it, drawn from its first shape. A drawing is
@@ -160,7 +95,7 @@ void pass() {
   take_drop();
   rodent = mousey::mPos();
   const int x = rodent->column, y = rodent->row, b = rodent->buttonStatus;
-  if (platform::kbhit()) key();
+  if (platform::kbhit()) dispatch_key();
   wheel();
   if (b == left_button) readout(x, y);
   if (b == right_button) right_button_action(x, y);

@@ -1,6 +1,7 @@
 // Window key events -> PC key codes (see key_map.h).
 #include "platform/sdl/key_map.h"
 
+#include "platform/ctrl_chords.h"
 #include "platform/keyboard.h"
 #include "platform/shift_state.h"
 
@@ -34,21 +35,6 @@ constexpr KeyEntry key_table[] = {
 
 constexpr Uint16 shift_ctrl_alt = KMOD_SHIFT | KMOD_CTRL | KMOD_ALT;
 
-// The Ctrl chords that give a control code, as the PC gives one for Ctrl and a letter: undo,
-// redo and save. Ctrl+Shift+Z is the desktop's other redo chord and gives what Ctrl+Y gives.
-struct ChordEntry {
-  char letter;
-  bool shift;
-  int code;
-};
-
-constexpr ChordEntry ctrl_chords[] = {
-    {'z', false, ctrl('z')},
-    {'y', false, ctrl('y')},
-    {'z', true, ctrl('y')},
-    {'s', false, ctrl('s')},
-};
-
 bool is_f_key(SDL_Scancode scancode) {
   return scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F10;
 }
@@ -63,16 +49,11 @@ char letter_of(const SDL_Keysym& key) {
   return 0;
 }
 
-// The control code of a Ctrl chord of the table, or 0. Alt must be up: Ctrl+Alt is AltGr on
-// some systems, which types characters.
+// The control code of a Ctrl chord of the platform's table (ctrl_chords.h), or 0. Alt must be
+// up: Ctrl+Alt is AltGr on some systems, which types characters.
 int chord_code(const SDL_Keysym& key) {
   if ((key.mod & KMOD_CTRL) == 0 || (key.mod & KMOD_ALT) != 0) return 0;
-  const char letter = letter_of(key);
-  const bool shift = (key.mod & KMOD_SHIFT) != 0;
-  for (const ChordEntry& chord : ctrl_chords) {
-    if (chord.letter == letter && chord.shift == shift) return chord.code;
-  }
-  return 0;
+  return ctrl_chord_code(letter_of(key), (key.mod & KMOD_SHIFT) != 0);
 }
 
 }  // namespace

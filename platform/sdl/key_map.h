@@ -10,8 +10,9 @@
 //
 // Shift+Tab gives 0 and 15, as on the PC; Tab is known by its key symbol as well.
 //
-// Ctrl+Z gives 26, Ctrl+Y 25 and Ctrl+S 19, the PC's control codes, and Ctrl+Shift+Z gives 25 as
-// well (the desktop's redo chord); their letter is known by key symbol, or by scan code where the
+// The Ctrl chords are the platform's table's (ctrl_chords.h), as in the browser: Ctrl+Z gives 26,
+// Ctrl+Y 25 and Ctrl+S 19, the PC's control codes, and Ctrl+Shift+Z gives 25 as well (the
+// desktop's redo chord); their letter is known by key symbol, or by scan code where the
 // layout's symbol is no Latin letter. Text input sends nothing for Ctrl chords; other Ctrl+letter
 // chords give nothing.
 #pragma once

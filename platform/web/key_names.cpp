@@ -1,6 +1,7 @@
 // Browser key names -> PC key codes (see key_names.h).
 #include "platform/web/key_names.h"
 
+#include "platform/ctrl_chords.h"
 #include "platform/keyboard.h"
 #include "platform/shift_state.h"
 
@@ -34,14 +35,12 @@ bool is_f_key(std::string_view key) {
   return key.size() >= 2 && key.size() <= 3 && key[0] == 'F' && key[1] >= '1' && key[1] <= '9';
 }
 
-// Ctrl with a letter: the control codes of undo, redo and save.
+// Ctrl with a letter: the control code of a chord of the platform's table (ctrl_chords.h).
 std::vector<int> control_codes(std::string_view key, int modifiers) {
   if ((modifiers & modifier::alt) != 0 || key.size() != 1) return {};
-  const char letter = key[0];
-  if (letter == 'z' || letter == 'Z') return {(modifiers & modifier::shift) != 0 ? 25 : 26};
-  if (letter == 'y' || letter == 'Y') return {25};
-  if ((letter == 's' || letter == 'S') && (modifiers & modifier::shift) == 0) return {19};
-  return {};
+  const int code = ctrl_chord_code(key[0], (modifiers & modifier::shift) != 0);
+  if (code == 0) return {};
+  return {code};
 }
 
 // Meta (Command) held counts as Ctrl held: on macOS Ctrl + click is the context menu's.

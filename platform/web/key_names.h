@@ -2,8 +2,9 @@
 // modifier keys: the same codes as the window backend gives. F1..F10, the arrows and Delete come
 // as 0 followed by the PC scan code; Return, Backspace, Tab and Escape as their control codes;
 // a printable character (one of ASCII 32..126, as the layout typed it, so "@" works everywhere)
-// as its code. Shift+Tab gives 0 and 15, as on the PC. Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z
-// give 25, Ctrl+S 19 (which the page then keeps from the browser, whose own save would open). An
+// as its code. Shift+Tab gives 0 and 15, as on the PC. The Ctrl chords are the platform's table's
+// (ctrl_chords.h), as in the window: Ctrl+Z gives 26, Ctrl+Y and Ctrl+Shift+Z give 25, Ctrl+S 19
+// (which the page then keeps from the browser, whose own save would open). An
 // F-key held with Shift, Ctrl or Alt gives nothing, as on the desktop; so does a character typed
 // with Ctrl or Alt (a browser or system shortcut). Keys the programs do not know give nothing and
 // are left to the browser. Meta (the Command key) stands for Ctrl, in the keys and in the shift

@@ -56,6 +56,7 @@ TEST(WebKeyNames, ModifiersAsOnTheDesktop) {
       {"Ctrl+Z with CapsLock", "Z", ctrl, {26}},
       {"Ctrl+Y: redo", "y", ctrl, {25}},
       {"Ctrl+Shift+Z: redo", "Z", ctrl | shift, {25}},
+      {"Ctrl+Shift+Y is none of them, as on the desktop", "Y", ctrl | shift, {}},
       {"Ctrl+Alt+Z is none of them", "z", ctrl | alt, {}},
       {"Ctrl+S: save", "s", ctrl, {19}},
       {"Ctrl+S with CapsLock", "S", ctrl, {19}},

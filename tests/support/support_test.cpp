@@ -10,6 +10,7 @@
 
 #include "tests/support/child_process.h"
 #include "tests/support/files.h"
+#include "tests/support/key_docs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -98,6 +99,14 @@ TEST(TempFolder, IsEnteredOnRequestAndRemovedWithItsFiles) {
   EXPECT_EQ(std::filesystem::current_path(), before);
   EXPECT_FALSE(std::filesystem::exists(entered));
   EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST(KeyDocs, TakesTheLinesBetweenTheMarkers) {
+  const std::string text = "a\n<!-- b -->\none\ntwo\n<!-- e -->\nz\n";
+  EXPECT_EQ(support::marked_lines(text, "<!-- b -->", "<!-- e -->"), "one\ntwo\n");
+  EXPECT_EQ(support::marked_lines("<!-- b -->\n<!-- e -->\n", "<!-- b -->", "<!-- e -->"), "");
+  EXPECT_EQ(support::marked_lines(text, "<!-- b -->", "<!-- f -->"), std::nullopt);
+  EXPECT_EQ(support::marked_lines(text, "<!-- c -->", "<!-- e -->"), std::nullopt);
 }
 
 }  // namespace

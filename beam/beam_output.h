@@ -28,4 +28,11 @@ void compose(std::span<const std::uint8_t> screen, int screen_width, int screen_
              const std::array<g80::Rgb, 256>& palette, const Layer& layer,
              std::span<std::uint8_t> rgb);
 
+// compose, then fade(layer, persistence), in one pass over the layer: the present of a frame
+// that leaves the light for the next refresh to add to (beam::deposit, without a fade of its
+// own). The same pixels as the two steps, for half the layer's memory traffic.
+void compose_and_fade(std::span<const std::uint8_t> screen, int screen_width, int screen_height,
+                      const std::array<g80::Rgb, 256>& palette, Layer& layer, double persistence,
+                      std::span<std::uint8_t> rgb);
+
 }  // namespace beam

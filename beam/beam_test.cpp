@@ -279,6 +279,31 @@ TEST(BeamOutput, TheLayerComposesOverTheScreenWithoutTouchingIt) {
   EXPECT_EQ(alone[0], 255);
 }
 
+// The present's one pass shows what compose shows and leaves what fade leaves, at every scale.
+TEST(BeamOutput, ComposeAndFadeIsComposeThenFade) {
+  for (const int scale : {1, 2, 3, 5}) {
+    constexpr int w = 24, h = 12;
+    std::vector<std::uint8_t> screen(w * h);
+    for (std::size_t i = 0; i < screen.size(); ++i) screen[i] = static_cast<std::uint8_t>(i % 3);
+    std::array<g80::Rgb, 256> palette{};
+    palette[1] = {200, 100, 0};
+    palette[2] = {0, 50, 250};
+    Settings s;
+    s.saturation = 0.3;
+    Layer two_steps(w * scale, h * scale, scale);
+    beam::deposit(two_steps, std::vector<Stroke>{across(2, 20, 5), across(4, 6, 5, true, 0b110011)}, s);
+    Layer one_pass = two_steps;
+    const std::size_t bytes = two_steps.light.size();
+    std::vector<std::uint8_t> expected(bytes), got(bytes);
+    beam::compose(screen, w, h, palette, two_steps, expected);
+    beam::fade(two_steps, 0.7);
+    beam::compose_and_fade(screen, w, h, palette, one_pass, 0.7, got);
+    EXPECT_EQ(got, expected) << scale;
+    EXPECT_EQ(one_pass.light, two_steps.light) << scale;
+    EXPECT_NE(expected, std::vector<std::uint8_t>(bytes, 0));
+  }
+}
+
 TEST(BeamSettings, EachSettingOutOfItsBoundsIsNamed) {
   EXPECT_EQ(beam::settings_problem(Settings{}), "");
   struct Case {

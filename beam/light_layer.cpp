@@ -34,12 +34,12 @@ struct Tables {
       distribution[i] = static_cast<float>(0.5 * std::erfc(-(z - reach) / std::sqrt(2.0)));
     }
   }
-  float g(double z) const {  // z >= 0
-    const int i = static_cast<int>(z * steps + 0.5);
+  float g(float z) const {  // z >= 0
+    const int i = static_cast<int>(z * steps + 0.5f);
     return i < table_size ? density[i] : 0.0f;
   }
-  float phi(double z) const {
-    const int i = static_cast<int>((z + reach) * steps + 0.5);
+  float phi(float z) const {
+    const int i = static_cast<int>((z + static_cast<float>(reach)) * steps + 0.5f);
     return i < 0 ? 0.0f : i >= table_size ? 1.0f : distribution[i];
   }
 };
@@ -51,7 +51,7 @@ const Tables& tables() {
 
 void add(std::uint16_t& light, float units) {
   const int sum = light + static_cast<int>(units + 0.5f);
-  light = static_cast<std::uint16_t>(std::min(sum, most_units));
+  light = static_cast<std::uint16_t>(sum < most_units ? sum : most_units);
 }
 
 // The pixel columns [first, last] of row `y` whose centres lie where `low <= a + b * X <= high`
@@ -78,15 +78,17 @@ void deposit_stroke(Layer& layer, const Stroke& s, const Settings& settings) {
   const double sweep = sweep_time(s, settings);
   // The factors of each term, in units of the layer's light.
   const double to_units = saturation_units / settings.saturation;
-  const double sweep_factor = length > 0 ? sweep / length : 0.0;  // 1 / speed
-  const double rest_factor = (settings.settle + (length > 0 ? 0.0 : sweep)) / sigma;
-  const double end_rest = settings.settle / sigma;
+  const float sweep_factor = static_cast<float>(length > 0 ? sweep / length : 0.0);  // 1 / speed
+  const float rest_factor = static_cast<float>((settings.settle + (length > 0 ? 0.0 : sweep)) / sigma);
+  const float end_rest = static_cast<float>(settings.settle / sigma);
+  const float inv_sigma = static_cast<float>(1 / sigma);
   const g80::Rgb rgb = g80::hardware_rgb(s.colour);
   const float channel[3] = {static_cast<float>(to_units * rgb.red / 255.0),
                             static_cast<float>(to_units * rgb.green / 255.0),
                             static_cast<float>(to_units * rgb.blue / 255.0)};
   if (channel[0] == 0 && channel[1] == 0 && channel[2] == 0) return;
   const double zl = length / sigma;
+  const float zlf = static_cast<float>(zl);
   const double pixel = 1.0 / layer.scale;  // screen pixels a layer pixel
   // Rows whose centres lie within the radius of the stroke's box.
   const auto row_of = [&](double screen_y) { return (screen_y - layer.origin_y) / pixel - 0.5; };
@@ -106,16 +108,24 @@ void deposit_stroke(Layer& layer, const Stroke& s, const Settings& settings) {
     const int first = static_cast<int>(std::ceil(cols.first)),
               last = static_cast<int>(std::floor(cols.last));
     std::uint16_t* out = &layer.light[(static_cast<std::size_t>(row) * layer.width) * 3];
-    for (int col = first; col <= last; ++col) {
-      const double x = x_of_col0 + col * pixel;
-      const double zd = std::abs(x * nx + y * ny) / sigma, zu = (x * ux + y * uy) / sigma;
-      const double across = t.g(zd) / sigma;
-      if (across == 0) continue;
-      const double along = sweep_factor * (t.phi(zl - zu) - t.phi(-zu)) +
-                           rest_factor * t.g(std::abs(zu)) + end_rest * t.g(std::abs(zu - zl));
-      const double light = across * along;
-      for (int c = 0; c < 3; ++c)
-        if (channel[c] > 0) add(out[col * 3 + c], static_cast<float>(light * channel[c]));
+    // Both distances in standard deviations, stepped from column to column.
+    const double x_first = x_of_col0 + first * pixel;
+    float zd = static_cast<float>((x_first * nx + y * ny) / sigma);
+    float zu = static_cast<float>((x_first * ux + y * uy) / sigma);
+    const float dzd = static_cast<float>(pixel * nx / sigma), dzu = static_cast<float>(pixel * ux / sigma);
+    const float middle_from = static_cast<float>(reach), middle_to = static_cast<float>(zl - reach);
+    for (int col = first; col <= last; ++col, zd += dzd, zu += dzu) {
+      const float across = t.g(std::abs(zd)) * inv_sigma;
+      // Away from both ends the sweep's light is its whole time over the length, and no rest
+      // reaches: the common case, without the tables of the ends.
+      const float along = zu > middle_from && zu < middle_to
+                              ? sweep_factor
+                              : sweep_factor * (t.phi(zlf - zu) - t.phi(-zu)) +
+                                    rest_factor * t.g(std::abs(zu)) +
+                                    end_rest * t.g(std::abs(zu - zlf));
+      const float light = across * along;
+      std::uint16_t* pixel_light = out + col * 3;
+      for (int c = 0; c < 3; ++c) add(pixel_light[c], light * channel[c]);
     }
   }
 }
@@ -132,10 +142,15 @@ void deposit(Layer& layer, std::span<const Stroke> strokes, const Settings& sett
     if (s.lit) deposit_stroke(layer, s, settings);
 }
 
+std::uint16_t fade_factor(double persistence) {
+  return static_cast<std::uint16_t>(std::clamp(persistence * 65536.0, 0.0, 65535.0));
+}
+
 void fade(Layer& layer, double persistence) {
-  const auto factor = static_cast<std::uint32_t>(std::clamp(persistence, 0.0, 1.0) * 65536.0);
+  const std::uint16_t factor = fade_factor(persistence);
   if (factor == 0) return layer.clear();
-  for (std::uint16_t& v : layer.light) v = static_cast<std::uint16_t>((v * factor) >> 16);
+  for (std::uint16_t& v : layer.light)
+    v = static_cast<std::uint16_t>((static_cast<std::uint32_t>(v) * factor) >> 16);
 }
 
 void refresh(Layer& layer, std::span<const Stroke> strokes, const Settings& settings) {

@@ -36,8 +36,10 @@ struct Layer {
 // Adds the light of every lit stroke of `strokes` (in screen pixels) to `layer`.
 void deposit(Layer& layer, std::span<const Stroke> strokes, const Settings& settings);
 
-// Every pixel's light times `persistence` (0 <= p < 1), rounded down.
+// Every pixel's light times `persistence` (0 <= p < 1), rounded down: times fade_factor(p) over
+// 65536.
 void fade(Layer& layer, double persistence);
+std::uint16_t fade_factor(double persistence);
 
 // One refresh: the previous light faded by the settings' persistence, then the new deposit.
 void refresh(Layer& layer, std::span<const Stroke> strokes, const Settings& settings);

@@ -25,6 +25,8 @@ figures = {
     "BM_BeamShapeRefreshAndCompose": ("beam view, 99-record shape at 2x, refresh + compose", 4000),
     "BM_BeamFullScreenDecayAndCompose": ("beam view, full-screen decay at 2x + compose", 4000),
     "BM_BeamShapeDeposit": ("beam view, 99-record shape at 2x, deposit alone", None),
+    "BM_BeamFade": ("beam view, fade of the 2x layer alone", None),
+    "BM_BeamCompose": ("beam view, composition at 2x alone", None),
 }
 scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
 with open(sys.argv[1]) as f:

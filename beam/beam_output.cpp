@@ -1,6 +1,7 @@
 // The shown light, alone and over a screen. The screen's row is made into RGB at the layer's
-// scale once for the layer rows it covers (each index's pixels copied from a table); each channel is then the screen's plus the light's
-// level, clamped, in a loop the compiler can run several pixels at a time.
+// scale once for the layer rows it covers (each index's pixels copied from a table); each channel
+// is then the screen's plus the light's level, clamped, in a loop the compiler can run several
+// pixels at a time.
 #include "beam/beam_output.h"
 
 #include <algorithm>
@@ -21,18 +22,24 @@ namespace {
 template <int S>
 void expand_row(const std::uint8_t* indices, int width, const std::uint8_t* patterns,
                 std::uint8_t* to) {
-  for (int x = 0; x < width; ++x, to += 3 * S) std::memcpy(to, patterns + indices[x] * 3 * S, 3 * S);
+  for (int x = 0; x < width; ++x, to += 3 * S)
+    std::memcpy(to, patterns + indices[x] * 3 * S, 3 * S);
 }
 
 void expand_row(const std::uint8_t* indices, int width, const std::uint8_t* patterns, int s,
                 std::uint8_t* to) {
   switch (s) {
-    case 1: return expand_row<1>(indices, width, patterns, to);
-    case 2: return expand_row<2>(indices, width, patterns, to);
-    case 3: return expand_row<3>(indices, width, patterns, to);
-    case 4: return expand_row<4>(indices, width, patterns, to);
+    case 1:
+      return expand_row<1>(indices, width, patterns, to);
+    case 2:
+      return expand_row<2>(indices, width, patterns, to);
+    case 3:
+      return expand_row<3>(indices, width, patterns, to);
+    case 4:
+      return expand_row<4>(indices, width, patterns, to);
   }
-  for (int x = 0; x < width; ++x, to += 3 * s) std::memcpy(to, patterns + indices[x] * 3 * s, 3 * s);
+  for (int x = 0; x < width; ++x, to += 3 * s)
+    std::memcpy(to, patterns + indices[x] * 3 * s, 3 * s);
 }
 
 // Each layer row over its screen row: shown and, with a fade factor (out of 65536), faded.
@@ -85,8 +92,8 @@ void compose(std::span<const std::uint8_t> screen, int screen_width, int screen_
 void compose_and_fade(std::span<const std::uint8_t> screen, int screen_width, int screen_height,
                       const std::array<g80::Rgb, 256>& palette, Layer& layer, double persistence,
                       std::span<std::uint8_t> rgb) {
-  compose_rows<true>(screen, screen_width, screen_height, palette, layer.light.data(),
-                     layer.width, layer.scale, fade_factor(persistence), rgb);
+  compose_rows<true>(screen, screen_width, screen_height, palette, layer.light.data(), layer.width,
+                     layer.scale, fade_factor(persistence), rgb);
 }
 
 }  // namespace beam

@@ -29,8 +29,12 @@ double units_of(const Settings& s, double light) {
 
 // A horizontal stroke along row y from column x0 to x1.
 Stroke across(int x0, int x1, int y, bool lit = true, std::uint8_t colour = white) {
-  return {static_cast<double>(x0), static_cast<double>(y), static_cast<double>(x1),
-          static_cast<double>(y), lit, colour};
+  return {static_cast<double>(x0),
+          static_cast<double>(y),
+          static_cast<double>(x1),
+          static_cast<double>(y),
+          lit,
+          colour};
 }
 
 Layer drawn(const std::vector<Stroke>& strokes, const Settings& settings, int width = 80,
@@ -102,7 +106,8 @@ TEST(BeamModel, OverlappingRecordsAddUpToTheSaturationAndNoFurther) {
   s.settle = 0;
   s.saturation = 1.6 * middle_light(s, s.speed);  // one pass: 0.625 of the saturation
   const Stroke line = across(10, 50, 12);
-  const Layer one = drawn({line}, s), two = drawn({line, line}, s), three = drawn({line, line, line}, s);
+  const Layer one = drawn({line}, s), two = drawn({line, line}, s),
+              three = drawn({line, line, line}, s);
   const int light = one.at(30, 12, red);
   EXPECT_NEAR(light, beam::saturation_units * 0.625, 2);
   EXPECT_NEAR(two.at(30, 12, red), 2 * light, 1);
@@ -137,7 +142,8 @@ TEST(BeamModel, RecordsThatAreNotVectorsGetNoStroke) {
   const g80::Record last = g80::compute_record(20, 0, 20, 20, 15, true);
   const g80::Record after = g80::compute_record(20, 20, 0, 20, 15, false);
   std::vector<std::uint8_t> bytes;
-  for (const g80::Record& r : {first, not_vector, last, after}) bytes.insert(bytes.end(), r.begin(), r.end());
+  for (const g80::Record& r : {first, not_vector, last, after})
+    bytes.insert(bytes.end(), r.begin(), r.end());
   const std::vector<Stroke> strokes = beam::record_strokes(bytes, 100, 100);
   ASSERT_EQ(strokes.size(), 2u);  // the skipped record moves nothing, the end flag stops the walk
   EXPECT_EQ(strokes[0].x0, 100);
@@ -196,9 +202,11 @@ TEST(BeamModel, TheProfilesWidthShowsAcrossALine) {
     const Layer layer = drawn({across(10, 50, 12)}, s, 80, 24, scale);
     const int column = 30 * scale;
     int peak = 0;
-    for (int row = 0; row < layer.height; ++row) peak = std::max<int>(peak, layer.at(column, row, red));
+    for (int row = 0; row < layer.height; ++row)
+      peak = std::max<int>(peak, layer.at(column, row, red));
     int above_half = 0;
-    for (int row = 0; row < layer.height; ++row) above_half += layer.at(column, row, red) * 2 >= peak;
+    for (int row = 0; row < layer.height; ++row)
+      above_half += layer.at(column, row, red) * 2 >= peak;
     EXPECT_NEAR(static_cast<double>(above_half) / scale, width, 1.5 / scale);
     // Nothing past the reach of the profile, 3.5 standard deviations.
     const double reach = 3.5 * sigma_of(s) + 1.0 / scale;
@@ -229,7 +237,8 @@ TEST(BeamModel, ColoursAreTheHardwaresLevels) {
   Settings s;
   s.saturation = 10;
   const std::uint8_t code = 0b011001;  // red 1, green 2, blue 1
-  const Layer full = drawn({across(10, 50, 12)}, s), coloured = drawn({across(10, 50, 12, true, code)}, s);
+  const Layer full = drawn({across(10, 50, 12)}, s),
+              coloured = drawn({across(10, 50, 12, true, code)}, s);
   const double light = full.at(30, 12, red);
   EXPECT_NEAR(coloured.at(30, 12, 0), light / 3, 1);
   EXPECT_NEAR(coloured.at(30, 12, 1), light * 2 / 3, 1);
@@ -252,14 +261,16 @@ TEST(BeamOutput, TheLayerComposesOverTheScreenWithoutTouchingIt) {
   auto light = [&](int px, int py, int c) -> std::uint16_t& {
     return layer.light[(static_cast<std::size_t>(py) * layer.width + px) * 3 + c];
   };
-  light(x, y, 0) = 15;     // under one level: nothing
-  light(x, y, 1) = 160;    // level 10
+  light(x, y, 0) = 15;        // under one level: nothing
+  light(x, y, 1) = 160;       // level 10
   light(x, y, 2) = 4080 * 3;  // past the saturation: 255, and the sum clamped
-  light(0, 0, 0) = 4080;   // the saturation over the dark screen colour
+  light(0, 0, 0) = 4080;      // the saturation over the dark screen colour
   std::vector<std::uint8_t> rgb(static_cast<std::size_t>(layer.width) * layer.height * 3, 7);
   beam::compose(screen, w, h, palette, layer, rgb);
   EXPECT_EQ(screen, before);
-  const auto at = [&](int px, int py, int c) { return rgb[(static_cast<std::size_t>(py) * layer.width + px) * 3 + c]; };
+  const auto at = [&](int px, int py, int c) {
+    return rgb[(static_cast<std::size_t>(py) * layer.width + px) * 3 + c];
+  };
   EXPECT_EQ(at(x, y, 0), 250);
   EXPECT_EQ(at(x, y, 1), 10);
   EXPECT_EQ(at(x, y, 2), 255);
@@ -291,7 +302,8 @@ TEST(BeamOutput, ComposeAndFadeIsComposeThenFade) {
     Settings s;
     s.saturation = 0.3;
     Layer two_steps(w * scale, h * scale, scale);
-    beam::deposit(two_steps, std::vector<Stroke>{across(2, 20, 5), across(4, 6, 5, true, 0b110011)}, s);
+    beam::deposit(two_steps, std::vector<Stroke>{across(2, 20, 5), across(4, 6, 5, true, 0b110011)},
+                  s);
     Layer one_pass = two_steps;
     const std::size_t bytes = two_steps.light.size();
     std::vector<std::uint8_t> expected(bytes), got(bytes);
@@ -312,11 +324,11 @@ TEST(BeamSettings, EachSettingOutOfItsBoundsIsNamed) {
     const char* named;
   };
   const Case cases[] = {
-      {&Settings::speed, 0, "beam speed"},         {&Settings::speed, 1001, "beam speed"},
-      {&Settings::speed, NAN, "beam speed"},       {&Settings::record_time, -1, "record time"},
-      {&Settings::settle, -0.1, "settle time"},    {&Settings::width, 0.5, "beam width"},
-      {&Settings::width, 17, "beam width"},        {&Settings::saturation, 0, "saturation"},
-      {&Settings::persistence, 1, "persistence"},  {&Settings::persistence, -0.5, "persistence"},
+      {&Settings::speed, 0, "beam speed"},        {&Settings::speed, 1001, "beam speed"},
+      {&Settings::speed, NAN, "beam speed"},      {&Settings::record_time, -1, "record time"},
+      {&Settings::settle, -0.1, "settle time"},   {&Settings::width, 0.5, "beam width"},
+      {&Settings::width, 17, "beam width"},       {&Settings::saturation, 0, "saturation"},
+      {&Settings::persistence, 1, "persistence"}, {&Settings::persistence, -0.5, "persistence"},
       {&Settings::width, INFINITY, "beam width"},
   };
   for (const Case& c : cases) {

@@ -73,13 +73,15 @@ void deposit_stroke(Layer& layer, const Stroke& s, const Settings& settings) {
   // Pixel centres lie half a pixel inside the pixel: the stroke runs between its pixels' centres.
   const double ax = s.x0 + 0.5, ay = s.y0 + 0.5, bx = s.x1 + 0.5, by = s.y1 + 0.5;
   const double length = std::hypot(bx - ax, by - ay);
-  const double ux = length > 0 ? (bx - ax) / length : 1.0, uy = length > 0 ? (by - ay) / length : 0.0;
+  const double ux = length > 0 ? (bx - ax) / length : 1.0,
+               uy = length > 0 ? (by - ay) / length : 0.0;
   const double nx = -uy, ny = ux;
   const double sweep = sweep_time(s, settings);
   // The factors of each term, in units of the layer's light.
   const double to_units = saturation_units / settings.saturation;
   const float sweep_factor = static_cast<float>(length > 0 ? sweep / length : 0.0);  // 1 / speed
-  const float rest_factor = static_cast<float>((settings.settle + (length > 0 ? 0.0 : sweep)) / sigma);
+  const float rest_factor =
+      static_cast<float>((settings.settle + (length > 0 ? 0.0 : sweep)) / sigma);
   const float end_rest = static_cast<float>(settings.settle / sigma);
   const float inv_sigma = static_cast<float>(1 / sigma);
   const g80::Rgb rgb = g80::hardware_rgb(s.colour);
@@ -112,7 +114,8 @@ void deposit_stroke(Layer& layer, const Stroke& s, const Settings& settings) {
     const double x_first = x_of_col0 + first * pixel;
     float zd = static_cast<float>((x_first * nx + y * ny) / sigma);
     float zu = static_cast<float>((x_first * ux + y * uy) / sigma);
-    const float dzd = static_cast<float>(pixel * nx / sigma), dzu = static_cast<float>(pixel * ux / sigma);
+    const float dzd = static_cast<float>(pixel * nx / sigma),
+                dzu = static_cast<float>(pixel * ux / sigma);
     const float middle_from = static_cast<float>(reach), middle_to = static_cast<float>(zl - reach);
     for (int col = first; col <= last; ++col, zd += dzd, zu += dzu) {
       const float across = t.g(std::abs(zd)) * inv_sigma;

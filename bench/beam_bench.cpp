@@ -35,12 +35,12 @@ std::vector<beam::Stroke> shape_strokes() {
       to_x = x_of(random);
       to_y = y_of(random);
     } while (g80::vector_length(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                static_cast<std::int16_t>(to_x), static_cast<std::int16_t>(to_y)) >
-             g80::longest_vector);
-    const g80::Record r = g80::compute_record(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                              static_cast<std::int16_t>(to_x), static_cast<std::int16_t>(to_y),
-                                              static_cast<std::int16_t>(move(random) == 0 ? 0 : colour_of(random)),
-                                              k == 98);
+                                static_cast<std::int16_t>(to_x),
+                                static_cast<std::int16_t>(to_y)) > g80::longest_vector);
+    const g80::Record r = g80::compute_record(
+        static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(to_x),
+        static_cast<std::int16_t>(to_y),
+        static_cast<std::int16_t>(move(random) == 0 ? 0 : colour_of(random)), k == 98);
     bytes.insert(bytes.end(), r.begin(), r.end());
     x = to_x;
     y = to_y;
@@ -51,8 +51,8 @@ std::vector<beam::Stroke> shape_strokes() {
 struct Screen {
   std::vector<std::uint8_t> indices = std::vector<std::uint8_t>(screen_width * screen_height, 0);
   std::array<g80::Rgb, 256> palette{};
-  std::vector<std::uint8_t> rgb =
-      std::vector<std::uint8_t>(static_cast<std::size_t>(screen_width) * scale * screen_height * scale * 3);
+  std::vector<std::uint8_t> rgb = std::vector<std::uint8_t>(static_cast<std::size_t>(screen_width) *
+                                                            scale * screen_height * scale * 3);
   Screen() {
     for (int i = 0; i < g80::editor_colours; ++i) palette[i] = g80::palette[i].screen;
     for (int y = 0; y < screen_height; y += 16)  // a few lines of the spec's look under the light

@@ -21,7 +21,8 @@ std::vector<beam::Stroke> cell_strokes(int index) {
   std::vector<beam::Stroke> strokes;
   strokes.reserve(cell.steps.size());
   for (const Step& s : cell.steps)
-    strokes.push_back({at(p.x(s.x0)), at(p.y(s.y0)), at(p.x(s.x1)), at(p.y(s.y1)), s.beam, s.colour});
+    strokes.push_back(
+        {at(p.x(s.x0)), at(p.y(s.y0)), at(p.x(s.x1)), at(p.y(s.y1)), s.beam, s.colour});
   return strokes;
 }
 

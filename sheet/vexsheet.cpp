@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "beam/beam_settings.h"
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
 #include "cli/input_file.h"
@@ -21,7 +22,6 @@
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
-#include "beam/beam_settings.h"
 #include "g80/bank_file.h"
 #include "sheet/beam_band.h"
 #include "sheet/sheet_cells.h"

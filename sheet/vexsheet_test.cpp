@@ -482,9 +482,10 @@ TEST_F(VexsheetTest, HelpPrintsTheUsage) {
   for (const char* option : {"-h", "--help"}) {
     const ToolResult result = run(VEXSHEET, {option, "x.g80"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(result.out.starts_with(
-        "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] [--look lines|beam [BEAM OPTIONS]]\n"
-        "                INPUT OUT.svg|OUT.png\n"));
+    EXPECT_TRUE(
+        result.out.starts_with("Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] [--look "
+                               "lines|beam [BEAM OPTIONS]]\n"
+                               "                INPUT OUT.svg|OUT.png\n"));
     EXPECT_EQ(result.err, "");
   }
 }
@@ -505,7 +506,8 @@ std::vector<beam::Stroke> strokes_of(const std::string& svg, int index) {
     if (lit) {
       const std::string hex = line.substr(line.find("stroke=\"#") + 9, 6);
       for (int c = 0; c < 3; ++c)
-        code = static_cast<std::uint8_t>(code << 2 | std::stoi(hex.substr(2 * c, 2), nullptr, 16) / 85);
+        code = static_cast<std::uint8_t>(code << 2 |
+                                         std::stoi(hex.substr(2 * c, 2), nullptr, 16) / 85);
     }
     strokes.push_back({number("x1"), number("y1"), number("x2"), number("y2"), lit, code});
   }
@@ -575,12 +577,13 @@ TEST_F(VexsheetTest, BeamLookDrawsEachCellAsTheModelDoes) {
   EXPECT_EQ(picture.at(150, 130), (std::array<int, 3>{0, 0, 0}));  // the move leaves nothing
   EXPECT_EQ(picture.at(80, 130), (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(picture.at(0, 100), (std::array<int, 3>{72, 72, 72}));  // the frame stays
-  int label = 0;  // "shape 0" in white ink
+  int label = 0;                                                    // "shape 0" in white ink
   for (int y = 32; y < 40; ++y)
     for (int x = 8; x < 64; ++x) label += picture.at(x, y) == std::array<int, 3>{255, 255, 255};
   EXPECT_GT(label, 40);
   // A faster beam halves the light of the line's middle.
-  ASSERT_EQ(run(VEXSHEET, {"--look", "beam", "--beam-speed", "4", "small.g80", "fast.png"}).status, 0);
+  ASSERT_EQ(run(VEXSHEET, {"--look", "beam", "--beam-speed", "4", "small.g80", "fast.png"}).status,
+            0);
   EXPECT_NEAR(read_png(folder / "fast.png").at(80, 60)[0], middle / 2, 1);
 }
 
@@ -595,7 +598,8 @@ TEST_F(VexsheetTest, BadBeamSettingsAreRefusedAndNothingIsWritten) {
       {{"--look", "glow"}, "vexsheet: --look needs 'lines' or 'beam', not 'glow'"},
       {{"--look", "beam", "--beam-timing", "slow"},
        "vexsheet: --beam-timing needs 'steady' or 'fixed', not 'slow'"},
-      {{"--look", "beam", "--beam-speed", "fast"}, "vexsheet: --beam-speed needs a number, not 'fast'"},
+      {{"--look", "beam", "--beam-speed", "fast"},
+       "vexsheet: --beam-speed needs a number, not 'fast'"},
       {{"--look", "beam", "--beam-speed", "2x"}, "vexsheet: --beam-speed needs a number, not '2x'"},
       {{"--look", "beam", "--beam-width", ""}, "vexsheet: --beam-width needs a number, not ''"},
       {{"--look", "beam", "--beam-speed", "0"},

@@ -9,6 +9,7 @@
 
 #include "beam/beam_output.h"
 #include "beam/beam_path.h"
+#include "beam/beam_picture.h"
 #include "beam/beam_settings.h"
 #include "beam/light_layer.h"
 #include "g80/record.h"
@@ -313,6 +314,33 @@ TEST(BeamOutput, ComposeAndFadeIsComposeThenFade) {
     EXPECT_EQ(got, expected) << scale;
     EXPECT_EQ(one_pass.light, two_steps.light) << scale;
     EXPECT_NE(expected, std::vector<std::uint8_t>(bytes, 0));
+  }
+}
+
+// A bank's shape on the screen at 1x and 2x: a move from (100, 100) down to (100, 120), then a
+// light red line (red alone, code 0b110000) to (140, 120).
+TEST(BeamPicture, AShapeIsDrawnOnTheScreenAtItsScale) {
+  g80::Bank bank = g80::Bank::fresh();
+  const std::int16_t points[3][3] = {{100, 100, 0}, {100, 120, 0}, {140, 120, 12}};
+  for (int k = 0; k < 3; ++k)
+    for (int f = 0; f < 3; ++f) bank.points[7][k][f] = points[k][f];
+  bank.counts[7] = 3;
+  Settings s;
+  s.saturation = 10;
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const Layer layer = beam::shape_picture(bank, 7, s, scale);
+    EXPECT_EQ(layer.width, 640 * scale);
+    EXPECT_EQ(layer.height, 480 * scale);
+    // The pixel whose centre lies nearest the line's centre, half a layer pixel off it at 2x.
+    const double offset = scale % 2 == 0 ? 0.5 / scale : 0;
+    const double g = std::exp(-offset * offset / (2 * sigma_of(s) * sigma_of(s)));
+    const int x = 120 * scale + scale / 2, y = 120 * scale + scale / 2;
+    EXPECT_NEAR(layer.at(x, y, 0), units_of(s, middle_light(s, s.speed)) * g, 2);
+    EXPECT_EQ(layer.at(x, y, 1), 0);
+    EXPECT_EQ(layer.at(x, y, 2), 0);
+    EXPECT_EQ(layer.at(100 * scale, 110 * scale, 0), 0);  // the move
+    EXPECT_EQ(layer.at(120 * scale, 100 * scale, 0), 0);
   }
 }
 

@@ -4,9 +4,11 @@
 // compressed picture, however many rows of cells the sheet has. The picture holds palette
 // indices, 4-bit on white paper and 8-bit with the hardware's colours: a sixth (a third) of the
 // bytes of RGB rows for libpng and zlib to go through, and no per-row filter search at 4 bits.
+// The beam look (sheet/beam_band.h) writes RGB rows: the band's pixels with the beam's light.
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csetjmp>
 #include <cstdint>
@@ -20,6 +22,7 @@
 
 #include "platform/font.h"
 #include "platform/line_walk.h"
+#include "sheet/beam_band.h"
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writers.h"
 
@@ -131,6 +134,8 @@ void draw_cell(Band& band, int index) {
   const std::string warning = warning_text(cell);
   band.text(p.left + cell_width - label_x - 8 * static_cast<int>(warning.size()), p.top + count_y,
             warning, warning_index);
+  // The beam look draws the records as light instead, over these pixels.
+  if (beam_look) return;
   // Moves first, so that a line over the same pixels shows whole.
   for (const bool beam : {false, true})
     for (const Step& s : cell.steps)
@@ -149,7 +154,12 @@ void draw_cell(Band& band, int index) {
 class Rows {
  public:
   explicit Rows(const std::string& title)
-      : title_(title), band_(sheet_width(title_line(title))), height_(sheet_height()) {}
+      : title_(title),
+        band_(sheet_width(title_line(title))),
+        height_(sheet_height()),
+        beam_(beam_look ? band_.width : 0, beam_look ? cell_height : 0) {
+    for (int i = 0; i < palette_size(); ++i) palette_[i] = palette_colour(i);
+  }
 
   int width() const { return band_.width; }
   int height() const { return height_; }
@@ -165,14 +175,23 @@ class Rows {
       const int first = cell_row * columns();
       const int end = std::min(first + columns(), static_cast<int>(cells.size()));
       for (int i = first; i < end; ++i) draw_cell(band_, i);
+      if (beam_look) {
+        beam_.start(y, cell_height);
+        for (int i = first; i < end; ++i) beam_.add_cell(i);
+      }
     }
-    return band_.row(y);
+    if (!beam_look) return band_.row(y);
+    if (y == 0) beam_.start(0, title_height);
+    if (y == 0 || (y - title_height) % cell_height == 0) beam_.compose(band_.row(y), palette_);
+    return beam_.row(y);
   }
 
  private:
   const std::string& title_;
   Band band_;
   int height_;
+  BeamBand beam_;
+  std::array<Rgb, 256> palette_{};
 };
 
 // libpng's destination: the compressed picture, and what stopped libpng when it failed.
@@ -220,11 +239,12 @@ void on_warning(png_structp, png_const_charp) {}
 bool encode(png_structp png, png_infop info, const png_color* colours, Rows& rows) {
   if (setjmp(png_jmpbuf(png)) != 0) return false;
   png_set_IHDR(png, info, static_cast<png_uint_32>(rows.width()),
-               static_cast<png_uint_32>(rows.height()), palette_bits(), PNG_COLOR_TYPE_PALETTE,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_set_PLTE(png, info, colours, palette_size());
+               static_cast<png_uint_32>(rows.height()), beam_look ? 8 : palette_bits(),
+               beam_look ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!beam_look) png_set_PLTE(png, info, colours, palette_size());
   png_write_info(png, info);
-  png_set_packing(png);
+  if (!beam_look) png_set_packing(png);
   for (int y = 0; y < rows.height(); ++y) png_write_row(png, rows.row(y));
   png_write_end(png, info);
   return true;

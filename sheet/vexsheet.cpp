@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <new>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "beam/beam_settings.h"
 #include "cli/command_line.h"
 #include "cli/hex_address.h"
 #include "cli/input_file.h"
@@ -21,6 +23,7 @@
 #include "files/save.h"
 #include "files/whole_file.h"
 #include "g80/bank_file.h"
+#include "sheet/beam_band.h"
 #include "sheet/sheet_cells.h"
 #include "sheet/sheet_writers.h"
 
@@ -38,7 +41,8 @@ using cli::status_failed;
 using cli::status_normal;
 
 constexpr char usage[] =
-    "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] INPUT OUT.svg|OUT.png\n"
+    "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] [--look lines|beam [BEAM OPTIONS]]\n"
+    "                INPUT OUT.svg|OUT.png\n"
     "Draws every shape of INPUT in a labelled grid, one cell per shape, each scaled to fit its\n"
     "cell and drawn as the hardware chains its records: beam-on vectors as solid lines, moves\n"
     "dashed, a green dot where the pen starts. By default the lines have their records' colours\n"
@@ -64,6 +68,19 @@ constexpr char usage[] =
     "                 INPUT is then read as a ROM image\n"
     "  --colour       each line in its record's colour on black (the default)\n"
     "  --mono         every line in black on white\n"
+    "  --look lines   the records as lines, dashed moves and the start's dot (the default)\n"
+    "  --look beam    the records as the monitor's beam draws them (PNG only, on black): one\n"
+    "                 refresh of the beam model, each cell a small screen of its own\n"
+    "Beam options (with --look beam; see the manual for the model):\n"
+    "  --beam-timing steady|fixed  a record's sweep takes its length over the speed (steady,\n"
+    "                 the default) or the same time whatever its length (fixed)\n"
+    "  --beam-speed N        pixels per microsecond in the steady mode (default 2)\n"
+    "  --beam-record-time N  microseconds a record's sweep in the fixed mode (default 20)\n"
+    "  --beam-settle N       microseconds the beam rests at each end of a record (default 0.5)\n"
+    "  --beam-width N        pixels, the beam's full width at half its height, 1 to 16\n"
+    "                        (default 1.5)\n"
+    "  --beam-saturation N   microseconds per square pixel shown at full intensity\n"
+    "                        (default 0.6: one pass of a line shows about half of it)\n"
     "  -h, --help     print this text\n"
     "  --version      print the version\n"
     "Exit status 0 on success; 1 on any failure, with a message on the error stream and the\n"
@@ -90,10 +107,48 @@ bool parse_starts(std::string_view list) {
   return true;
 }
 
-// The one option with a value; -h, --help and --version are the command line's own.
+// A decimal number, the whole of the value; its bounds are the beam model's to check.
+bool parse_number(const char* value, double& into) {
+  if (*value == '\0' || std::isspace(static_cast<unsigned char>(*value))) return false;
+  char* end = nullptr;
+  const double number = std::strtod(value, &end);
+  if (*end != '\0') return false;
+  into = number;
+  return true;
+}
+
+bool parse_look(std::string_view look) {
+  if (look != "lines" && look != "beam") return false;
+  beam_look = look == "beam";
+  return true;
+}
+
+bool parse_timing(std::string_view timing) {
+  if (timing != "steady" && timing != "fixed") return false;
+  beam_settings.timing = timing == "fixed" ? beam::Timing::fixed : beam::Timing::steady;
+  return true;
+}
+
+// The options with a value; -h, --help and --version are the command line's own.
 constexpr cli::ValueOption options[] = {
     {"--at", [](const char* value) { return parse_starts(value); },
-     "--at needs hexadecimal addresses separated by commas, not '%s'"}};
+     "--at needs hexadecimal addresses separated by commas, not '%s'"},
+    {"--look", [](const char* value) { return parse_look(value); },
+     "--look needs 'lines' or 'beam', not '%s'"},
+    {"--beam-timing", [](const char* value) { return parse_timing(value); },
+     "--beam-timing needs 'steady' or 'fixed', not '%s'"},
+    {"--beam-speed", [](const char* value) { return parse_number(value, beam_settings.speed); },
+     "--beam-speed needs a number, not '%s'"},
+    {"--beam-record-time",
+     [](const char* value) { return parse_number(value, beam_settings.record_time); },
+     "--beam-record-time needs a number, not '%s'"},
+    {"--beam-settle", [](const char* value) { return parse_number(value, beam_settings.settle); },
+     "--beam-settle needs a number, not '%s'"},
+    {"--beam-width", [](const char* value) { return parse_number(value, beam_settings.width); },
+     "--beam-width needs a number, not '%s'"},
+    {"--beam-saturation",
+     [](const char* value) { return parse_number(value, beam_settings.saturation); },
+     "--beam-saturation needs a number, not '%s'"}};
 
 // The options without a value: the last of them given decides.
 constexpr cli::FlagOption flags[] = {{"--colour", [] { colour_sheet = true; }},
@@ -209,12 +264,20 @@ int draw() {
 int run(int argc, char** argv) {
   given_starts.clear();
   colour_sheet = true;
+  beam_look = false;
+  beam_settings = beam::Settings{};
   if (const std::optional<int> ended =
           cli::read_command_line(program, usage, argc, argv, options, {&input_name, &output_name},
                                  2, "an input and an output name are needed", flags))
     return *ended;
   if (!ends_with(output_name, ".svg") && !ends_with(output_name, ".png"))
     return program.fail("the output name %s ends neither in .svg nor in .png", output_name);
+  if (beam_look && ends_with(output_name, ".svg"))
+    return program.fail("--look beam draws a PNG picture, and %s names an SVG file", output_name);
+  if (beam_look && !colour_sheet)
+    return program.fail("--look beam draws light on a black ground; it cannot go with --mono");
+  if (const std::string problem = beam::settings_problem(beam_settings); !problem.empty())
+    return program.fail("%s", problem.c_str());
   try {
     return draw();
   } catch (const PngFailure& failure) {

@@ -15,6 +15,9 @@
 #include <thread>
 #include <vector>
 
+#include "beam/beam_output.h"
+#include "beam/beam_path.h"
+#include "beam/light_layer.h"
 #include "g80/colours.h"
 #include "platform/font.h"
 #include "tests/support/tool_test.h"
@@ -479,10 +482,166 @@ TEST_F(VexsheetTest, HelpPrintsTheUsage) {
   for (const char* option : {"-h", "--help"}) {
     const ToolResult result = run(VEXSHEET, {option, "x.g80"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_TRUE(result.out.starts_with(
-        "Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] INPUT OUT.svg|OUT.png\n"));
+    EXPECT_TRUE(
+        result.out.starts_with("Usage: vexsheet [--at ADDR,ADDR,...] [--colour|--mono] [--look "
+                               "lines|beam [BEAM OPTIONS]]\n"
+                               "                INPUT OUT.svg|OUT.png\n"));
     EXPECT_EQ(result.err, "");
   }
+}
+
+// The strokes of cell `index` of an SVG sheet of the lines look, in its pixels: its beam lines
+// in their colours (the hardware's levels read back from the stroke colour) and its moves.
+std::vector<beam::Stroke> strokes_of(const std::string& svg, int index) {
+  std::vector<beam::Stroke> strokes;
+  const std::string cell = cell_of(svg, index);
+  for (std::size_t at = cell.find("<line "); at != std::string::npos;
+       at = cell.find("<line ", at + 1)) {
+    const std::string line = cell.substr(at, cell.find("/>", at) - at);
+    const auto number = [&](const std::string& name) {
+      return std::stod(line.substr(line.find(" " + name + "=\"") + name.size() + 3));
+    };
+    const bool lit = line.find("data-kind=\"beam\"") != std::string::npos;
+    std::uint8_t code = 0;
+    if (lit) {
+      const std::string hex = line.substr(line.find("stroke=\"#") + 9, 6);
+      for (int c = 0; c < 3; ++c)
+        code = static_cast<std::uint8_t>(code << 2 |
+                                         std::stoi(hex.substr(2 * c, 2), nullptr, 16) / 85);
+    }
+    strokes.push_back({number("x1"), number("y1"), number("x2"), number("y2"), lit, code});
+  }
+  return strokes;
+}
+
+// The beam look's PNG against the model's own drawing of the same strokes: every pixel of the
+// cell's drawing area as the model shows it on the black ground, for a bank and for a ROM image,
+// at the defaults and with settings given; and at stated points what the model says they show.
+TEST_F(VexsheetTest, BeamLookDrawsEachCellAsTheModelDoes) {
+  fixture("small.g80", as_bytes(small_bank));
+  fixture("small.bin", small_rom);
+  struct Case {
+    const char* input;
+    std::vector<std::string> options;
+    beam::Settings settings;
+  };
+  beam::Settings fast, fixed, wide;
+  fast.speed = 4;
+  fixed.timing = beam::Timing::fixed;
+  fixed.record_time = 50;
+  wide.width = 4;
+  wide.settle = 2;
+  wide.saturation = 0.3;
+  const Case cases[] = {
+      {"small.g80", {}, {}},
+      {"small.bin", {}, {}},
+      {"small.g80", {"--beam-speed", "4"}, fast},
+      {"small.g80", {"--beam-timing", "fixed", "--beam-record-time", "50"}, fixed},
+      {"small.bin", {"--beam-width", "4", "--beam-settle", "2", "--beam-saturation", "0.3"}, wide},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input + (c.options.empty() ? std::string() : " " + c.options[0]));
+    ASSERT_EQ(run(VEXSHEET, {c.input, "lines.svg"}).status, 0);
+    const std::vector<beam::Stroke> strokes = strokes_of(read_text(folder / "lines.svg"), 0);
+    ASSERT_FALSE(strokes.empty());
+    std::vector<std::string> arguments{"--look", "beam"};
+    arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+    arguments.insert(arguments.end(), {c.input, "beam.png"});
+    const ToolResult result = run(VEXSHEET, arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const Picture picture = read_png(folder / "beam.png");
+    beam::Layer model(picture.width, picture.height);
+    beam::deposit(model, strokes, c.settings);
+    const std::vector<std::uint8_t> shown = beam::shown(model);
+    int lit = 0;
+    for (int y = 24 + 36; y < 24 + 36 + 140; ++y)
+      for (int x = 8; x < 8 + 144; ++x) {
+        const std::uint8_t* m = &shown[(static_cast<std::size_t>(y) * picture.width + x) * 3];
+        ASSERT_EQ(picture.at(x, y), (std::array<int, 3>{m[0], m[1], m[2]})) << x << "," << y;
+        lit += m[0] > 0;
+      }
+    EXPECT_GT(lit, 100);
+  }
+  // Stated points of the square at the defaults: its top line runs from (10, 60) to (150, 60);
+  // its right side is a move from (150, 60) down to (150, 200), and the bottom line returns.
+  ASSERT_EQ(run(VEXSHEET, {"--look", "beam", "small.g80", "beam.png"}).status, 0);
+  const Picture picture = read_png(folder / "beam.png");
+  const int middle = picture.at(80, 60)[0];
+  EXPECT_GT(middle, 255 * 2 / 5);  // one pass: about half the saturation
+  EXPECT_LT(middle, 255 * 3 / 5);
+  EXPECT_EQ(picture.at(80, 60), (std::array<int, 3>{middle, middle, middle}));  // white, code 63
+  EXPECT_GT(picture.at(10, 60)[0], middle);  // the corner, where the beam rests
+  EXPECT_LT(picture.at(80, 61)[0], middle);  // the profile across the line
+  EXPECT_GT(picture.at(80, 61)[0], 0);
+  EXPECT_EQ(picture.at(80, 63), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(picture.at(150, 130), (std::array<int, 3>{0, 0, 0}));  // the move leaves nothing
+  EXPECT_EQ(picture.at(80, 130), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(picture.at(0, 100), (std::array<int, 3>{72, 72, 72}));  // the frame stays
+  int label = 0;                                                    // "shape 0" in white ink
+  for (int y = 32; y < 40; ++y)
+    for (int x = 8; x < 64; ++x) label += picture.at(x, y) == std::array<int, 3>{255, 255, 255};
+  EXPECT_GT(label, 40);
+  // A faster beam halves the light of the line's middle.
+  ASSERT_EQ(run(VEXSHEET, {"--look", "beam", "--beam-speed", "4", "small.g80", "fast.png"}).status,
+            0);
+  EXPECT_NEAR(read_png(folder / "fast.png").at(80, 60)[0], middle / 2, 1);
+}
+
+// Bad beam settings and looks are refused before anything is read or written.
+TEST_F(VexsheetTest, BadBeamSettingsAreRefusedAndNothingIsWritten) {
+  fixture("old.png", as_bytes("old sheet"));
+  fixture("small.bin", small_rom);
+  const struct {
+    std::vector<std::string> arguments;
+    const char* message;
+  } cases[] = {
+      {{"--look", "glow"}, "vexsheet: --look needs 'lines' or 'beam', not 'glow'"},
+      {{"--look", "beam", "--beam-timing", "slow"},
+       "vexsheet: --beam-timing needs 'steady' or 'fixed', not 'slow'"},
+      {{"--look", "beam", "--beam-speed", "fast"},
+       "vexsheet: --beam-speed needs a number, not 'fast'"},
+      {{"--look", "beam", "--beam-speed", "2x"}, "vexsheet: --beam-speed needs a number, not '2x'"},
+      {{"--look", "beam", "--beam-width", ""}, "vexsheet: --beam-width needs a number, not ''"},
+      {{"--look", "beam", "--beam-speed", "0"},
+       "vexsheet: the beam speed must be more than 0 and at most 1000 (pixels per microsecond), "
+       "not 0"},
+      {{"--look", "beam", "--beam-record-time", "-5"},
+       "vexsheet: the record time must be more than 0 and at most 10000 (microseconds), not -5"},
+      {{"--look", "beam", "--beam-settle", "-1"},
+       "vexsheet: the settle time must be from 0 to 1000 (microseconds), not -1"},
+      {{"--look", "beam", "--beam-width", "0.5"},
+       "vexsheet: the beam width must be from 1 to 16 (pixels), not 0.5"},
+      {{"--look", "beam", "--beam-width", "nan"},
+       "vexsheet: the beam width must be from 1 to 16 (pixels), not nan"},
+      {{"--look", "beam", "--beam-saturation", "0"},
+       "vexsheet: the saturation must be more than 0 and at most 1000 (microseconds per square "
+       "pixel), not 0"},
+      {{"--look", "beam", "--mono"},
+       "vexsheet: --look beam draws light on a black ground; it cannot go with --mono"},
+  };
+  const auto names = [this] {
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      found.insert(entry.path().filename());
+    return found;
+  };
+  const std::set<std::string> before = names();
+  for (const auto& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"small.bin", "old.png"});
+    const ToolResult result = run(VEXSHEET, arguments);
+    EXPECT_EQ(result.status, 1) << c.message;
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.message);
+    EXPECT_EQ(read_text(folder / "old.png"), "old sheet") << c.message;
+  }
+  fixture("old.svg", as_bytes("old sheet"));
+  const ToolResult svg = run(VEXSHEET, {"--look", "beam", "small.bin", "old.svg"});
+  EXPECT_EQ(svg.status, 1);
+  EXPECT_EQ(svg.err, "vexsheet: --look beam draws a PNG picture, and old.svg names an SVG file\n");
+  EXPECT_EQ(read_text(folder / "old.svg"), "old sheet");
+  std::set<std::string> after = names();
+  after.erase("old.svg");
+  EXPECT_EQ(after, before);  // no new file, no temporary left behind
 }
 
 }  // namespace

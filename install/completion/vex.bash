@@ -18,8 +18,21 @@ _vex_complete() {
       [ "$prev" = --at ] && return 0  # hexadecimal addresses
       ;;
     vexsheet)
-      options="--at --colour --mono $options"
-      [ "$prev" = --at ] && return 0  # hexadecimal addresses
+      options="--at --colour --mono --look --beam-timing --beam-speed --beam-record-time
+               --beam-settle --beam-width --beam-saturation $options"
+      case "$prev" in
+        --look)
+          mapfile -t COMPREPLY < <(compgen -W "lines beam" -- "$cur")
+          return 0
+          ;;
+        --beam-timing)
+          mapfile -t COMPREPLY < <(compgen -W "steady fixed" -- "$cur")
+          return 0
+          ;;
+        --at | --beam-speed | --beam-record-time | --beam-settle | --beam-width | --beam-saturation)
+          return 0  # hexadecimal addresses, numbers
+          ;;
+      esac
       ;;
     vexsvg)
       options="--into --at --each-group --fit --scale --tolerance --any-error --sheet --outline $options"

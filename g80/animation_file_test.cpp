@@ -213,6 +213,16 @@ TEST(AnimationFile, AFileThatCannotBeReadIsSaid) {
                                                     ": Is a directory; the bank has no "
                                                     "animations"});
   EXPECT_TRUE(read.animations.list.empty());
+
+  std::filesystem::remove(folder / "b.g80.anim");
+  support::write_file(folder / "b.g80.anim",
+                      "vex animations 1\n" + std::string(g80::most_animation_bytes, '#'));
+  const g80::AnimationRead large = g80::load_animations(folder / "b.g80", files::Kinds::any);
+  EXPECT_EQ(large.messages,
+            std::vector<std::string>{folder / "b.g80.anim" +
+                                     ": larger than 4 MiB, more than 64 animations need; the bank "
+                                     "has no animations"});
+  EXPECT_TRUE(large.animations.kept.empty());
 }
 
 TEST(AnimationNames, TheRulesOfANewName) {

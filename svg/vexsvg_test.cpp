@@ -709,6 +709,13 @@ TEST_F(VexsvgTest, IntoCarriesTheAnimationFile) {
   EXPECT_EQ(half.result.err,
             "vexsvg: cannot write out.g80.anim: Is a directory; the bank out.g80 was written\n");
   EXPECT_TRUE(half.written);
+
+  // A bank written through a device has no file beside it for the animations.
+  const ToolResult device = run(vexsvg(), {"--into", "old.g80", "in.svg", "/dev/null"});
+  EXPECT_EQ(device.status, 0);
+  EXPECT_EQ(device.err,
+            "vexsvg: warning: /dev/null is not a file, so the animations of old.g80 cannot go "
+            "beside it\n");
 }
 
 // A drawing in Inkscape's style (layers as groups, style= properties, its own namespaced

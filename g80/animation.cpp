@@ -14,8 +14,9 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 constexpr struct {
   LoopMode mode;
   std::string_view word;
-} mode_words[] = {
-    {LoopMode::loop, "loop"}, {LoopMode::once, "once"}, {LoopMode::back_and_forth, "back-and-forth"}};
+} mode_words[] = {{LoopMode::loop, "loop"},
+                  {LoopMode::once, "once"},
+                  {LoopMode::back_and_forth, "back-and-forth"}};
 
 }  // namespace
 

@@ -87,8 +87,8 @@ class Reader {
                  "every line kept as it is");
       return false;
     }
-    say(1, "not an animation file: its first line is not \"" +
-               std::string(animation_version_line) + "\"; nothing read, every line kept as it is");
+    say(1, "not an animation file: its first line is not \"" + std::string(animation_version_line) +
+               "\"; nothing read, every line kept as it is");
     return false;
   }
 
@@ -139,8 +139,7 @@ class Reader {
         animation.mode = *mode;
         mode_given = true;
       } else {
-        return refuse_block(number, line,
-                            quoted(key) + " is not rate or mode, or is given twice");
+        return refuse_block(number, line, quoted(key) + " is not rate or mode, or is given twice");
       }
     }
     unread_block_ = false;
@@ -159,7 +158,8 @@ class Reader {
     const std::optional<int> shape = number_in(words[1], 0, shape_count - 1);
     if (!shape) return refuse("the frame's shape " + quoted(words[1]) + " is not a shape 0 to 77");
     const std::optional<int> ticks = number_in(words[2], 1, most_ticks);
-    if (!ticks) return refuse("the frame's duration " + quoted(words[2]) + " is not 1 to 255 ticks");
+    if (!ticks)
+      return refuse("the frame's duration " + quoted(words[2]) + " is not 1 to 255 ticks");
     if (current_->frames.size() >= static_cast<std::size_t>(most_frames))
       return refuse("a frame past the 256 that animation " + current_->name + " can hold");
     current_->frames.push_back({*shape, *ticks});
@@ -223,8 +223,9 @@ AnimationRead load_animations(std::string_view bank_name, files::Kinds kinds) {
     return failed;
   }
   if (file.longer) {
-    failed.messages.push_back(name + ": larger than 4 MiB, more than 64 animations need; the bank "
-                                     "has no animations");
+    failed.messages.push_back(name +
+                              ": larger than 4 MiB, more than 64 animations need; the bank "
+                              "has no animations");
     return failed;
   }
   const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());

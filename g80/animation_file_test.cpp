@@ -159,14 +159,14 @@ TEST(AnimationFile, LimitsOfFramesAndAnimations) {
   EXPECT_EQ(read.messages,
             std::vector<std::string>{"f: line 259: a frame past the 256 that animation a can "
                                      "hold; the line is kept as it is"});
-  EXPECT_EQ(g80::animation_text(read.animations),
-            "vex animations 1\nanimation a rate 30 mode loop\n" + frames.substr(frames.find("frame")));
+  EXPECT_EQ(
+      g80::animation_text(read.animations),
+      "vex animations 1\nanimation a rate 30 mode loop\n" + frames.substr(frames.find("frame")));
 }
 
 TEST(AnimationFile, ChangingAnAnimationDropsOnlyItsKeptLines) {
   g80::AnimationRead read = g80::read_animations(
-      "vex animations 1\n# top\nanimation a\nframe 1 1\nframe 99 1\nanimation b\nframe 2 x\n",
-      "f");
+      "vex animations 1\n# top\nanimation a\nframe 1 1\nframe 99 1\nanimation b\nframe 2 x\n", "f");
   ASSERT_EQ(read.animations.list.size(), 2u);
   Animation& a = read.animations.list[0];
   a.frames.push_back({5, 5});
@@ -207,11 +207,10 @@ TEST(AnimationFile, SavedBesideTheBankWhichStaysByteForByte) {
 TEST(AnimationFile, AFileThatCannotBeReadIsSaid) {
   support::TempFolder folder;
   std::filesystem::create_directory(folder / "b.g80.anim");
-  const g80::AnimationRead read =
-      g80::load_animations(folder / "b.g80", files::Kinds::plain_only);
-  EXPECT_EQ(read.messages, std::vector<std::string>{folder / "b.g80.anim" +
-                                                    ": Is a directory; the bank has no "
-                                                    "animations"});
+  const g80::AnimationRead read = g80::load_animations(folder / "b.g80", files::Kinds::plain_only);
+  EXPECT_EQ(read.messages,
+            std::vector<std::string>{folder / "b.g80.anim" + ": Is a directory; the bank has no "
+                                                             "animations"});
   EXPECT_TRUE(read.animations.list.empty());
 
   std::filesystem::remove(folder / "b.g80.anim");

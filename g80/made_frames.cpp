@@ -16,7 +16,8 @@ std::string refusal_of(const Bank& bank, const Animations& animations, const std
   if (!why.empty()) return why;
   free = free_shapes(bank, sources);
   if (free.size() < static_cast<std::size_t>(frames))
-    return "the frames need " + std::to_string(frames) + (frames == 1 ? " free shape" : " free shapes") +
+    return "the frames need " + std::to_string(frames) +
+           (frames == 1 ? " free shape" : " free shapes") +
            " (shapes with no point beyond the start point); the bank has " +
            std::to_string(free.size());
   return {};
@@ -58,8 +59,8 @@ MadeFrames make_spin(const Bank& bank, const Animations& animations, const std::
   animation.name = name;
   for (int k = 0; k < count; ++k) {
     const int target = free[static_cast<std::size_t>(k)];
-    const auto angle = static_cast<std::int16_t>(
-        nearest_quotient(static_cast<std::int64_t>(k) * turn, count));
+    const auto angle =
+        static_cast<std::int16_t>(nearest_quotient(static_cast<std::int64_t>(k) * turn, count));
     // Each frame from the original: the source is never a target, so it stays as given.
     made.bank.reset_shape(target);
     turned_copy(made.bank, source, target, angle, zoom, scale);

@@ -18,8 +18,8 @@ std::int64_t nearest_quotient(std::int64_t n, std::int64_t d);
 std::vector<int> free_shapes(const Bank& bank, const std::vector<int>& except);
 
 struct MadeFrames {
-  std::string refusal;  // empty when made
-  Bank bank;            // the bank with the new frames in their shapes
+  std::string refusal;    // empty when made
+  Bank bank;              // the bank with the new frames in their shapes
   Animations animations;  // the animations with the new one last
   bool made() const { return refusal.empty(); }
 };

@@ -42,11 +42,10 @@ TEST(MadeFrames, SpinFramesAreTheTurnedCopyAtEachRoundedAngle) {
   Bank bank = full_bank();
   set_shape(bank, 10, {{224, 232, 0}, {224, 32, 9}});  // straight up, 200 pixels
   for (const int s : {3, 40, 41}) bank.reset_shape(s);
-  for (const auto& [count, turn, angles] :
-       {std::tuple{3, 1024, std::vector<int>{0, 341, 683}},
-        std::tuple{2, -100, std::vector<int>{0, -50}}, std::tuple{3, 5, std::vector<int>{0, 2, 3}}}) {
-    const g80::MadeFrames made =
-        g80::make_spin(bank, {}, "spin", 10, count, turn, 1.0f, 1.0);
+  for (const auto& [count, turn, angles] : {std::tuple{3, 1024, std::vector<int>{0, 341, 683}},
+                                            std::tuple{2, -100, std::vector<int>{0, -50}},
+                                            std::tuple{3, 5, std::vector<int>{0, 2, 3}}}) {
+    const g80::MadeFrames made = g80::make_spin(bank, {}, "spin", 10, count, turn, 1.0f, 1.0);
     ASSERT_TRUE(made.made()) << made.refusal;
     const g80::Animation& animation = made.animations.list.at(0);
     ASSERT_EQ(animation.frames.size(), static_cast<std::size_t>(count));

@@ -23,8 +23,8 @@ std::vector<RebuildStep> rebuild_steps(const std::uint8_t* records, int count,
                                        std::int16_t rotation, float zoom);
 
 // Shape `target` of `bank` made what the at-sign key makes of shape `source`: its count and its
-// points copied (those past the count left as they were), its positions the rebuild of its records (encoded at `scale`, the build's encoder
-// scale) turned by `rotation`. `target` may be `source`.
+// points copied (those past the count left as they were), its positions the rebuild of its records
+// (encoded at `scale`, the build's encoder scale) turned by `rotation`. `target` may be `source`.
 void turned_copy(Bank& bank, int source, int target, std::int16_t rotation, float zoom,
                  double scale);
 

@@ -342,10 +342,11 @@ void header_frames(const Job& job, std::FILE* out, const std::string& macro,
   for (const g80::Animation& animation : job.animations.list) {
     const std::string m = macro + "_" + upper_name(animation.name);
     const std::string a = array + "_" + animation.name;
-    std::fprintf(out, "\n/* Animation %s: %zu frames, %d a second, %s. */\n", animation.name.c_str(),
-                 animation.frames.size(), animation.rate, mode_text(animation.mode).c_str());
-    std::fprintf(out, "#define %s_FRAMES %zu\n#define %s_RATE %d\n#define %s_MODE %d\n",
-                 m.c_str(), animation.frames.size(), m.c_str(), animation.rate, m.c_str(),
+    std::fprintf(out, "\n/* Animation %s: %zu frames, %d a second, %s. */\n",
+                 animation.name.c_str(), animation.frames.size(), animation.rate,
+                 mode_text(animation.mode).c_str());
+    std::fprintf(out, "#define %s_FRAMES %zu\n#define %s_RATE %d\n#define %s_MODE %d\n", m.c_str(),
+                 animation.frames.size(), m.c_str(), animation.rate, m.c_str(),
                  mode_number(animation.mode));
     if (animation.frames.empty()) continue;  // C has no array of no elements
     std::fprintf(out, "static const unsigned short %s_offsets[%s_FRAMES] = {\n", a.c_str(),

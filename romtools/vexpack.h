@@ -36,7 +36,7 @@ struct Options {
 // the shapes in it, in shape order.
 struct Job {
   Options options;
-  g80::Bank bank;  // fresh from its start before the file was read over it
+  g80::Bank bank;              // fresh from its start before the file was read over it
   g80::Animations animations;  // read from the bank's animation file, when it has one
   std::vector<std::uint8_t> image;
   int packed_count = 0;

@@ -109,15 +109,18 @@ TEST_F(VexpackFramesTest, HeaderFrameTablesAreCAndCPlusPlus) {
   const auto at = [&](int s) { return std::to_string(offsets.at(s) + 0x100); };
   const std::string check =
       "#include \"font.h\"\n#include \"font.h\"\nint main(void) {\n"
-      "  static const unsigned short want[] = {" + at(0) + ", " + at(1) + ", " + at(2) + ", " +
-      at(1) + "};\n"
+      "  static const unsigned short want[] = {" +
+      at(0) + ", " + at(1) + ", " + at(2) + ", " + at(1) +
+      "};\n"
       "  static const unsigned char ticks[] = {3, 1, 255, 7};\n"
       "  int i, bad = 0;\n"
       "  for (i = 0; i < FONT_DIGITS_FRAMES; ++i)\n"
       "    bad |= font_digits_offsets[i] != want[i] || font_digits_ticks[i] != ticks[i];\n"
       "  bad |= font_digits_offsets[0] != font_offsets[0] || font_digits_offsets[2] != "
       "font_offsets[2];\n"
-      "  bad |= font_Blink_offsets[0] != " + at(42) + " || font_Blink_ticks[0] != 2;\n"
+      "  bad |= font_Blink_offsets[0] != " +
+      at(42) +
+      " || font_Blink_ticks[0] != 2;\n"
       "  bad |= FONT_DIGITS_FRAMES != 4 || FONT_DIGITS_RATE != 12 || FONT_DIGITS_MODE != "
       "FONT_BACK_AND_FORTH;\n"
       "  bad |= FONT_BLINK_FRAMES != 1 || FONT_BLINK_RATE != 30 || FONT_BLINK_MODE != FONT_ONCE;\n"

@@ -696,8 +696,7 @@ TEST_F(VexsvgTest, IntoCarriesTheAnimationFile) {
   std::filesystem::create_directory(folder / "old.g80.anim");
   const Converted refused = convert(line, {"--into", "old.g80"});
   EXPECT_EQ(refused.result.status, 1);
-  EXPECT_EQ(refused.result.err,
-            "vexsvg: old.g80.anim: Is a directory; nothing was written\n");
+  EXPECT_EQ(refused.result.err, "vexsvg: old.g80.anim: Is a directory; nothing was written\n");
   EXPECT_FALSE(refused.written);
 
   // The animation file cannot be written: the bank was, and the message says so.

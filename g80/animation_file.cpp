@@ -54,7 +54,8 @@ class Reader {
       lines.push_back(line);
       from = end + 1;
     }
-    if (lines.empty() || !version_read(lines[0])) {
+    if (lines.empty()) return std::move(result_);  // an empty file: no animations yet
+    if (!version_read(lines[0])) {
       for (const std::string_view line : lines) keep_in_file(line);
       result_.animations.unread_file = true;
       return std::move(result_);
@@ -172,10 +173,17 @@ class Reader {
   bool unread_block_ = false;     // inside the block of an animation line that was not read
 };
 
+// A kept line as it stood: one that ends in a CR gets CR LF, since the reader takes one CR
+// before a line end as part of the line end.
+void write_line(std::string& text, const std::string& line) {
+  text += line;
+  text += line.ends_with('\r') ? "\r\n" : "\n";
+}
+
 void write_kept(std::string& text, const std::vector<KeptLine>& kept, std::size_t before,
                 bool last) {
   for (const KeptLine& line : kept)
-    if (line.before == before || (last && line.before > before)) text += line.text + "\n";
+    if (line.before == before || (last && line.before > before)) write_line(text, line.text);
 }
 
 }  // namespace
@@ -191,7 +199,7 @@ AnimationRead read_animations(std::string_view text, std::string_view name) {
 std::string animation_text(const Animations& animations) {
   std::string text;
   if (animations.unread_file) {
-    for (const KeptLine& line : animations.kept) text += line.text + "\n";
+    for (const KeptLine& line : animations.kept) write_line(text, line.text);
     return text;
   }
   text = std::string(animation_version_line) + "\n";

@@ -140,6 +140,34 @@ TEST(AnimationFile, BadLinesAreNamedAndKept) {
   }
 }
 
+// Whatever a file holds, what a save writes reads back as the same animations and kept lines,
+// and writes the same text again.
+TEST(AnimationFile, WhatIsWrittenReadsBackTheSame) {
+  const std::string files[] = {
+      "",
+      "vex animations 1",
+      "vex animations 1\r\nanimation a\r\nodd\r\r\nframe 1 1\r",
+      "vex animations 1\nx\r\r\nanimation b mode once\n\t# tab\nframe 2 3 4\n",
+      "vex animations 1\nanimation 9\nframe 1 1\nanimation c\nframe 77 255\nanimation 9\n",
+      "vex animations 3\r\nodd\r\r\n",
+      std::string("vex animations 1\nanimation z\n\0frame\n", 39),
+  };
+  for (const std::string& file : files) {
+    const g80::AnimationRead first = g80::read_animations(file, "f");
+    const std::string text = g80::animation_text(first.animations);
+    const g80::AnimationRead second = g80::read_animations(text, "f");
+    EXPECT_EQ(second.animations, first.animations) << file;
+    EXPECT_EQ(g80::animation_text(second.animations), text) << file;
+  }
+  // A line that ends in CR is kept with it; an empty file has no animations and no message.
+  const g80::AnimationRead odd = g80::read_animations("vex animations 1\nodd\r\r\n", "f");
+  EXPECT_EQ(odd.animations.kept, (std::vector<g80::KeptLine>{{0, "odd\r"}}));
+  const g80::AnimationRead empty = g80::read_animations("", "f");
+  EXPECT_EQ(empty.messages, std::vector<std::string>{});
+  EXPECT_FALSE(empty.animations.unread_file);
+  EXPECT_EQ(g80::animation_text(empty.animations), "vex animations 1\n");
+}
+
 TEST(AnimationFile, LimitsOfFramesAndAnimations) {
   std::string text = "vex animations 1\n";
   for (int a = 0; a < 65; ++a) text += "animation a" + std::to_string(a) + "\n";

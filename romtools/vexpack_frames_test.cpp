@@ -170,4 +170,23 @@ TEST_F(VexpackFramesTest, BadLinesOfTheAnimationFileAreWarnings) {
   EXPECT_EQ(read_text(folder / "f.inc").find("animation"), std::string::npos);
 }
 
+// With --into the frame tables follow the table of the mapped shapes: a frame's address is where
+// the image holds its shape, as that table gives it.
+TEST_F(VexpackFramesTest, IntoWritesFrameTablesOfTheMappedShapes) {
+  fixture("font.g80", as_bytes(read_text(example_bank)));
+  ASSERT_EQ(run(VEXPACK, {"font.g80", "font.bin"}).status, 0);
+  ASSERT_EQ(run(VEXRIP, {"font.bin", "game.g80", "game.map"}).status, 0);
+  const std::string bank = read_text(folder / "game.g80");
+  fixture("game.g80.anim", as_bytes("vex animations 1\nanimation walk\nframe 2 1\nframe 0 4\n"));
+  const ToolResult result =
+      run(VEXPACK, {"--into", "font.bin", "--map", "game.map", "game.g80", "new.bin", "new.inc"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  Assembled table = assemble(read_text(folder / "new.inc"));
+  const std::map<int, int> offsets = image_offsets();
+  EXPECT_EQ(table.labelled["walk"],
+            (std::vector<int>{30, 0, 2, offsets.at(2), 1, offsets.at(0), 4}));
+  EXPECT_EQ(table.labelled["walk"][3], table.offsets[2]);
+  EXPECT_EQ(bank, read_text(folder / "game.g80"));  // the bank is only read
+}
+
 }  // namespace

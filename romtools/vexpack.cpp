@@ -191,10 +191,17 @@ bool names_distinct(Options& o) {
                             {o.into_name, "image read", o.bank_name, "shape bank"},
                             {o.into_name, "image read", o.map_name, "map"}};
   if (!distinct(pairs)) return false;
+  // The bank's animation file is read too: no output may replace it.
+  const std::string animations = g80::animation_file_name(o.bank_name);
+  const NamePair animation_pairs[] = {
+      {o.image_name, "image", animations.c_str(), "animation file"},
+      {o.table_name, "table", animations.c_str(), "animation file"}};
+  if (!distinct(animation_pairs)) return false;
   if (o.into_name == nullptr) return true;
   if (!choose_new_map(o)) return false;
   const char* new_map = o.new_map_name.c_str();
-  const NamePair new_map_pairs[] = {{new_map, "new map", o.bank_name, "shape bank"},
+  const NamePair new_map_pairs[] = {{new_map, "new map", animations.c_str(), "animation file"},
+                                    {new_map, "new map", o.bank_name, "shape bank"},
                                     {new_map, "new map", o.image_name, "image"},
                                     {o.table_name, "table", new_map, "new map"},
                                     {new_map, "new map", o.into_name, "image read"}};

@@ -149,6 +149,31 @@ TEST_F(VexpackFramesTest, AFrameOfAShapeNotPackedIsRefused) {
   EXPECT_EQ(read_text(folder / "old.inc"), "old table");
 }
 
+// The animation file is an input: no output may replace it, however it is named.
+TEST_F(VexpackFramesTest, NoOutputReplacesTheAnimationFile) {
+  fixture("font.g80", as_bytes(read_text(example_bank)));
+  fixture("font.g80.anim", as_bytes(animations));
+  std::filesystem::create_symlink("font.g80.anim", folder / "link.inc");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string message;
+  } cases[] = {
+      {{"font.g80", "font.g80.anim"},
+       "vexpack: the image font.g80.anim and the animation file font.g80.anim are the same "
+       "file; nothing was written\n"},
+      {{"font.g80", "font.bin", "link.inc"},
+       "vexpack: the table link.inc and the animation file font.g80.anim are the same file; "
+       "nothing was written\n"},
+  };
+  for (const auto& c : cases) {
+    const ToolResult result = run(VEXPACK, c.arguments);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, c.message);
+    EXPECT_EQ(read_text(folder / "font.g80.anim"), animations);
+    EXPECT_FALSE(std::filesystem::exists(folder / "font.bin"));
+  }
+}
+
 TEST_F(VexpackFramesTest, BadLinesOfTheAnimationFileAreWarnings) {
   fixture("font.g80", as_bytes(read_text(example_bank)));
   fixture("font.g80.anim", as_bytes("vex animations 1\nanimation a\nframe 99 1\nframe 3 1\n"

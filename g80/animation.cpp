@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "g80/bank_text.h"
+
 namespace g80 {
 
 namespace {
@@ -53,7 +55,9 @@ std::optional<LoopMode> mode_from_word(std::string_view word) {
 }
 
 std::string new_animation_refusal(const Animations& animations, std::string_view name) {
-  const std::string quoted = "'" + std::string(name) + "'";
+  // Shown as messages show text read from a file: bytes outside printable ASCII escaped.
+  const std::string quoted =
+      "'" + shown_text({reinterpret_cast<const std::uint8_t*>(name.data()), name.size()}) + "'";
   if (!valid_animation_name(name))
     return "the animation name " + quoted +
            " is not 1 to 31 letters, digits and _ starting with a letter";

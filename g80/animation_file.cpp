@@ -9,6 +9,7 @@
 
 #include "files/whole_file.h"
 #include "g80/bank.h"
+#include "g80/bank_text.h"
 
 namespace g80 {
 
@@ -38,7 +39,11 @@ std::optional<int> number_in(std::string_view word, int low, int high) {
   return value;
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+// A word or line of the file as a message shows it: bytes outside printable ASCII as \xHH, cut
+// to 40 characters, as the bank's messages show its lines.
+std::string quoted(std::string_view word) {
+  return "'" + shown_text({reinterpret_cast<const std::uint8_t*>(word.data()), word.size()}) + "'";
+}
 
 class Reader {
  public:

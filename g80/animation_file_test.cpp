@@ -115,6 +115,13 @@ TEST(AnimationFile, BadLinesAreNamedAndKept) {
         "is, unread"},
        {},
        ""},
+      {"vex animations 1\nanimation a\nframe \x01\xff 1\n" + std::string(50, 'w') + "\n",
+       {"f: line 3: the frame's shape '\\x01\\xFF' is not a shape 0 to 77; the line is kept as it "
+        "is",
+        "f: line 4: '" + std::string(40, 'w') + "' is not an animation line; kept as it is"},
+       {"a"},
+       "vex animations 1\nanimation a rate 30 mode loop\nframe \x01\xff 1\n" +
+           std::string(50, 'w') + "\n"},
       {"vex animations 2\nanimation a\n",
        {"f: line 1: version 2 of the animation file is not one this program reads (1); nothing "
         "read, every line kept as it is"},
@@ -258,6 +265,9 @@ TEST(AnimationNames, TheRulesOfANewName) {
   EXPECT_EQ(g80::new_animation_refusal(set, "boom_2"), "");
   EXPECT_EQ(g80::new_animation_refusal(set, "sHiP"),
             "the bank has an animation named 'Ship' already");
+  EXPECT_EQ(g80::new_animation_refusal(set, "a\tb"),
+            "the animation name 'a\\x09b' is not 1 to 31 letters, digits and _ starting with a "
+            "letter");
   for (const char* bad : {"", "_a", "2a", "a b", "a.b"})
     EXPECT_NE(g80::new_animation_refusal(set, bad), "") << bad;
   for (int a = 1; a < g80::most_animations; ++a)

@@ -5,6 +5,7 @@
 #include "editor/globals.h"
 #include "g80/record.h"
 #include "g80/record_rule.h"
+#include "g80/shape_rebuild.h"
 #include "platform/graphics.h"
 
 namespace vexdraw {
@@ -39,23 +40,19 @@ void plot() {
 void trans() {
   int16* points = &vectorlist[current][0][0];
   platform::moveto(points[0], points[1]);
-  int16 last_x = start_x;
-  int16 last_y = start_y;
-  points[0] = last_x;
-  points[1] = last_y;
-  for (int i = 0; i + 1 < last_vector[current]; ++i) {
-    int16* point = vectorlist[current][i + 1];
-    const g80::Motion m = g80::record_motion(transform + 4 * i, rotation, zoom, g80::encoder_pi);
-    last_x = static_cast<int16>(last_x + m.step_x());
-    last_y = static_cast<int16>(last_y + m.step_y());
-    point[0] = last_x;
-    point[1] = last_y;
-    if (m.skipped) continue;
+  points[0] = start_x;
+  points[1] = start_y;
+  const int count = last_vector[current] > 1 ? last_vector[current] - 1 : 0;
+  for (const g80::RebuildStep& step : g80::rebuild_steps(transform, count, rotation, zoom)) {
+    points += 3;
+    points[0] = step.x;
+    points[1] = step.y;
+    if (step.skipped) continue;
     platform::setcolor(preview_colour);
-    if (m.beam_on)
-      platform::lineto(last_x, last_y);
+    if (step.beam_on)
+      platform::lineto(step.x, step.y);
     else
-      platform::moverel(m.step_x(), m.step_y());
+      platform::moverel(step.step_x, step.step_y);
   }
 }
 

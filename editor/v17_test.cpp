@@ -4,10 +4,12 @@
 
 #include <cstring>
 
+#include "editor/editor_settings.h"
 #include "editor/encoder.h"
 #include "editor/globals.h"
 #include "editor/preview.h"
 #include "editor/scenario.h"
+#include "g80/made_frames.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
@@ -160,6 +162,31 @@ TEST_F(Version17, AtSignOnTheLastShapeOverwritesItAndStays) {
   ASSERT_EQ(last_vector[77], 3);
   EXPECT_EQ(vectorlist[77][2][0], 288);
   EXPECT_EQ(last_vector[76], 1);
+}
+
+// A spin's frames are the at-sign's copies: frame 1 of a spin of two frames through twice the
+// rotation is the copy that the at-sign makes at that rotation, point for point.
+TEST_F(Version17, SpinFramesAreTheAtSignCopyAtEachTurn) {
+  for (const int turns : {0, 3, 13, -7}) {
+    Script script;
+    draw_shape_zero(script);
+    for (int i = 0; i < (turns < 0 ? -turns : turns); ++i)
+      rest(script.extended(turns < 0 ? scan::Left : scan::Right), 600, 390, 1);
+    rest(script.key('@'), 600, 390, 2);
+    run_editor(script);
+    ASSERT_EQ(rotation, 10 * turns);
+    const g80::MadeFrames spin =
+        g80::make_spin(bank, {}, "spin", 0, 2, 2 * rotation, zoom, settings::encoder_scale);
+    ASSERT_TRUE(spin.made()) << spin.refusal;
+    const int frame = spin.animations.list.at(0).frames.at(1).shape;
+    ASSERT_EQ(spin.bank.counts[frame], last_vector[1]) << turns;
+    for (int k = 0; k < last_vector[1]; ++k)
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(spin.bank.points[frame][k][i], vectorlist[1][k][i]) << turns << " " << k;
+    if (turns == 13) {
+      EXPECT_NE(vectorlist[1][2][0], 288);  // turned: not the unturned copy
+    }
+  }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "cli/hex_address.h"
 #include "files/same_file.h"
 #include "files/save.h"
+#include "g80/animation_file.h"
 #include "g80/bank_file.h"
 #include "g80/shape_records.h"
 #include "romtools/tool_end.h"
@@ -48,6 +49,9 @@ constexpr char usage[] =
     "  as a C header when TABLE ends in .h, NAME being TABLE's file name without .h:\n"
     "      #define NAME_COUNT <shapes>\n"
     "      static const unsigned short NAME_offsets[NAME_COUNT] = { 0xXXXX, ... };\n"
+    "When the bank has animations (BANK.g80.anim beside it), a frame table of each follows,\n"
+    "labelled by its name: its rate, mode and frame count, then each frame's shape address and\n"
+    "ticks (see the manual). A frame whose shape is not packed is refused.\n"
     "With --into, OUT.bin starts as the bytes of IMAGE.bin, and each shape of the map that\n"
     "vexrip wrote goes back where it came from, record by record: a record whose two points\n"
     "encode as they did in the last round keeps its bytes, and only the records at a changed,\n"
@@ -190,10 +194,17 @@ bool names_distinct(Options& o) {
                             {o.into_name, "image read", o.bank_name, "shape bank"},
                             {o.into_name, "image read", o.map_name, "map"}};
   if (!distinct(pairs)) return false;
+  // The bank's animation file is read too: no output may replace it.
+  const std::string animations = g80::animation_file_name(o.bank_name);
+  const NamePair animation_pairs[] = {
+      {o.image_name, "image", animations.c_str(), "animation file"},
+      {o.table_name, "table", animations.c_str(), "animation file"}};
+  if (!distinct(animation_pairs)) return false;
   if (o.into_name == nullptr) return true;
   if (!choose_new_map(o)) return false;
   const char* new_map = o.new_map_name.c_str();
-  const NamePair new_map_pairs[] = {{new_map, "new map", o.bank_name, "shape bank"},
+  const NamePair new_map_pairs[] = {{new_map, "new map", animations.c_str(), "animation file"},
+                                    {new_map, "new map", o.bank_name, "shape bank"},
                                     {new_map, "new map", o.image_name, "image"},
                                     {o.table_name, "table", new_map, "new map"},
                                     {new_map, "new map", o.into_name, "image read"}};
@@ -201,12 +212,17 @@ bool names_distinct(Options& o) {
 }
 
 // The bank as the editor loads it, read into a fresh bank: a file that ends early leaves the
-// other shapes at their start point.
+// other shapes at their start point. Its animations come from the file beside it; what of that
+// file cannot be read is a warning, and those animations get no frame table.
 bool read_bank_file(Job& job) {
   const Options& o = job.options;
   const std::string why = g80::read_fresh_bank(o.bank_name, job.bank);
-  if (!why.empty()) program.fail("%s", why.c_str());
-  return why.empty();
+  if (!why.empty()) return program.fail("%s", why.c_str()), false;
+  g80::AnimationRead read = g80::load_animations(o.bank_name, files::Kinds::any);
+  for (const std::string& message : read.messages)
+    std::fprintf(stderr, "vexpack: warning: %s\n", message.c_str());
+  job.animations = std::move(read.animations);
+  return true;
 }
 
 }  // namespace
@@ -263,6 +279,100 @@ std::string header_name(const char* name, bool upper) {
   return stem;
 }
 
+// Where the image holds shape s: its index among the packed shapes, or -1.
+int packed_index(const Job& job, int s) {
+  for (int i = 0; i < job.packed_count; ++i)
+    if (job.packed_shape[i] == s) return i;
+  return -1;
+}
+
+// A frame table for each animation, whose frames are all packed: refused after the message when
+// a frame's shape has no vector.
+bool frames_packed(const Job& job) {
+  for (const g80::Animation& animation : job.animations.list)
+    for (std::size_t f = 0; f < animation.frames.size(); ++f) {
+      const int s = animation.frames[f].shape;
+      if (packed_index(job, s) >= 0) continue;
+      program.fail(
+          "animation %s, frame %zu: shape %d has no vector, so it is not packed and the frame "
+          "has no address; nothing was written",
+          animation.name.c_str(), f + 1, s);
+      return false;
+    }
+  return true;
+}
+
+int mode_number(g80::LoopMode mode) {
+  switch (mode) {
+    case g80::LoopMode::loop:
+      return 0;
+    case g80::LoopMode::once:
+      return 1;
+    case g80::LoopMode::back_and_forth:
+      return 2;
+  }
+  return 0;
+}
+
+std::string mode_text(g80::LoopMode mode) { return std::string(g80::mode_word(mode)); }
+
+// Each animation after the offset table: its name as the label, then words of the rate (ticks a
+// second), the mode (0 loop, 1 once, 2 back and forth) and the frame count, then each frame's
+// shape address (as in the offset table) and its ticks.
+void assembler_frames(const Job& job, std::FILE* out) {
+  for (const g80::Animation& animation : job.animations.list) {
+    std::fprintf(out, "; animation %s: %zu frames, %d a second, %s\n%s:\n", animation.name.c_str(),
+                 animation.frames.size(), animation.rate, mode_text(animation.mode).c_str(),
+                 animation.name.c_str());
+    std::fprintf(out, "\t.dw\th'%.4X\t; rate\n", animation.rate);
+    std::fprintf(out, "\t.dw\th'%.4X\t; mode\n", mode_number(animation.mode));
+    std::fprintf(out, "\t.dw\th'%.4X\t; frames\n", static_cast<unsigned>(animation.frames.size()));
+    for (std::size_t f = 0; f < animation.frames.size(); ++f) {
+      const g80::Frame& frame = animation.frames[f];
+      std::fprintf(out, "\t.dw\th'%.4X\t; frame %zu, shape %d\n",
+                   job.packed_start[packed_index(job, frame.shape)], f + 1, frame.shape);
+      std::fprintf(out, "\t.dw\th'%.4X\t; ticks\n", frame.ticks);
+    }
+  }
+}
+
+std::string upper_name(const std::string& name) {
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// Each animation in the header: macros of its frame count, rate and mode, and arrays of its
+// frames' shape addresses and ticks, named after the table and the animation.
+void header_frames(const Job& job, std::FILE* out, const std::string& macro,
+                   const std::string& array) {
+  if (!job.animations.list.empty())
+    std::fprintf(out, "\n#define %s_LOOP 0\n#define %s_ONCE 1\n#define %s_BACK_AND_FORTH 2\n",
+                 macro.c_str(), macro.c_str(), macro.c_str());
+  for (const g80::Animation& animation : job.animations.list) {
+    const std::string m = macro + "_" + upper_name(animation.name);
+    const std::string a = array + "_" + animation.name;
+    std::fprintf(out, "\n/* Animation %s: %zu frames, %d a second, %s. */\n",
+                 animation.name.c_str(), animation.frames.size(), animation.rate,
+                 mode_text(animation.mode).c_str());
+    std::fprintf(out, "#define %s_FRAMES %zu\n#define %s_RATE %d\n#define %s_MODE %d\n", m.c_str(),
+                 animation.frames.size(), m.c_str(), animation.rate, m.c_str(),
+                 mode_number(animation.mode));
+    if (animation.frames.empty()) continue;  // C has no array of no elements
+    std::fprintf(out, "static const unsigned short %s_offsets[%s_FRAMES] = {\n", a.c_str(),
+                 m.c_str());
+    for (std::size_t f = 0; f < animation.frames.size(); ++f)
+      std::fprintf(out, "    0x%.4X, /* frame %zu, shape %d */\n",
+                   job.packed_start[packed_index(job, animation.frames[f].shape)], f + 1,
+                   animation.frames[f].shape);
+    std::fprintf(out, "};\nstatic const unsigned char %s_ticks[%s_FRAMES] = {", a.c_str(),
+                 m.c_str());
+    for (std::size_t f = 0; f < animation.frames.size(); ++f)
+      std::fprintf(out, "%s%d", f == 0 ? "" : ", ", animation.frames[f].ticks);
+    std::fprintf(out, "};\n");
+  }
+}
+
 void assembler_table(const Job& job, std::FILE* out) {
   const Options& o = job.options;
   std::fprintf(out, "; vexpack: %d shapes, %zu bytes, base h'%.4X\n", job.packed_count,
@@ -270,6 +380,7 @@ void assembler_table(const Job& job, std::FILE* out) {
   for (int i = 0; i < job.packed_count; ++i)
     std::fprintf(out, "\t.dw\th'%.4X\t; shape %d, records %d\n", job.packed_start[i],
                  job.packed_shape[i], job.packed_records[i]);
+  assembler_frames(job, out);
 }
 
 void header_table(const Job& job, std::FILE* out, const char* name) {
@@ -286,7 +397,9 @@ void header_table(const Job& job, std::FILE* out, const char* name) {
   for (int i = 0; i < job.packed_count; ++i)
     std::fprintf(out, "    0x%.4X, /* shape %d, records %d */\n", job.packed_start[i],
                  job.packed_shape[i], job.packed_records[i]);
-  std::fprintf(out, "};\n\n#endif\n");
+  std::fprintf(out, "};\n");
+  header_frames(job, out, macro, array);
+  std::fprintf(out, "\n#endif\n");
 }
 
 void write_table(const Job& job, std::FILE* out) {
@@ -394,7 +507,7 @@ int pack_job(Job& job) {
   if (!names_distinct(o) || !read_bank_file(job)) return status_failed;
   if (o.into_name != nullptr) {
     std::string new_map, report;
-    if (!pack_into(job, new_map, report)) return status_failed;
+    if (!pack_into(job, new_map, report) || !frames_packed(job)) return status_failed;
     if (!o.dry_run) return write_outputs(job, &new_map, report);
     std::printf("%s; nothing was written (--dry-run)\n", report.c_str());
     return program.end_stdout();
@@ -402,6 +515,7 @@ int pack_job(Job& job) {
   pack(job);
   if (job.packed_count == 0)
     return program.fail("%s has no shape with a vector; nothing to pack", o.bank_name);
+  if (!frames_packed(job)) return status_failed;
   return write_outputs(job, nullptr, {});
 }
 

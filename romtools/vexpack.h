@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "g80/animation.h"
 #include "g80/bank.h"
 #include "romtools/rom_map.h"
 
@@ -35,7 +36,8 @@ struct Options {
 // the shapes in it, in shape order.
 struct Job {
   Options options;
-  g80::Bank bank;  // fresh from its start before the file was read over it
+  g80::Bank bank;              // fresh from its start before the file was read over it
+  g80::Animations animations;  // read from the bank's animation file, when it has one
   std::vector<std::uint8_t> image;
   int packed_count = 0;
   std::int16_t packed_shape[shape_count] = {};   // the bank's number of each packed shape

@@ -4,6 +4,8 @@
 // back the shapes that vexsheet stores in its sheets of a bank.
 #include "svg/vexsvg.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "files/same_file.h"
 #include "files/save.h"
 #include "files/whole_file.h"
+#include "g80/animation_file.h"
 #include "g80/bank_file.h"
 #include "g80/bank_text.h"
 #include "svg/drawing_shape.h"
@@ -51,7 +54,8 @@ constexpr char usage[] =
     "simplification then strays from the outline by more than a tenth of the diagonal of its\n"
     "box (and more than a pixel) is refused as too complex for one shape.\n"
     "Options:\n"
-    "  --into BANK.g80  write into a copy of this bank instead of a fresh one\n"
+    "  --into BANK.g80  write into a copy of this bank instead of a fresh one; its animation\n"
+    "                   file BANK.g80.anim, when it has one, is copied to OUT.g80.anim\n"
     "  --at N           the shape to write, 0 to 77; 0 by default\n"
     "  --each-group     each element child of the root (a group, an Inkscape layer) that\n"
     "                   draws something becomes its own shape, from shape N on\n"
@@ -203,12 +207,58 @@ void report(int shape, const MadeShape& made) {
 // What a failure after the save keeps: the bank, written whole.
 std::string bank_written() { return "the bank " + std::string(out_name) + " was written"; }
 
+// The animation file of the bank given with --into, carried as it is (its lines that cannot be
+// read included) to the bank written; none when that bank has none.
+std::optional<std::vector<std::uint8_t>> carried_animations;
+
+// Reads the animation file beside the --into bank, if it has one. False after the message when
+// it is there but cannot be read.
+bool read_carried_animations() {
+  carried_animations.reset();
+  if (into_name == nullptr) return true;
+  const std::string name = g80::animation_file_name(into_name);
+  files::WholeFile file =
+      files::read_whole(name.c_str(), g80::most_animation_bytes, files::Kinds::plain_only);
+  if (file.outcome == files::WholeFile::Outcome::not_opened && file.error == ENOENT) return true;
+  if (!file.read())
+    return program.fail("%s: %s; nothing was written", name.c_str(), std::strerror(file.error)),
+           false;
+  if (file.longer)
+    return program.fail("%s: larger than 4 MiB, more than any animation file; nothing was written",
+                        name.c_str()),
+           false;
+  carried_animations = std::move(file.bytes);
+  return true;
+}
+
+// The carried animations beside the bank written, after it.
+int save_carried_animations() {
+  if (!carried_animations) return status_normal;
+  struct stat info {};
+  if (stat(out_name, &info) == 0 && !S_ISREG(info.st_mode)) {
+    std::fprintf(stderr,
+                 "vexsvg: warning: %s is not a file, so the animations of %s cannot go beside "
+                 "it\n",
+                 out_name, into_name);
+    return status_normal;
+  }
+  const std::string name = g80::animation_file_name(out_name);
+  const files::SaveResult saved =
+      files::save(name, *carried_animations, files::Specials::write_through);
+  if (saved.saved()) return status_normal;
+  if (saved.outcome == files::SaveResult::Outcome::not_opened)
+    return program.fail("cannot write %s: %s; %s", name.c_str(), std::strerror(saved.error),
+                        bank_written().c_str());
+  return program.fail("writing %s failed (%s); %s; %s", name.c_str(), std::strerror(saved.error),
+                      files::what_is_kept(saved).c_str(), bank_written().c_str());
+}
+
 int save_bank(const g80::Bank& bank) {
   const files::SaveResult saved =
       files::save(out_name, g80::bank_text(bank), files::Specials::write_through);
   switch (saved.outcome) {
     case files::SaveResult::Outcome::saved:
-      return status_normal;
+      return save_carried_animations();
     case files::SaveResult::Outcome::not_opened:
       return program.fail("cannot write %s: %s", out_name, std::strerror(saved.error));
     case files::SaveResult::Outcome::not_written:
@@ -225,7 +275,7 @@ bool starting_bank(g80::Bank& bank) {
   }
   const std::string why = g80::read_fresh_bank(into_name, bank);
   if (!why.empty()) program.fail("%s", why.c_str());
-  return why.empty();
+  return why.empty() && read_carried_animations();
 }
 
 int convert_sheet(xmlDoc* document) {

@@ -671,6 +671,52 @@ TEST_F(VexsvgTest, ShapesGoWhereTheOptionsSay) {
   EXPECT_EQ(read_text(folder / "old.g80"), g80::bank_text(bank));
 }
 
+// --into carries the bank's animation file to the bank written, as it stands: lines that the
+// animations' reader would refuse are copied too. A bank without one gives none; one that cannot
+// be read stops the conversion before anything is written.
+TEST_F(VexsvgTest, IntoCarriesTheAnimationFile) {
+  fixture("old.g80", as_bytes(g80::bank_text(g80::Bank::fresh())));
+  const std::string animations =
+      "vex animations 1\nanimation a rate 5\nframe 0 2\nframe 99 1\n# note\n";
+  fixture("old.g80.anim", as_bytes(animations));
+  const std::string line = document("<line x2='10' stroke='#ffffff'/>");
+  const Converted into = convert(line, {"--into", "old.g80", "--at", "3"});
+  ASSERT_EQ(into.result.status, 0) << into.result.err;
+  EXPECT_EQ(read_text(folder / "out.g80.anim"), animations);
+  EXPECT_EQ(read_text(folder / "old.g80.anim"), animations);
+
+  std::filesystem::remove(folder / "out.g80.anim");
+  EXPECT_EQ(convert(line, {}).result.status, 0);  // no --into: no animations
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.g80.anim"));
+
+  std::filesystem::remove(folder / "old.g80.anim");
+  EXPECT_EQ(convert(line, {"--into", "old.g80"}).result.status, 0);
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.g80.anim"));
+
+  std::filesystem::create_directory(folder / "old.g80.anim");
+  const Converted refused = convert(line, {"--into", "old.g80"});
+  EXPECT_EQ(refused.result.status, 1);
+  EXPECT_EQ(refused.result.err, "vexsvg: old.g80.anim: Is a directory; nothing was written\n");
+  EXPECT_FALSE(refused.written);
+
+  // The animation file cannot be written: the bank was, and the message says so.
+  std::filesystem::remove(folder / "old.g80.anim");
+  fixture("old.g80.anim", as_bytes(animations));
+  std::filesystem::create_directory(folder / "out.g80.anim");
+  const Converted half = convert(line, {"--into", "old.g80"});
+  EXPECT_EQ(half.result.status, 1);
+  EXPECT_EQ(half.result.err,
+            "vexsvg: cannot write out.g80.anim: Is a directory; the bank out.g80 was written\n");
+  EXPECT_TRUE(half.written);
+
+  // A bank written through a device has no file beside it for the animations.
+  const ToolResult device = run(vexsvg(), {"--into", "old.g80", "in.svg", "/dev/null"});
+  EXPECT_EQ(device.status, 0);
+  EXPECT_EQ(device.err,
+            "vexsvg: warning: /dev/null is not a file, so the animations of old.g80 cannot go "
+            "beside it\n");
+}
+
 // A drawing in Inkscape's style (layers as groups, style= properties, its own namespaced
 // attributes and elements, millimetre sizes) converts without a warning, a layer per shape.
 TEST_F(VexsvgTest, AnInkscapeDrawingConvertsWithoutWarnings) {

@@ -157,7 +157,7 @@ TEST(AnimationFile, WhatIsWrittenReadsBackTheSame) {
       "vex animations 1\nx\r\r\nanimation b mode once\n\t# tab\nframe 2 3 4\n",
       "vex animations 1\nanimation 9\nframe 1 1\nanimation c\nframe 77 255\nanimation 9\n",
       "vex animations 3\r\nodd\r\r\n",
-      std::string("vex animations 1\nanimation z\n\0frame\n", 39),
+      std::string("vex animations 1\nanimation z\n\0frame\n", 36),  // a NUL inside a line
   };
   for (const std::string& file : files) {
     const g80::AnimationRead first = g80::read_animations(file, "f");

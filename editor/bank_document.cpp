@@ -1,10 +1,11 @@
 // The bank document's file and changed state: the names of the files of known kinds, and a copy
-// of the bank as last loaded or saved to compare it with. Its undo history is history.cpp.
+// of the bank and its animations as last loaded or saved to compare them with. Its undo history is history.cpp.
 #include "editor/bank_document.h"
 
 #include "editor/bank_map.h"
 #include "editor/globals.h"
 #include "files/same_file.h"
+#include "g80/animation_file.h"
 
 namespace vexdraw {
 
@@ -16,6 +17,9 @@ struct Document {
   std::string rom_bytes;   // the shape's ROM bytes were exported to it last
   g80::Bank unchanged;     // the bank as last loaded or saved
   bool unsaved = false;    // the copy is of a file that holds the bank no more
+  g80::Animations animations;            // the bank's animations as they are now
+  g80::Animations unchanged_animations;  // as last loaded or saved
+  bool animations_unsaved = false;       // their write after the bank's failed
 };
 
 Document& document() {
@@ -26,6 +30,11 @@ Document& document() {
 void mark_bank_unchanged() {
   document().unchanged = bank;
   document().unsaved = false;
+}
+
+void mark_animations_unchanged() {
+  document().unchanged_animations = document().animations;
+  document().animations_unsaved = false;
 }
 
 bool is(const char* name, const std::string& known_name) {
@@ -41,10 +50,15 @@ void open_document() {
 }
 
 std::string note_bank_loaded(const char* name) {
+  g80::AnimationRead read = g80::load_animations(name, files::Kinds::plain_only);
+  document().animations = std::move(read.animations);
   mark_bank_unchanged();
+  mark_animations_unchanged();
   document().bank_file = name;
   document().not_a_bank.clear();
-  return read_bank_map(name);
+  std::string report = read_bank_map(name);
+  for (const std::string& line : read.messages) report += (report.empty() ? "" : "\n") + line;
+  return report;
 }
 
 void note_not_a_bank(const char* name) {
@@ -52,7 +66,17 @@ void note_not_a_bank(const char* name) {
   // or save: a ROM image taken for a bank must not be replaced by one.
   document().bank_file.clear();
   document().not_a_bank = name;
+  document().animations = {};
   forget_bank_map();
+}
+
+g80::Animations& animations() { return document().animations; }
+
+void note_animations_save(const files::SaveResult& result) {
+  if (result.saved())
+    mark_animations_unchanged();
+  else
+    document().animations_unsaved = true;
 }
 
 const std::string& bank_name() { return document().bank_file; }
@@ -85,6 +109,10 @@ void note_save(const char* name, Holds held, Writes what, const files::SaveResul
   }
 }
 
-bool bank_changed() { return document().unsaved || bank != document().unchanged; }
+bool bank_changed() {
+  const Document& known = document();
+  return known.unsaved || bank != known.unchanged || known.animations_unsaved ||
+         known.animations != known.unchanged_animations;
+}
 
 }  // namespace vexdraw

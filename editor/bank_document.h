@@ -12,6 +12,7 @@
 #include <string>
 
 #include "files/save.h"
+#include "g80/animation.h"
 
 namespace vexdraw {
 
@@ -19,12 +20,20 @@ namespace vexdraw {
 void open_document();
 
 // A load of the bank from `name`: it is the bank's file, the bank as it is now is unchanged, and
-// the map beside it is read. Returns what read_bank_map has to report (empty when nothing).
+// the map and the animations beside it (NAME.anim) are read. Returns what read_bank_map and the
+// animation file have to report, a line each (empty when nothing).
 std::string note_bank_loaded(const char* name);
 // A load of `name` that was not a bank (g80::holds_bank_text): the bank has no file and no map,
 // and is still compared with the last real load or save; remembered until the next load, or
-// until a save replaces it.
+// until a save replaces it. The bank read from it has no animations.
 void note_not_a_bank(const char* name);
+
+// The bank's animations (g80/animation.h): read with the bank, saved beside it, and part of the
+// changed state and of each undo step as the bank is.
+g80::Animations& animations();
+// The animations were written beside the bank saved to `name` (what note_save noted), or their
+// write failed: then the bank counts as changed until they are saved.
+void note_animations_save(const files::SaveResult& result);
 
 // The name the bank was last loaded from or saved to; empty when there is none, after a load of a
 // file that was not a bank, and once that file holds something else.
@@ -44,11 +53,12 @@ Holds what_file_holds(const char* name);
 // that failed once it had begun leaves the bank unsaved as well, since the file may be cut.
 void note_save(const char* name, Holds held, Writes what, const files::SaveResult& result);
 
-// Whether the bank differs from the one last loaded or saved, or its file holds it no more. A
-// comparison with a copy taken then, so that no edit needs to say that it edited.
+// Whether the bank or its animations differ from the ones last loaded or saved, or their files
+// hold them no more. A comparison with copies taken then, so that no edit needs to say that it
+// edited.
 bool bank_changed();
 
-// The undo history: the bank and the current shape after each change, so that undo and redo can
+// The undo history: the bank, its animations and the current shape after each change, so that undo and redo can
 // step back and forth over the changes of the bank. The steps kept: older ones are forgotten, so
 // the history holds at most this many banks and one more (about 47 KB each).
 constexpr std::size_t history_steps = 200;
@@ -56,7 +66,7 @@ constexpr std::size_t history_steps = 200;
 // Forgets every step: the bank as it is now is where undo stops.
 void start_history();
 // Called after each pass of the main loop: a bank that differs from the last one recorded is one
-// new step (whatever the pass did: a gesture, a key, a load), and forgets the steps undone before.
+// new step (whatever the pass did: a gesture, a key, a load; the same for the animations), and forgets the steps undone before.
 void record_change();
 // The bank as before the last step and the shape that was current before it; false (nothing
 // changed) when there is no step left to undo.

@@ -1,6 +1,6 @@
-// The bank document's undo history (bank_document.h) as a list of banks, one per step, with the
-// present one marked. A step is found by comparing the bank with the last one recorded, so that no
-// edit needs to say that it edited.
+// The bank document's undo history (bank_document.h) as a list of banks and their animations, one
+// per step, with the present one marked. A step is found by comparing the bank and the animations
+// with the last ones recorded, so that no edit needs to say that it edited.
 #include "editor/bank_document.h"
 
 #include <deque>
@@ -13,6 +13,7 @@ namespace {
 
 struct State {
   g80::Bank bank;
+  g80::Animations animations;
   int16 current_before;  // the shape current when the step began: undo returns to it
   int16 current_after;   // the shape current when it ended: redo returns to it
 };
@@ -25,16 +26,16 @@ int16 current_seen = 0;  // the current shape after the last pass
 
 void start_history() {
   states.clear();
-  states.push_back({bank, current, current});
+  states.push_back({bank, animations(), current, current});
   present = 0;
   current_seen = current;
 }
 
 void record_change() {
   if (states.empty()) start_history();
-  if (bank != states[present].bank) {
+  if (bank != states[present].bank || animations() != states[present].animations) {
     states.erase(states.begin() + static_cast<std::ptrdiff_t>(present) + 1, states.end());
-    states.push_back({bank, current_seen, current});
+    states.push_back({bank, animations(), current_seen, current});
     if (states.size() > history_steps + 1) states.pop_front();
     present = states.size() - 1;
   }
@@ -46,6 +47,7 @@ bool undo_change() {
   current = states[present].current_before;
   --present;
   bank = states[present].bank;
+  animations() = states[present].animations;
   current_seen = current;
   return true;
 }
@@ -54,6 +56,7 @@ bool redo_change() {
   if (present + 1 >= states.size()) return false;
   ++present;
   bank = states[present].bank;
+  animations() = states[present].animations;
   current = states[present].current_after;
   current_seen = current;
   return true;

@@ -13,6 +13,7 @@
 #include "editor/selection.h"
 #include "editor/shape_bank.h"
 #include "files/save.h"
+#include "g80/animation_file.h"
 #include "g80/bank_file.h"
 #include "platform/console.h"
 #include "platform/directory.h"
@@ -108,14 +109,18 @@ bool read_name(char (&name)[name_size]) {
   return false;
 }
 
-void report_save(const files::SaveResult& result, const char* name) {
-  if (result.outcome == files::SaveResult::Outcome::not_opened)
+void report_save(const files::SaveResult& result, const char* name,
+                 const std::string& animations_failure) {
+  if (result.outcome == files::SaveResult::Outcome::not_opened) {
     console_printf("Problem saving file!  Is your disk ok?  Hit any key.\n");
-  else if (result.saved())
+  } else if (result.saved()) {
+    console_write(animations_failure.c_str());
     console_printf("%s has been saved. Press any key.", name);
-  else
+  }
+  else {
     console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
                    files::write_failure(name, result, screen_columns).c_str());
+  }
   wait_for_any_key();
 }
 
@@ -125,16 +130,30 @@ bool ask_save_name(char (&name)[name_size]) {
   return read_name(name);
 }
 
-std::optional<files::SaveResult> save_bank(const char* name) {
+std::optional<BankSave> save_bank(const char* name) {
   const std::string text = bank_text();
-  return save_asking(name, Writes::bank,
-                     {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  const auto written = save_asking(
+      name, Writes::bank, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (!written) return std::nullopt;
+  BankSave result{*written, ""};
+  if (!written->saved()) return result;
+  const files::SaveResult animations_written =
+      g80::save_animations(name, animations(), files::Specials::refuse);
+  note_animations_save(animations_written);
+  if (!animations_written.saved()) {
+    const std::string file = g80::animation_file_name(name);
+    result.animations_failure = "The animations were NOT saved!\n" +
+                                files::write_failure(file, animations_written, screen_columns) +
+                                "\n";
+  }
+  return result;
 }
 
 void save_shapes() {
   char name[name_size];
   if (ask_save_name(name)) {
-    if (const auto result = save_bank(name)) report_save(*result, name);
+    if (const auto result = save_bank(name))
+      report_save(*result, name, result->animations_failure);
   }
   redraw();
 }
@@ -148,7 +167,10 @@ void save_in_place() {
   const auto result = save_bank(name.c_str());  // the bank's own file: never a question
   if (result && !result->saved()) report_save(*result, name.c_str());
   redraw();
-  if (result && result->saved()) console_printf("%s has been saved.\n", name.c_str());
+  if (result && result->saved()) {
+    console_write(result->animations_failure.c_str());
+    console_printf("%s has been saved.\n", name.c_str());
+  }
 }
 
 void load_file(const char* name) { show_loaded(load_from(name)); }

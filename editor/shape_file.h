@@ -2,6 +2,7 @@
 // loading it (F1), and the pieces of dialogue the ROM export shares.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "files/save.h"
 
@@ -25,16 +26,24 @@ void load_start_file(const char* name);
 
 // F2's listing and name prompt; false when the reply was refused (after its message and key).
 bool ask_save_name(char (&name)[name_size]);
-// Writes all 78 shapes to `name` as F2 does after its prompt, without the report; first asks
-// when `name` is a file known to hold something else (file_kinds.h). Empty when the answer was
-// no and nothing was saved.
-std::optional<files::SaveResult> save_bank(const char* name);
+// What a save of the bank did: the bank's own write, and once it was written, the lines telling
+// that the animations beside it (NAME.anim) were not (empty when they were, or had nothing to be).
+struct BankSave : files::SaveResult {
+  std::string animations_failure;
+};
+// Writes all 78 shapes to `name` as F2 does after its prompt, without the report, then the
+// animations beside it; first asks when `name` is a file known to hold something else
+// (file_kinds.h). Empty when the answer was no and nothing was saved. The bank is written first:
+// a save stopped between the two leaves the new bank with the animation file as it was.
+std::optional<BankSave> save_bank(const char* name);
 
 // Reads the typed file name; a name too long for the buffer is refused with a message and a
 // key, and false returned.
 bool read_name(char (&name)[name_size]);
 // What the user is told after a save, then a key: the failure to start it ("Problem saving
-// file!"), a failure after it started, or the success.
-void report_save(const files::SaveResult& result, const char* name);
+// file!"), a failure after it started, or the success; before the success, the lines of an
+// animation file that was not written.
+void report_save(const files::SaveResult& result, const char* name,
+                 const std::string& animations_failure = "");
 
 }  // namespace vexdraw

@@ -1,7 +1,8 @@
 // The close and the drop, and the question about unsaved work that comes before them (not before
 // a dropped drawing, which becomes the current shape and is undone like any edit). y saves
 // through F2's save (to the name last loaded or saved, or to one asked for as F2 asks) and goes
-// on when the save succeeded; a failed save shows F2's own message and keeps the bank. n goes on
+// on when the save succeeded; a failed save (of the bank, or of its animations after it) shows F2's
+// own message and keeps the bank. n goes on
 // and throws the changes away. Esc keeps the bank. Other keys are not answers.
 #include "editor/window_requests.h"
 #include "editor/bank_document.h"
@@ -37,8 +38,8 @@ bool save_for_answer() {
   }
   const auto result = save_bank(name);
   if (!result) return false;
-  if (result->saved()) return true;
-  report_save(*result, name);
+  if (result->saved() && result->animations_failure.empty()) return true;
+  report_save(*result, name, result->animations_failure);
   return false;
 }
 

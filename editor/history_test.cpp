@@ -15,6 +15,7 @@ class History : public ::testing::Test {
   void SetUp() override {
     reset_globals();
     clear_all();
+    open_document();
     start_history();
   }
   // One change of the bank: the x of shape s's start point becomes `value`, then the pass ends.
@@ -42,6 +43,35 @@ TEST_F(History, AChangeIsOneStepHoweverManyPointsItTouched) {
   EXPECT_EQ(undo_steps(), 1u);
   ASSERT_TRUE(undo_change());
   EXPECT_EQ(bank, g80::Bank::fresh());
+}
+
+// A change of the animations alone is a step as a change of the bank is, and undo and redo bring
+// back the animations with the bank of each step; the bank counts as changed with them.
+TEST_F(History, AnAnimationChangeIsAStepOfItsOwn) {
+  g80::Animation turn;
+  turn.name = "turn";
+  turn.frames = {{3, 2}};
+  animations().list.push_back(turn);
+  record_change();
+  EXPECT_TRUE(bank_changed());
+  change(4, 50);
+  animations().list[0].frames.push_back({5, 9});
+  record_change();
+  ASSERT_EQ(undo_steps(), 3u);
+  ASSERT_TRUE(undo_change());
+  EXPECT_EQ(animations().list[0].frames, (std::vector<g80::Frame>{{3, 2}}));
+  EXPECT_EQ(vectorlist[4][0][0], 50);
+  ASSERT_TRUE(undo_change());
+  EXPECT_EQ(animations().list.size(), 1u);
+  EXPECT_NE(vectorlist[4][0][0], 50);
+  ASSERT_TRUE(undo_change());
+  EXPECT_TRUE(animations().list.empty());
+  EXPECT_FALSE(bank_changed());
+  ASSERT_TRUE(redo_change());
+  ASSERT_TRUE(redo_change());
+  ASSERT_TRUE(redo_change());
+  ASSERT_EQ(animations().list.size(), 1u);
+  EXPECT_EQ(animations().list[0].frames.size(), 2u);
 }
 
 TEST_F(History, UndoAndRedoWalkTheStepsAndTheirShapes) {

@@ -42,7 +42,9 @@ class AnimationSave : public InTempFolder {
  protected:
   void SetUp() override {
     // A bank as the editor writes it, so that its saves are byte for byte the file.
-    for (int s = 0; s < 78; ++s) bank_file += s == 5 ? "2\r\n224\r\n232\r\n0\r\n240\r\n200\r\n9\r\n" : "1\r\n224\r\n232\r\n0\r\n";
+    for (int s = 0; s < 78; ++s)
+      bank_file +=
+          s == 5 ? "2\r\n224\r\n232\r\n0\r\n240\r\n200\r\n9\r\n" : "1\r\n224\r\n232\r\n0\r\n";
     write_file("bank.g80", bank_file);
   }
   void TearDown() override { set_start_file(""); }

@@ -1,5 +1,6 @@
 // The bank document's file and changed state: the names of the files of known kinds, and a copy
-// of the bank and its animations as last loaded or saved to compare them with. Its undo history is history.cpp.
+// of the bank and its animations as last loaded or saved to compare them with. Its undo history is
+// history.cpp.
 #include "editor/bank_document.h"
 
 #include "editor/bank_map.h"
@@ -12,11 +13,11 @@ namespace vexdraw {
 namespace {
 
 struct Document {
-  std::string bank_file;   // the bank's own file
-  std::string not_a_bank;  // loaded last, and not a bank
-  std::string rom_bytes;   // the shape's ROM bytes were exported to it last
-  g80::Bank unchanged;     // the bank as last loaded or saved
-  bool unsaved = false;    // the copy is of a file that holds the bank no more
+  std::string bank_file;                 // the bank's own file
+  std::string not_a_bank;                // loaded last, and not a bank
+  std::string rom_bytes;                 // the shape's ROM bytes were exported to it last
+  g80::Bank unchanged;                   // the bank as last loaded or saved
+  bool unsaved = false;                  // the copy is of a file that holds the bank no more
   g80::Animations animations;            // the bank's animations as they are now
   g80::Animations unchanged_animations;  // as last loaded or saved
   bool animations_unsaved = false;       // their write after the bank's failed

@@ -58,15 +58,16 @@ void note_save(const char* name, Holds held, Writes what, const files::SaveResul
 // edited.
 bool bank_changed();
 
-// The undo history: the bank, its animations and the current shape after each change, so that undo and redo can
-// step back and forth over the changes of the bank. The steps kept: older ones are forgotten, so
-// the history holds at most this many banks and one more (about 47 KB each).
+// The undo history: the bank, its animations and the current shape after each change, so that undo
+// and redo can step back and forth over the changes of the bank. The steps kept: older ones are
+// forgotten, so the history holds at most this many banks and one more (about 47 KB each).
 constexpr std::size_t history_steps = 200;
 
 // Forgets every step: the bank as it is now is where undo stops.
 void start_history();
 // Called after each pass of the main loop: a bank that differs from the last one recorded is one
-// new step (whatever the pass did: a gesture, a key, a load; the same for the animations), and forgets the steps undone before.
+// new step (whatever the pass did: a gesture, a key, a load; the same for the animations), and
+// forgets the steps undone before.
 void record_change();
 // The bank as before the last step and the shape that was current before it; false (nothing
 // changed) when there is no step left to undo.

@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "editor/animation_keys.h"
 #include "editor/bank_document.h"
 #include "editor/bank_map.h"
 #include "editor/editor_settings.h"
@@ -35,6 +36,8 @@ std::string window_title() {
   if (bank_changed()) title += '*';
   title += " - shape " + std::to_string(current);
   if (const std::string room = room_text(current); !room.empty()) title += " - " + room;
+  if (const std::string animation = animation_title(); !animation.empty())
+    title += " - " + animation;
   title += " - grid " + std::to_string(grid);
   title += " - turn " + std::to_string(rotation);
   title += " - moves " + std::string(moves_shown());

@@ -2,6 +2,7 @@
 // the key dispatch that reads it.
 #include "editor/keys.h"
 
+#include "editor/animation_keys.h"
 #include "editor/editor_settings.h"
 #include "editor/encoder.h"
 #include "editor/globals.h"
@@ -60,11 +61,13 @@ void turn_left() {
 
 void previous_shape() {
   if (current > 0) --current;
+  follow_shown_shape();
   redraw();
 }
 
 void next_shape() {
   if (current < last_shape) ++current;
+  follow_shown_shape();
   redraw();
 }
 
@@ -172,6 +175,20 @@ constexpr Command command_rows[] = {
     {"Keys", "Ctrl+Y", "Ctrl+Y         redo (also Ctrl+Shift+Z)", ctrl('y'), false, redo_key},
     {"Keys", "Ctrl+S", "Ctrl+S         save the bank to its file in the title (none: as F2)",
      ctrl('s'), false, save_in_place},
+    {"Keys", "m", "m / k          make a new animation (its name typed) / the next animation", 'm',
+     false, new_animation},
+    {"Keys", "k", "", 'k', false, next_animation},
+    {"Keys", "f", "f              the shape as a frame after the current frame", 'f', false,
+     add_frame},
+    {"Keys", "u", "u              remove the current frame", 'u', false, remove_frame},
+    {"Keys", "[", "[ / ]          previous / next frame (its shape is shown)", '[', false,
+     previous_frame},
+    {"Keys", "]", "", ']', false, next_frame},
+    {"Keys", "d", "d              type the current frame's duration in ticks (1 to 255)", 'd',
+     false, set_frame_duration},
+    {"Keys", "r", "r / l          type the animation's rate (1 to 120) / mode", 'r', false,
+     set_animation_rate},
+    {"Keys", "l", "", 'l', false, set_animation_mode},
     {"Keys", "?", "?              this list; any key closes it", '?', false, show_key_help},
     {"Keys", "F9", "F9             quit at once, without asking", scan::F9, true, quit},
     {"Desktop", "vexdraw FILE", "vexdraw FILE   load FILE at start-up, as F1 does", no_key, false,

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/animation_keys.h"
 #include "editor/bank_document.h"
 #include "editor/drawing_drop.h"
 #include "editor/editor_title.h"
@@ -80,6 +81,7 @@ void program_main() {
   all = 0;
   install_pointer();
   open_document();
+  forget_animation_position();
   start_window_requests();
   // A drawing named at start-up is taken in as a dropped one: the current shape of the fresh,
   // unnamed bank, as one undo step. Any other file loads as F1 loads it, before the history.

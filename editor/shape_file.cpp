@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/animation_keys.h"
 #include "editor/bank_document.h"
 #include "editor/file_kinds.h"
 #include "editor/globals.h"
@@ -41,6 +42,7 @@ std::string load_from(const char* name, bool with_reason = false) {
     case BankLoad::loaded: {
       std::snprintf(filename, sizeof filename, "File: %s", name);
       end_selection();
+      forget_animation_position();
       std::string map_report;
       if (loaded.bank_text)
         map_report = note_bank_loaded(name);
@@ -116,8 +118,7 @@ void report_save(const files::SaveResult& result, const char* name,
   } else if (result.saved()) {
     console_write(animations_failure.c_str());
     console_printf("%s has been saved. Press any key.", name);
-  }
-  else {
+  } else {
     console_printf("%s was NOT saved without errors! Press any key.\n%s\n", name,
                    files::write_failure(name, result, screen_columns).c_str());
   }
@@ -152,8 +153,7 @@ std::optional<BankSave> save_bank(const char* name) {
 void save_shapes() {
   char name[name_size];
   if (ask_save_name(name)) {
-    if (const auto result = save_bank(name))
-      report_save(*result, name, result->animations_failure);
+    if (const auto result = save_bank(name)) report_save(*result, name, result->animations_failure);
   }
   redraw();
 }

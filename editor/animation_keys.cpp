@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "editor/bank_document.h"
 #include "editor/globals.h"
@@ -166,6 +167,26 @@ void next_frame() {
   show_frame(*animation);
   redraw();
 }
+
+namespace {
+
+// The current frame moved `step` places (one back or on), when there is room; it stays current.
+void move_frame(int step) {
+  g80::Animation* animation = animation_to_change();
+  if (animation == nullptr || current_frame(*animation) == nullptr) return;
+  const int to = frame_at + step;
+  if (to < 0 || to >= static_cast<int>(animation->frames.size())) return;
+  std::swap(animation->frames[static_cast<std::size_t>(frame_at)],
+            animation->frames[static_cast<std::size_t>(to)]);
+  animation->kept.clear();
+  frame_at = to;
+  redraw();
+}
+
+}  // namespace
+
+void move_frame_back() { move_frame(-1); }
+void move_frame_on() { move_frame(1); }
 
 void set_frame_duration() {
   g80::Animation* animation = animation_to_change();

@@ -12,6 +12,8 @@ void add_frame();           // the current shape as a frame after the current on
 void remove_frame();        // the current frame goes; the one after it (or before) is current
 void previous_frame();      // the frame before is current, and its shape shown
 void next_frame();          // the frame after
+void move_frame_back();     // the current frame changes places with the one before it
+void move_frame_on();       // the current frame changes places with the one after it
 void set_frame_duration();  // asks for the current frame's ticks, 1..255
 void set_animation_rate();  // asks for the animation's ticks a second, 1..120
 void set_animation_mode();  // asks for loop, once or back-and-forth

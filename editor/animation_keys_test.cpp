@@ -134,6 +134,29 @@ TEST_F(AnimationKeys, RemovingDurationsRateAndModeAndTheUndoOfEach) {
   EXPECT_EQ(animations().list.at(0).frames, (Frames{{1, 1}}));
 }
 
+// { and } move the current frame, which stays current, and stop at the ends; each move is one
+// undo step.
+TEST_F(AnimationKeys, BracesReorderTheFrames) {
+  Script script = three_frames();  // 1 2 3, the third current
+  press(script, '{');
+  Outcome out = run_editor(script);
+  EXPECT_EQ(animations().list[0].frames, (Frames{{1, 1}, {3, 1}, {2, 1}}));
+  EXPECT_NE(out.titles.back().find(" - shape 3 - ship - frame 2 of 3 - "), std::string::npos);
+  press(press(script, '{'), '{');  // the second stops at the front
+  run_editor(script);
+  EXPECT_EQ(animations().list[0].frames, (Frames{{3, 1}, {1, 1}, {2, 1}}));
+  press(script, '}');
+  out = run_editor(script);
+  EXPECT_EQ(animations().list[0].frames, (Frames{{1, 1}, {3, 1}, {2, 1}}));
+  EXPECT_NE(out.titles.back().find(" - frame 2 of 3 - "), std::string::npos);
+  press(press(script, platform::ctrl('z')), platform::ctrl('z'));
+  run_editor(script);
+  EXPECT_EQ(animations().list[0].frames, (Frames{{1, 1}, {3, 1}, {2, 1}}));
+  press(script, platform::ctrl('z'));
+  run_editor(script);
+  EXPECT_EQ(animations().list[0].frames, (Frames{{1, 1}, {2, 1}, {3, 1}}));
+}
+
 // A name that is not one, or is taken, is refused with the reason and asked again; a second
 // animation becomes current, and k goes back to the first.
 TEST_F(AnimationKeys, NamesAreCheckedAndKStepsThroughTheAnimations) {

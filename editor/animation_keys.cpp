@@ -117,6 +117,31 @@ void new_animation() {
   redraw();
 }
 
+void rename_animation() {
+  g80::Animation* animation = animation_to_change();
+  if (animation == nullptr) return;
+  // Checked against the others only: its own name, in another case, is a name it may take.
+  g80::Animations others = animations();
+  others.list.erase(others.list.begin() + animation_at);
+  for (;;) {
+    console_printf("animation name (%s): ", animation->name.c_str());
+    char reply[reply_size];
+    if (console_read_line(reply, sizeof reply) == LineResult::cancelled) break;
+    const std::string name = trimmed(reply);
+    if (name.empty()) break;
+    const std::string refusal = g80::new_animation_refusal(others, name);
+    if (refusal.empty()) {
+      if (name != animation->name) {
+        animation->name = name;
+        animation->kept.clear();
+      }
+      break;
+    }
+    console_printf("%s\n", refusal.c_str());
+  }
+  redraw();
+}
+
 void next_animation() {
   if (current_animation() == nullptr) return;
   animation_at = (animation_at + 1) % static_cast<int>(animations().list.size());

@@ -7,6 +7,7 @@
 namespace vexdraw {
 
 void new_animation();       // asks for a name; the new animation, with no frame, is current
+void rename_animation();    // asks for the current animation's new name
 void next_animation();      // the next animation (after the last: the first) is current
 void add_frame();           // the current shape as a frame after the current one
 void remove_frame();        // the current frame goes; the one after it (or before) is current

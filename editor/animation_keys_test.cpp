@@ -173,6 +173,16 @@ TEST_F(AnimationKeys, NamesAreCheckedAndKStepsThroughTheAnimations) {
   out = run_editor(script);
   EXPECT_EQ(current, 1);
   EXPECT_NE(out.titles.back().find(" - shape 1 - ship - frame 1 of 3 - "), std::string::npos);
+  // M renames: another animation's name is refused, its own in another case is taken.
+  typed(script, 'M', "Boom");
+  at_rest(script.line("SHIP"));
+  out = run_editor(script);
+  EXPECT_EQ(animations().list[0].name, "SHIP");
+  EXPECT_NE(out.console.find("the bank has an animation named 'boom' already\n"), std::string::npos)
+      << out.console;
+  press(script, platform::ctrl('z'));
+  run_editor(script);
+  EXPECT_EQ(animations().list[0].name, "ship");
 }
 
 // A changed animation loses the lines its file kept for it; the others keep theirs.

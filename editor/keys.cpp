@@ -178,6 +178,8 @@ constexpr Command command_rows[] = {
     {"Keys", "m", "m / k          make a new animation (its name typed) / the next animation", 'm',
      false, new_animation},
     {"Keys", "k", "", 'k', false, next_animation},
+    {"Keys", "M", "M              rename the current animation (typed)", 'M', false,
+     rename_animation},
     {"Keys", "f", "f              the shape as a frame after the current frame", 'f', false,
      add_frame},
     {"Keys", "u", "u              remove the current frame", 'u', false, remove_frame},

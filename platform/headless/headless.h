@@ -55,6 +55,9 @@ struct Options {
   // screen: at the poll and wait points and at the drawing that completes an XOR picture, by the
   // same rule (xor_picture.h) but without the refresh interval. Null: no frames are taken.
   void (*presented)() = nullptr;
+  // The scale of the window the run stands for (Backend::pixel_scale): a program's light layer
+  // is made at it.
+  int pixel_scale = 2;
 };
 
 struct Outcome {

@@ -208,6 +208,13 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
 
 void SdlBackend::set_title(const char* title) { SDL_SetWindowTitle(window_, title); }
 
+// The integer scale the renderer shows the screen at, from the window's size in its pixels.
+int SdlBackend::pixel_scale() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return 1;
+  return std::clamp(std::min(width / screen_width, height / screen_height), 1, most_light_scale);
+}
+
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:

@@ -33,6 +33,7 @@ class SdlBackend final : public PresentingBackend {
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
   void set_title(const char* title) override;
+  int pixel_scale() override;
 
   // Closes the window and SDL (also done by the destructor and by exit).
   void close();

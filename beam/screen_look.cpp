@@ -17,8 +17,8 @@ std::optional<Layer> kept;  // the light shown, or none
 }  // namespace
 
 void StrokeTrail::add(int x0, int y0, bool lit, std::uint8_t colour) {
-  strokes_.push_back({double(x0), double(y0), double(platform::getx()), double(platform::gety()),
-                      lit, colour});
+  strokes_.push_back(
+      {double(x0), double(y0), double(platform::getx()), double(platform::gety()), lit, colour});
 }
 
 void add_screen_light(std::span<const Stroke> strokes, const Settings& settings) {

@@ -14,8 +14,8 @@
 namespace platform {
 
 struct LightLayer {
-  int scale = 1;                   // layer pixels per screen pixel, each way (1 to 4)
-  std::vector<std::uint8_t> rgb;   // red, green, blue of each pixel, rows top to bottom
+  int scale = 1;                  // layer pixels per screen pixel, each way (1 to 4)
+  std::vector<std::uint8_t> rgb;  // red, green, blue of each pixel, rows top to bottom
   int width() const { return screen_width * scale; }
   int height() const { return screen_height * scale; }
 };

@@ -2,7 +2,6 @@
 // walk at the address then shows its light over the screen where its records lie, and the screen
 // a program reads back stays the plain drawing.
 #include <algorithm>
-#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -239,8 +239,8 @@ TEST(Headless, TheLightLayerIsComposedAtItsScaleAndNeverReadBack) {
     ASSERT_TRUE(set_light_layer(std::move(layer)));
     mouse_x();  // a poll point presents with the layer on
     readback = {getpixel(10, 5), getpixel(100, 100)};
-    EXPECT_TRUE(std::equal(screen_before.begin(), screen_before.end(),
-                           framebuffer().pixels.begin()));
+    EXPECT_TRUE(
+        std::equal(screen_before.begin(), screen_before.end(), framebuffer().pixels.begin()));
     getch();
   });
   EXPECT_EQ(readback, (std::vector<int>{4, 0}));
@@ -277,7 +277,8 @@ TEST(Headless, ALightLayerOfTheWrongSizeIsRefusedAndARunStartsWithoutOne) {
 TEST(Headless, SettingTheLightLayerCountsAsAChangedScreen) {
   static int frames;
   frames = 0;
-  run(Script{}.mouse(0, 0).mouse(0, 0).mouse(0, 0),
+  run(
+      Script{}.mouse(0, 0).mouse(0, 0).mouse(0, 0),
       [] {
         int driver = VGA, mode = VGAHI;
         initgraph(&driver, &mode, "");

@@ -1,7 +1,7 @@
 // The window title of the editor, made from its globals after every pass: the file and shape,
 // with its room in the image when the bank's map is loaded, then the grid, the preview's turn,
 // how move points are shown and, when the current shape has vectors whose length wraps, how
-// many.
+// many; last, whether the beam look is on.
 #include "editor/editor_title.h"
 
 #include <string_view>
@@ -44,6 +44,7 @@ std::string window_title() {
   if (const int wrapping = wrapping_vector_count(); wrapping > 0)
     title += " - " + std::to_string(wrapping) +
              (wrapping == 1 ? " wrapping vector" : " wrapping vectors");
+  if (beam_look) title += " - beam";
   return title;
 }
 

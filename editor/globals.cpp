@@ -17,6 +17,7 @@ int16 grid;
 int16 hidden;
 int16 all;
 int16 rotation;
+bool beam_look;
 float zoom;
 
 char filename[text_size];
@@ -41,6 +42,7 @@ void reset_globals() {
   hidden = 0;
   all = 0;
   rotation = 0;
+  beam_look = false;
   zoom = 1.0f;
   std::strcpy(filename, "No file loaded");
   message[0] = '\0';

@@ -39,6 +39,8 @@ extern int16 hidden;    // 1: move points are marked with an X
 extern int16 all;       // 1 (with hidden): moves are drawn as yellow lines
 extern int16 rotation;  // preview rotation in angle units (1024 to the turn)
 extern float zoom;      // preview scale
+// The beam look: the G-80 preview also shown as the beam model sweeps it (beam/screen_look.h).
+extern bool beam_look;
 
 extern char filename[text_size];  // shown at the foot of the screen
 extern char message[text_size];   // every status text is formatted here first

@@ -2,6 +2,7 @@
 // the key dispatch that reads it.
 #include "editor/keys.h"
 
+#include "beam/screen_look.h"
 #include "editor/animation_keys.h"
 #include "editor/editor_settings.h"
 #include "editor/encoder.h"
@@ -106,6 +107,13 @@ void toggle_all() {
   redraw();
 }
 
+// The beam look on or off; the light shown goes either way, so the next preview shows the look
+// now chosen and the screen keeps what it had.
+void toggle_beam_look() {
+  beam_look = !beam_look;
+  beam::clear_screen_light();
+}
+
 // The shape shown stays on the screen until the next redraw.
 void quiet_reset() { reset_shape(); }
 
@@ -152,6 +160,8 @@ constexpr Command command_rows[] = {
     {"Keys", "Right", "", scan::Right, true, turn_right},
     {"Keys", "space", "space          test G-80: encode the shape and preview it", ' ', false,
      export_},
+    {"Keys", "b", "b              the beam look on/off: space shows the preview's beam light", 'b',
+     false, toggle_beam_look},
     {"Keys", "e", "e              export the shape's G-80 bytes to a file", 'e', false,
      write_shape},
     {"Keys", "t", "t              the shape's records as a table (Page Down / Page Up)", 't', false,

@@ -1,6 +1,9 @@
 // Drawing the record buffer with the record drawing rule, and rebuilding a shape from it.
 #include "editor/preview.h"
 
+#include <cstdint>
+
+#include "beam/screen_look.h"
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
 #include "g80/record.h"
@@ -25,16 +28,22 @@ int preview_bound() {
 void plot() {
   platform::moveto(vectorlist[current][0][0], vectorlist[current][0][1]);
   const int bound = preview_bound();
+  beam::StrokeTrail trail;
   for (int i = 0; i < bound; ++i) {
-    const g80::Motion m = g80::record_motion(transform + 4 * i, rotation, zoom);
+    const std::uint8_t* record = transform + 4 * i;
+    const g80::Motion m = g80::record_motion(record, rotation, zoom);
     if (m.skipped) continue;
     platform::setcolor(preview_colour);
+    const int from_x = platform::getx(), from_y = platform::gety();
     if (m.beam_on)
       platform::linerel(m.step_x(), m.step_y());
     else
       platform::moverel(m.step_x(), m.step_y());
+    trail.add(from_x, from_y, m.beam_on, g80::decode_flags(record[0]).colour);
     if (m.ends) break;
   }
+  // The beam look: the same records' light over the screen, the screen itself as drawn above.
+  if (beam_look) beam::add_screen_light(trail.strokes());
 }
 
 void trans() {

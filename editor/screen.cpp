@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "beam/screen_look.h"
 #include "editor/editor_settings.h"
 #include "editor/globals.h"
 #include "editor/selection.h"
@@ -169,6 +170,7 @@ void mark_selection() {
 }
 
 void redraw() {
+  beam::clear_screen_light();  // the beam's light goes with the drawing it lit
   draw_box();
   show_vcount();
   setcolor(0);

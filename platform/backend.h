@@ -27,6 +27,9 @@ class Backend {
   [[noreturn]] virtual void exit(int status) = 0;
   // Shows `title` as the window's title (window_title.h calls it only for a new title).
   virtual void set_title(const char* title) { (void)title; }
+  // Pixels per screen pixel of the picture presented (the window's integer scale), at which a
+  // light layer (light_layer.h) shows each of its pixels as one of the display's.
+  virtual int pixel_scale() { return 1; }
 };
 
 void set_backend(Backend* backend);  // nullptr: a backend that has no display and ends at once

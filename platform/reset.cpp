@@ -2,6 +2,7 @@
 #include "platform/close_request.h"
 #include "platform/dropped_files.h"
 #include "platform/key_queue.h"
+#include "platform/light_layer.h"
 #include "platform/mouse_wheel.h"
 #include "platform/platform_state.h"
 #include "platform/shift_state.h"
@@ -18,6 +19,7 @@ void reset_platform() {
   clear_dropped_files();
   reset_close_request();
   reset_title();
+  clear_light_layer();
   reset_mouse_driver();
   reset_shift_state();
   reset_far_memory();

@@ -2,7 +2,10 @@
 // record drawing rule from the crossing of the axes with one trace line per drawn record.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "beam/screen_look.h"
+#include "g80/record.h"
 #include "g80/record_rule.h"
 #include "g80/record_walk.h"
 #include "mousey/mousey.h"
@@ -39,11 +42,17 @@ void status_block() {
   }
 }
 
-void draw_record(g80::Motion m, std::uint8_t flags) {
+// The record's motion as the walk draws it: its steps clamped where the configuration clamps.
+g80::Motion walk_motion(const std::uint8_t* record) {
+  g80::Motion m = g80::record_motion(record, 0, zoom, settings::pi, settings::skip_invalid_records);
   if (settings::clamp_steps) {
     m.dx = std::clamp(m.dx, -settings::step_limit, settings::step_limit);
     m.dy = std::clamp(m.dy, -settings::step_limit, settings::step_limit);
   }
+  return m;
+}
+
+void draw_record(const g80::Motion& m, std::uint8_t flags) {
   if (settings::trace) {
     char line[trace_line_size];
     platform::console_write(line, format_trace_line(line, m.dx, m.dy, flags, m.theta));
@@ -59,20 +68,42 @@ void draw_record(g80::Motion m, std::uint8_t flags) {
 void walk() {
   platform::moveto(settings::walk_start_x, settings::walk_start_y);
   g80::walk_records(vectorlist, address, [](const std::uint8_t* record) {
-    const g80::Motion m =
-        g80::record_motion(record, 0, zoom, settings::pi, settings::skip_invalid_records);
+    const g80::Motion m = walk_motion(record);
     if (m.skipped) return true;
     draw_record(m, record[0]);
     return !m.ends;
   });
 }
 
+// The walk's strokes, from the same start by the same steps, without drawing.
+std::vector<beam::Stroke> walk_strokes() {
+  std::vector<beam::Stroke> strokes;
+  int x = settings::walk_start_x, y = settings::walk_start_y;
+  g80::walk_records(vectorlist, address, [&](const std::uint8_t* record) {
+    const g80::Motion m = walk_motion(record);
+    if (m.skipped) return true;
+    const int to_x = x + m.step_x(), to_y = y + m.step_y();
+    strokes.push_back({double(x), double(y), double(to_x), double(to_y), m.beam_on,
+                       g80::decode_flags(record[0]).colour});
+    x = to_x;
+    y = to_y;
+    return !m.ends;
+  });
+  return strokes;
+}
+
 }  // namespace
+
+void show_walk_light() {
+  beam::clear_screen_light();
+  if (beam_look) beam::add_screen_light(walk_strokes());
+}
 
 void plot() {
   census();
   status_block();
   walk();
+  if (beam_look) show_walk_light();
   if (settings::shows_pointer_after_walk) mousey::mShow();
 }
 

@@ -13,6 +13,7 @@ char message[text_size];
 std::string image_file;
 bool image_is_bank_text;
 float zoom;
+bool beam_look;
 bool colors[colour_codes];
 std::int16_t vector_count;
 std::uint8_t sprites[65][8][8];
@@ -28,6 +29,7 @@ void reset_state() {
   image_file.clear();
   image_is_bank_text = false;
   zoom = 1.0f;
+  beam_look = false;
   std::fill(std::begin(colors), std::end(colors), false);
   vector_count = 0;
   std::fill(&sprites[0][0][0], &sprites[0][0][0] + sizeof sprites, std::uint8_t{0});

@@ -23,6 +23,9 @@ extern std::string image_file;
 // still shown as one (any bytes can be an image), and the title says what opens it.
 extern bool image_is_bank_text;
 extern float zoom;
+// The beam look: the walk at the address also shown as the beam model sweeps it
+// (beam/screen_look.h).
+extern bool beam_look;
 extern bool colors[colour_codes];       // colour codes seen by the last census
 extern std::int16_t vector_count;       // records counted by the last census
 extern std::uint8_t sprites[65][8][8];  // [entry][x][y]; nothing ever writes it

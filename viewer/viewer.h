@@ -23,6 +23,9 @@ void labels();
 
 // The shape at the address (plot.cpp).
 void plot();
+// The beam look's light of the walk at the address, without drawing it again: shown when the
+// look is on, taken away when it is off.
+void show_walk_light();
 
 // Navigation (navigation.cpp) and the file dialogues (file_dialogues.cpp).
 void clear_screen();  // the whole screen in colour 0

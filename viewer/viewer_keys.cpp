@@ -4,6 +4,7 @@
 
 #include "platform/keyboard.h"
 #include "viewer/record_table_view.h"
+#include "viewer/state.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_key_help.h"
 #include "viewer/viewer_settings.h"
@@ -18,6 +19,12 @@ using platform::no_key;
 namespace scan = platform::scan;
 
 void wait_for_key() { platform::wait_for_any_key(); }
+
+// The beam look on or off, for the walk shown now and every drawing after; the screen stays.
+void toggle_beam_look() {
+  beam_look = !beam_look;
+  show_walk_light();
+}
 
 // Every command of the viewer's two configurations, in the order of the '?' list. A row with no
 // line is named in the line of the row before it, a row of one configuration names it; the right
@@ -45,6 +52,8 @@ constexpr Command command_rows[] = {
     {"Keys", "Left", "", scan::Left, true, address_left},
     {"Keys", "t", "t              the records at the address as a table (Page Down/Up)", 't', false,
      show_record_table},
+    {"Keys", "b", "b              the beam look on/off: the walk's beam light over the screen", 'b',
+     false, toggle_beam_look},
     {"Keys", "?", "?              this list; any key closes it", '?', false, show_key_help},
     {"Keys", "F9", "F9             quit", scan::F9, true, quit},
     {"Desktop", "vexview FILE", "vexview FILE   load FILE at start-up and draw its first shape",

@@ -32,7 +32,9 @@ std::string window_title() {
   char numbers[64];
   std::snprintf(numbers, sizeof numbers, " - addr 0x%.4x (%d) - zoom %1.2f",
                 static_cast<unsigned>(address), address, static_cast<double>(zoom));
-  return title + numbers;
+  title += numbers;
+  if (beam_look) title += " - beam";
+  return title;
 }
 
 void update_title() { platform::set_title(window_title()); }

@@ -170,7 +170,14 @@
         if (milliseconds <= 0) channel.port2.postMessage(0);
         else timer = setTimeout(wakeProgram, milliseconds);
       },
-      present: function(rgba) {
+      // A picture of another size than the canvas's (a light layer shown at its scale, or gone
+      // again) resizes the canvas's pixels; its place on the page stays as fit() made it.
+      present: function(rgba, width, height) {
+        if (frame.width !== width || frame.height !== height) {
+          canvas.width = width;
+          canvas.height = height;
+          frame = context.createImageData(width, height);
+        }
         frame.data.set(rgba);
         context.putImageData(frame, 0, 0);
         var now = performance.now();

@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
   page_wait: function(milliseconds) {
     return Asyncify.handleSleep(function(wakeUp) { Module['page'].wait(milliseconds, wakeUp); });
   },
-  page_present: function(rgba) {
-    Module['page'].present(HEAPU8.subarray(rgba, rgba + 640 * 480 * 4));
+  page_present: function(rgba, width, height) {
+    Module['page'].present(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
   },
   page_set_title: function(title) { Module['page'].setTitle(UTF8ToString(title)); },
   page_program_ended: function(status) { Module['page'].ended(status); },

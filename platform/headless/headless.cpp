@@ -48,6 +48,7 @@ class ScriptBackend : public Backend {
   bool display_available() override { return options_.graphics_ok; }
   [[noreturn]] void exit(int status) override { throw RunEnd{true, status}; }
   void set_title(const char* title) override { titles_.emplace_back(title); }
+  int pixel_scale() override { return options_.pixel_scale; }
 
  private:
   // The window backend's presenting rule, every changed screen counting as a frame.

@@ -13,6 +13,7 @@
 // after it returns, framebuffer() still holds the final screen. A program's exit_program unwinds
 // to run() with an exception of the backend's own type (no std::exception).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,9 @@ struct Options {
   // screen: at the poll and wait points and at the drawing that completes an XOR picture, by the
   // same rule (xor_picture.h) but without the refresh interval. Null: no frames are taken.
   void (*presented)() = nullptr;
+  // The scale of the window the run stands for (Backend::pixel_scale): a program's light layer
+  // is made at it.
+  int pixel_scale = 2;
 };
 
 struct Outcome {
@@ -71,5 +75,13 @@ Outcome run(const Script& script, void (*program_main)(), Options options = {});
 unsigned long virtual_time_ms();
 // Writes the framebuffer through its palette to a PNG file; false on failure.
 bool write_png(const std::string& path);
+// The picture a window at `scale` pixels per screen pixel presents: the screen through its
+// palette, each pixel made `scale` pixels each way, with the light layer shown (light_layer.h)
+// composed over it; RGB, 3 bytes a pixel, (640 * scale) x (480 * scale). Empty when a layer is
+// shown at another scale than `scale`, or the scale is outside 1..most_light_scale. The mouse
+// pointer is left out, as in write_png.
+std::vector<std::uint8_t> composed_picture(int scale);
+// composed_picture(scale) as a PNG file; false on failure or when it is empty.
+bool write_composed_png(const std::string& path, int scale);
 
 }  // namespace platform::headless

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/key_queue.h"
 #include "platform/keyboard.h"
+#include "platform/light_layer.h"
 #include "platform/mouse_driver.h"
 #include "platform/program.h"
 #include "platform/shift_state.h"
@@ -204,6 +206,116 @@ TEST(Headless, WritesTheScreenThroughItsPaletteAsPng) {
   EXPECT_EQ(at(639, 479), (std::vector<int>{255, 255, 85}));
   EXPECT_EQ(at(0, 0), (std::vector<int>{0, 0, 0}));
   EXPECT_FALSE(write_png("/nonexistent-folder/x.png"));
+}
+
+// A layer at `scale` with one lit pixel of layer pixels (x, y): light (r, g, b).
+LightLayer one_light(int scale, int x, int y, int r, int g, int b) {
+  LightLayer layer{scale, {}};
+  layer.rgb.assign(std::size_t(layer.width()) * layer.height() * 3, 0);
+  std::uint8_t* p = &layer.rgb[(std::size_t(y) * layer.width() + x) * 3];
+  p[0] = std::uint8_t(r), p[1] = std::uint8_t(g), p[2] = std::uint8_t(b);
+  return layer;
+}
+
+std::vector<int> composed_at(const std::vector<std::uint8_t>& rgb, int scale, int x, int y) {
+  const std::uint8_t* p = &rgb[3 * (std::size_t(y) * 640 * scale + x)];
+  return {p[0], p[1], p[2]};
+}
+
+std::vector<int> readback;
+
+TEST(Headless, TheLightLayerIsComposedAtItsScaleAndNeverReadBack) {
+  readback.clear();
+  run(Script{}.mouse(0, 0).mouse(0, 0), [] {
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    putpixel(10, 5, 4);  // red: (170, 0, 0)
+    std::vector<std::uint8_t> screen_before(framebuffer().pixels.begin(),
+                                            framebuffer().pixels.end());
+    // Light over the red pixel's lower right layer pixel and over black at (100, 100) of the
+    // screen.
+    LightLayer layer = one_light(2, 21, 11, 100, 50, 200);
+    layer.rgb[(std::size_t(200) * layer.width() + 201) * 3 + 1] = 90;
+    ASSERT_TRUE(set_light_layer(std::move(layer)));
+    mouse_x();  // a poll point presents with the layer on
+    readback = {getpixel(10, 5), getpixel(100, 100)};
+    EXPECT_TRUE(
+        std::equal(screen_before.begin(), screen_before.end(), framebuffer().pixels.begin()));
+    getch();
+  });
+  EXPECT_EQ(readback, (std::vector<int>{4, 0}));
+  const std::vector<std::uint8_t> rgb = composed_picture(2);
+  ASSERT_EQ(rgb.size(), std::size_t(1280) * 960 * 3);
+  // Each screen pixel is 2x2 layer pixels; the light adds to the screen's colour, clamped.
+  EXPECT_EQ(composed_at(rgb, 2, 20, 10), (std::vector<int>{170, 0, 0}));
+  EXPECT_EQ(composed_at(rgb, 2, 21, 11), (std::vector<int>{255, 50, 200}));
+  EXPECT_EQ(composed_at(rgb, 2, 201, 200), (std::vector<int>{0, 90, 0}));
+  EXPECT_EQ(composed_at(rgb, 2, 200, 200), (std::vector<int>{0, 0, 0}));
+  // The screenshot of the screen is the screen alone; another scale than the layer's is refused.
+  EXPECT_TRUE(composed_picture(1).empty());
+  clear_light_layer();
+  const std::vector<std::uint8_t> unlit = composed_picture(2);
+  EXPECT_EQ(composed_at(unlit, 2, 21, 11), (std::vector<int>{170, 0, 0}));
+  EXPECT_EQ(composed_at(unlit, 2, 201, 200), (std::vector<int>{0, 0, 0}));
+}
+
+TEST(Headless, ALightLayerOfTheWrongSizeIsRefusedAndARunStartsWithoutOne) {
+  run(Script{}, [] {
+    ASSERT_TRUE(set_light_layer(one_light(1, 0, 0, 9, 9, 9)));
+    LightLayer short_one = one_light(2, 0, 0, 1, 1, 1);
+    short_one.rgb.pop_back();
+    EXPECT_FALSE(set_light_layer(std::move(short_one)));
+    EXPECT_FALSE(set_light_layer(LightLayer{5, std::vector<std::uint8_t>(3200 * 2400 * 3)}));
+    ASSERT_NE(light_layer(), nullptr);
+    EXPECT_EQ(light_layer()->scale, 1);  // the refused ones left the shown layer as it was
+  });
+  EXPECT_NE(light_layer(), nullptr);
+  run(Script{}, [] {});
+  EXPECT_EQ(light_layer(), nullptr);
+}
+
+TEST(Headless, SettingTheLightLayerCountsAsAChangedScreen) {
+  static int frames;
+  frames = 0;
+  run(
+      Script{}.mouse(0, 0).mouse(0, 0).mouse(0, 0),
+      [] {
+        int driver = VGA, mode = VGAHI;
+        initgraph(&driver, &mode, "");
+        mouse_x();
+        const int before = frames;
+        set_light_layer(one_light(1, 0, 0, 1, 2, 3));
+        mouse_x();
+        EXPECT_EQ(frames, before + 1);
+        mouse_x();
+        EXPECT_EQ(frames, before + 1);  // nothing new: no frame
+        getch();
+      },
+      Options{.presented = [] { ++frames; }});
+}
+
+TEST(Headless, WritesTheComposedPictureAsPng) {
+  run(Script{}, [] {
+    int driver = VGA, mode = VGAHI;
+    initgraph(&driver, &mode, "");
+    set_light_layer(one_light(2, 1279, 959, 0, 0, 77));
+  });
+  const support::TempFolder folder(support::TempFolder::Enter::no);
+  const std::string path = folder / "composed.png";
+  ASSERT_TRUE(write_composed_png(path, 2));
+  EXPECT_FALSE(write_composed_png(folder / "other.png", 3));
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+  EXPECT_EQ(image.width, 1280u);
+  EXPECT_EQ(image.height, 960u);
+  EXPECT_EQ(composed_at(rgb, 2, 1279, 959), (std::vector<int>{0, 0, 77}));
+  EXPECT_EQ(composed_at(rgb, 2, 1278, 959), (std::vector<int>{0, 0, 0}));
+  clear_light_layer();
 }
 
 }  // namespace

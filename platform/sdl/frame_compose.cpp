@@ -35,10 +35,20 @@ void convert_row(const std::uint8_t* in, std::uint32_t* out, const PairTable& pa
   }
 }
 
+// The screen's indices with the pointer composed on, as they are shown.
+std::array<std::uint8_t, screen_width * screen_height> shown;
+
 }  // namespace
 
+void compose_lit_frame(const Framebuffer& frame, const LightLayer& layer, std::uint32_t* out,
+                       int pitch) {
+  shown = frame.pixels;
+  compose_pointer(shown.data());
+  compose_light(shown.data(), frame.palette, layer, PixelOrder::argb32,
+                reinterpret_cast<std::uint8_t*>(out), std::size_t(pitch) * sizeof *out);
+}
+
 void compose_frame(const Framebuffer& frame, std::uint32_t* out, int pitch) {
-  static std::array<std::uint8_t, screen_width * screen_height> shown;
   shown = frame.pixels;
   compose_pointer(shown.data());
   const PairTable pairs = pair_table(frame.palette);

@@ -98,6 +98,23 @@ TEST_F(FrameCompose, PointerIsComposedIntoThePictureOnly) {
   EXPECT_EQ(getpixel(150, 150), 1);
 }
 
+TEST_F(FrameCompose, TheLightLayerIsAddedAtItsScaleIntoRowsOfAnyPitch) {
+  putpixel(1, 0, 4);  // red: 0xAA0000
+  LightLayer layer{2, std::vector<std::uint8_t>(1280 * 960 * 3, 0)};
+  layer.rgb[3 * 3 + 0] = 0x70;  // layer pixel (3, 0), over the red screen pixel (1, 0)
+  layer.rgb[3 * 3 + 2] = 0x05;
+  layer.rgb[(959 * 1280 + 1279) * 3 + 1] = 0x33;
+  constexpr int lit_pitch = 1280 + 5;
+  std::vector<std::uint32_t> out(std::size_t(lit_pitch) * 960, guard);
+  compose_lit_frame(framebuffer(), layer, out.data(), lit_pitch);
+  EXPECT_EQ(out[2], 0xFFAA0000u);
+  EXPECT_EQ(out[3], 0xFFFF0005u);  // clamped at 255
+  EXPECT_EQ(out[lit_pitch + 3], 0xFFAA0000u);
+  EXPECT_EQ(out[959 * lit_pitch + 1279], 0xFF003300u);
+  EXPECT_EQ(out[1280], guard);
+  EXPECT_EQ(framebuffer().at(1, 0), 4);
+}
+
 TEST_F(FrameCompose, PointerIsClippedAtTheCorners) {
   const struct {
     int x, y, hot_x, hot_y;

@@ -10,6 +10,7 @@
 #include "platform/dropped_files.h"
 #include "platform/framebuffer.h"
 #include "platform/key_queue.h"
+#include "platform/light_layer.h"
 #include "platform/mouse_wheel.h"
 #include "platform/program.h"
 #include "platform/sdl/frame_compose.h"
@@ -137,6 +138,9 @@ void SdlBackend::take_initial_pointer() {
 SdlBackend::~SdlBackend() { close(); }
 
 void SdlBackend::close() {
+  if (lit_texture_) SDL_DestroyTexture(lit_texture_);
+  lit_texture_ = nullptr;
+  lit_scale_ = 0;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -203,6 +207,13 @@ bool SdlBackend::wait_event(unsigned milliseconds) {
 }
 
 void SdlBackend::set_title(const char* title) { SDL_SetWindowTitle(window_, title); }
+
+// The integer scale the renderer shows the screen at, from the window's size in its pixels.
+int SdlBackend::pixel_scale() {
+  int width = 0, height = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) return 1;
+  return std::clamp(std::min(width / screen_width, height / screen_height), 1, most_light_scale);
+}
 
 void SdlBackend::handle(const SDL_Event& event) {
   switch (event.type) {
@@ -300,18 +311,37 @@ bool SdlBackend::changed() const {
   return must_present_ || screen_dirty() || !same_pointer(pointer_view(), shown_pointer_);
 }
 
+SDL_Texture* SdlBackend::lit_texture(int scale) {
+  if (lit_texture_ && lit_scale_ == scale) return lit_texture_;
+  if (lit_texture_) SDL_DestroyTexture(lit_texture_);
+  lit_texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   screen_width * scale, screen_height * scale);
+  lit_scale_ = lit_texture_ ? scale : 0;
+  if (lit_texture_) SDL_SetTextureScaleMode(lit_texture_, SDL_ScaleModeNearest);
+  return lit_texture_;
+}
+
 void SdlBackend::show_screen() {
   const PointerView pointer = pointer_view();
   const bool drawn = screen_dirty();
+  const LightLayer* light = light_layer();
+  SDL_Texture* shown = light ? lit_texture(light->scale) : nullptr;
   void* pixels;
   int pitch;
-  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-    compose_frame(framebuffer(), static_cast<std::uint32_t*>(pixels),
-                  pitch / int(sizeof(std::uint32_t)));
-    SDL_UnlockTexture(texture_);
+  if (shown == nullptr) {
+    shown = texture_;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+      compose_frame(framebuffer(), static_cast<std::uint32_t*>(pixels),
+                    pitch / int(sizeof(std::uint32_t)));
+      SDL_UnlockTexture(texture_);
+    }
+  } else if (SDL_LockTexture(shown, nullptr, &pixels, &pitch) == 0) {
+    compose_lit_frame(framebuffer(), *light, static_cast<std::uint32_t*>(pixels),
+                      pitch / int(sizeof(std::uint32_t)));
+    SDL_UnlockTexture(shown);
   }
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
   clear_screen_dirty();
   shown_pointer_ = pointer;

@@ -1,5 +1,8 @@
 // The window backend: one resizable SDL2 window showing the 640x480 screen at an integer scale,
-// letterboxed and never blurred, with the system pointer hidden. Input is taken in at the poll
+// letterboxed and never blurred, with the system pointer hidden. A light layer shown
+// (light_layer.h) is composed over the screen at the layer's own scale, into a picture of that
+// size, which fills the same letterboxed area: at a window scale equal to the layer's, each of
+// its pixels is one of the window's. Input is taken in at the poll
 // and wait points (at most once per millisecond); an idle poll waits a few milliseconds for an
 // event instead of spinning.
 //
@@ -30,6 +33,7 @@ class SdlBackend final : public PresentingBackend {
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
   void set_title(const char* title) override;
+  int pixel_scale() override;
 
   // Closes the window and SDL (also done by the destructor and by exit).
   void close();
@@ -54,10 +58,14 @@ class SdlBackend final : public PresentingBackend {
   void move_pointer(int x, int y);
   void answer();  // a press, a key or a wheel notch came in
   void set_button(std::uint8_t button, bool down);
+  SDL_Texture* lit_texture(int scale);  // nullptr when it cannot be made
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  // The light layer's picture (light_layer.h), made when a layer is first shown at its scale.
+  SDL_Texture* lit_texture_ = nullptr;
+  int lit_scale_ = 0;
   PointerView shown_pointer_{};
   bool must_present_ = true;  // first frame, expose, resize
   std::uint64_t last_pump_ms_ = 0;

@@ -6,7 +6,9 @@
 
 extern "C" {
 void page_wait(unsigned milliseconds);
-void page_present(const std::uint8_t* rgba);  // 640x480 RGBA pixels
+// width x height RGBA pixels: 640x480, or the light layer's size (the canvas takes that size in
+// the same place on the page).
+void page_present(const std::uint8_t* rgba, int width, int height);
 void page_set_title(const char* title);
 void page_program_ended(int status);
 double page_now_ms();

@@ -68,7 +68,8 @@ bool WebBackend::changed() const {
 
 void WebBackend::show_screen() {
   const PointerView pointer = pointer_view();
-  page_present(compose_canvas_frame(framebuffer()));
+  const CanvasFrame picture = compose_canvas_frame(framebuffer());
+  page_present(picture.rgba, picture.width, picture.height);
   clear_screen_dirty();
   shown_pointer_ = pointer;
   shown_once_ = true;

@@ -20,6 +20,9 @@ class WebBackend final : public PresentingBackend {
   bool display_available() override { return true; }
   [[noreturn]] void exit(int status) override;
   void set_title(const char* title) override;
+  // The light layer is drawn at 2x into a canvas of its own size, which the page scales with the
+  // screen (a whole number of the display's pixels for each canvas pixel at 2x and 4x).
+  int pixel_scale() override { return 2; }
 
   // Called by the page's input handlers (through the functions of page_input.cpp); `answered`:
   // a key, a button press or a wheel notch, which the program answers by drawing.

@@ -65,8 +65,9 @@ TEST(MadeFrames, SpinFramesAreTheTurnedCopyAtEachRoundedAngle) {
       for (const int off : {-1, 1}) {  // the next angle either way is another point
         const g80::Motion other = g80::record_motion(
             record.data(), static_cast<std::int16_t>(angles[k] + off), 1.0f, g80::encoder_pi);
-        if (turn == 1024)
+        if (turn == 1024) {
           EXPECT_NE(std::pair(other.step_x(), other.step_y()), std::pair(m.step_x(), m.step_y()));
+        }
       }
     }
     EXPECT_EQ(made.bank.points[10][1][1], 32);  // the original stays

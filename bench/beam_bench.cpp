@@ -55,7 +55,7 @@ struct Screen {
                                                             scale * screen_height * scale * 3);
   Screen() {
     for (int i = 0; i < g80::editor_colours; ++i) palette[i] = g80::palette[i].screen;
-    for (int y = 0; y < screen_height; y += 16)  // a few lines of the spec's look under the light
+    for (int y = 0; y < screen_height; y += 16)  // a few lines of the plain drawing under the light
       for (int x = 0; x < screen_width; ++x) indices[y * screen_width + x] = 7;
   }
 };

@@ -136,7 +136,7 @@ TEST_F(AnimationSave, BadLinesAreShownAfterTheLoadAndKept) {
   EXPECT_EQ(read_file("bank.g80.anim"), bad_file);
 }
 
-// The bank written, its animations not: the spec'd message stays as it is, after lines saying
+// The bank written, its animations not: the classic save message stays as it is, after lines saying
 // which file failed and why, and the bank counts as unsaved; the same after Ctrl+S, and the close
 // question's y keeps the editor open.
 TEST_F(AnimationSave, AFailedAnimationWriteIsToldAndLeavesTheBankUnsaved) {

@@ -54,14 +54,8 @@ std::string read_named(const std::string& name) {
 
 }  // namespace
 
-std::string map_name_beside(const std::string& bank_file) {
-  std::string_view stem = bank_file;
-  if (stem.ends_with(".g80")) stem.remove_suffix(4);
-  return std::string(stem) + ".map";
-}
-
 std::string read_bank_map(const std::string& bank_file) {
-  return read_named(map_name_beside(bank_file));
+  return read_named(romtools::map_name_beside(bank_file));
 }
 
 std::string reread_bank_map() {

@@ -14,9 +14,6 @@
 
 namespace vexdraw {
 
-// vexrip's name for the map of `bank_file`: ".g80" made ".map", or ".map" added.
-std::string map_name_beside(const std::string& bank_file);
-
 // Reads the map beside the bank just loaded from `bank_file`. Empty when there is none or it was
 // read; otherwise the line telling why it is not used, to be shown after the load.
 std::string read_bank_map(const std::string& bank_file);

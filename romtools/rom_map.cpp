@@ -243,4 +243,9 @@ std::string read_map(std::span<const std::uint8_t> bytes, std::vector<MappedShap
   return {};
 }
 
+std::string map_name_beside(std::string_view bank_file) {
+  if (bank_file.ends_with(".g80")) bank_file.remove_suffix(4);
+  return std::string(bank_file) + ".map";
+}
+
 }  // namespace romtools

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "g80/bank.h"
@@ -68,5 +69,9 @@ std::string map_text(std::span<const MappedShape> shapes, std::span<const FreeRa
 // not start with ..."), every byte of the map it shows escaped.
 std::string read_map(std::span<const std::uint8_t> text, std::vector<MappedShape>& shapes,
                      std::vector<FreeRange>& free);
+
+// The name of the map that goes beside the bank `bank_file` when none is named: its `.g80`
+// replaced by `.map`, or `.map` added to any other name.
+std::string map_name_beside(std::string_view bank_file);
 
 }  // namespace romtools

@@ -79,11 +79,6 @@ constexpr cli::ValueOption options[] = {
     {"--at", [](const char* value) { return parse_starts(value); },
      "--at needs hexadecimal addresses separated by commas, not '%s'"}};
 
-std::string default_map_name(std::string_view bank) {
-  if (bank.ends_with(".g80")) bank.remove_suffix(4);
-  return std::string(bank) + ".map";
-}
-
 // Whether `name` is a device or a FIFO (as /dev/null or /dev/stdout), which no map can sit
 // beside: the map named after it would be a new file next to it, in /dev for /dev/null. A folder
 // is left to the bank's own write, which refuses it.
@@ -378,7 +373,7 @@ int run(int argc, char** argv) {
         "%s is not a file, so the map for it cannot go beside it: name one as MAP (vexrip "
         "ROM.bin BANK.g80 MAP); nothing was written",
         bank_name);
-  map_name = names[2] != nullptr ? names[2] : default_map_name(bank_name);
+  map_name = names[2] != nullptr ? names[2] : romtools::map_name_beside(bank_name);
   if (!names_distinct()) return status_failed;
   files::WholeFile rom;
   if (!read_rom(rom)) return status_failed;

@@ -4,15 +4,28 @@
 // web/libcxx_compat_cases.h.
 // Environment: VEX_CASES, VEX_WEB_CASES.
 import { spawnSync } from 'node:child_process';
+import { closeSync, mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
+// Each program's output goes to a file, not a pipe: the web build writes its standard output
+// with node's writeSync, which loses what a full pipe does not take at once (EAGAIN) when the
+// reader falls behind, as on a loaded machine.
+const folder = mkdtempSync(join(tmpdir(), 'vex-compat-'));
 const run = (command) => {
-  const result = spawnSync(command[0], command.slice(1), { encoding: 'latin1' });
+  const name = join(folder, 'out.txt');
+  const out = openSync(name, 'w');
+  const result = spawnSync(command[0], command.slice(1), {
+    encoding: 'latin1',
+    stdio: ['ignore', out, 'pipe'],
+  });
+  closeSync(out);
   if (result.status !== 0) {
     console.log(`FAIL ${command.join(' ')}: status ${result.status} ${result.signal ?? ''}`);
     console.log(result.stderr);
     process.exit(1);
   }
-  return result.stdout.split('\n');
+  return readFileSync(name, 'latin1').split('\n');
 };
 const desktop = run([process.env.VEX_CASES]);
 const web = run([process.execPath, process.env.VEX_WEB_CASES]);
@@ -22,6 +35,7 @@ for (let i = 0; i < Math.max(desktop.length, web.length); ++i) {
   ++failed;
   console.log(`FAIL line ${i + 1}\n  desktop: ${desktop[i]}\n  web:     ${web[i]}`);
 }
+rmSync(folder, { recursive: true, force: true });
 const cases = desktop.filter((line) => line !== '').length;
 console.log(`${cases} cases, ${failed} differ`);
 process.exit(failed === 0 && cases > 0 ? 0 : 1);
